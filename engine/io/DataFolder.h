@@ -1,0 +1,34 @@
+#pragma once
+// The per-app data folder: where the store, downloaded icons and pictures live.
+// Default on desktop: $XDG_DATA_HOME/pawvella, else ~/.local/share/pawvella, created on first use.
+// The app's core calls SetRoot for other platforms; tests point it at a temporary folder.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace eng {
+
+class DataFolder {
+public:
+    // Overrides the folder; an empty path goes back to the platform default.
+    static void SetRoot(const std::filesystem::path& root);
+
+    // The folder, created if missing (a failure to create shows up when a file is opened).
+    static std::filesystem::path Path();
+
+    // Data-folder path for one plain file name, or nothing when the name could reach elsewhere:
+    // empty, ".", anything containing "..", a '/' or '\\' separator, a ':' (drive letter or URL
+    // scheme), a control character, or longer than 255 bytes. The caller warns on refusal.
+    static std::optional<std::filesystem::path> Resolve(std::string_view fileName);
+    static bool IsPlainFileName(std::string_view fileName);
+
+    // Bumped by every SetRoot, so holders of files under the old folder can notice the move.
+    static std::uint64_t Generation();
+
+    // A fresh, empty folder under the system temp folder (for tests and benchmarks);
+    // empty path on failure. The caller removes it.
+    static std::filesystem::path MakeTempDir(std::string_view prefix);
+};
+
+}  // namespace eng
