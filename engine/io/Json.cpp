@@ -1,0 +1,71 @@
+#include "engine/io/Json.h"
+
+#include <algorithm>
+
+#include "engine/io/AtomicFile.h"
+
+namespace eng {
+
+namespace {
+
+// nlohmann reports the byte offset just past the offending character; lines and columns
+// count from 1, columns in bytes.
+std::string Where(std::string_view text, std::size_t byte) {
+    std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(column);
+}
+
+// "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..." -> the
+// part after the position, which is the useful reason.
+std::string Reason(const std::string& what) {
+    std::size_t at = what.find(": ");
+    return at == std::string::npos ? what : what.substr(at + 2);
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string_view sourceName,
+                                          std::string& error) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        error = std::string(sourceName) + ":" + Where(text, e.byte) + ": " + Reason(e.what());
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string(sourceName) + ": " + Reason(e.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> Json::ParseFile(const std::filesystem::path& path, std::string& error) {
+    auto text = AtomicFile::ReadAll(path);
+    if (!text) {
+        error = path.string() + ": cannot read file";
+        return std::nullopt;
+    }
+    return Parse(*text, path.string(), error);
+}
+
+bool Json::WriteFile(const std::filesystem::path& path, const nlohmann::json& value, int indent,
+                     std::string* error) {
+    std::string text;
+    try {
+        // Invalid UTF-8 in a string is replaced rather than thrown on.
+        text = value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = path.string() + ": " + e.what();
+        return false;
+    }
+    if (indent >= 0) text += '\n';
+    return AtomicFile::Write(path, text, error);
+}
+
+}  // namespace eng
