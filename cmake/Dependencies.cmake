@@ -1,0 +1,21 @@
+# Every dependency comes from a Debian package; nothing is vendored or downloaded.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+
+pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
+pkg_check_modules(KISSFFT REQUIRED IMPORTED_TARGET kissfft-float)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+
+# The desktop backend is optional so that a machine without SDL2 still builds the headless game.
+find_package(SDL2 CONFIG QUIET)
+find_package(GLEW QUIET)
+find_package(OpenGL QUIET COMPONENTS OpenGL)
+
+# stb is header-only; its implementations are compiled once in engine/io.
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)

@@ -1,0 +1,137 @@
+#pragma once
+// The App owns scenes, the clock, coroutines, services and backends. Static facades (Time,
+// SceneManager, PlayerPrefs, Screen, Input...) forward to the current App. A new App resets
+// every registered process-wide static, so each test starts as a fresh process would.
+//
+// Frame order (Step):
+//   1. clock advances (scaled, capped at maximumDeltaTime)        Time
+//   2. services sample input and capture devices                 OnFrameBegin
+//   3. Start of behaviours that have not started
+//   4. fixed steps: FixedUpdate → services (physics, contacts) → FixedStep waits
+//   5. Update
+//   6. coroutines and delayed calls that are due
+//   7. services animate (animators, state hooks)                 OnAnimate
+//   8. LateUpdate
+//   9. services render (visibility callbacks)                    OnRender
+//  10. OnGUI pass
+//  11. end-of-frame waits
+//  12. services finish the frame (audio mixing)                  OnFrameEnd
+//  13. deferred destroys, scene loads and activation
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/AppService.h"
+#include "engine/core/CoScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ObjectTable.h"
+#include "engine/scene/Ref.h"
+
+namespace eng {
+
+class Behaviour;
+class GameObject;
+class Object;
+class PrefsStore;
+class Scene;
+class SceneRuntime;
+
+struct AppConfig {
+    std::string assetRoot;         // folder holding scenes/, config/...; empty: PAWVELLA_ASSETS or ./assets
+    std::string dataFolder;        // per-app data folder; empty: the platform's default
+    bool headless = true;
+    float frameDeltaTime = 1.0f / 60.0f;  // the virtual clock's frame step (headless)
+    std::optional<uint32_t> seed;  // random seed; none: seeded from the system
+    bool openStore = true;         // open the persistent store in the data folder
+};
+
+class App {
+public:
+    explicit App(AppConfig config = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App& Current();
+    static bool HasCurrent();
+
+    const AppConfig& config() const { return m_config; }
+    TimeState& time() { return m_time; }
+    CoScheduler& coroutines() { return m_coroutines; }
+    ObjectTable& objects() { return m_objects; }
+    SceneRuntime& scenes() { return *m_scenes; }
+    PrefsStore* store() { return m_store.get(); }
+    const std::string& assetRoot() const { return m_assetRoot; }
+    std::string AssetPath(const std::string& relative) const;
+
+    // One frame with the given real elapsed time.
+    void Step(float realDeltaTime);
+    // One frame with the virtual clock's step.
+    void Step() { Step(m_config.frameDeltaTime); }
+    void StepFrames(int frames);
+
+    // App suspended (true) or resumed (false) by the operating system.
+    void SetPaused(bool paused);
+    bool paused() const { return m_paused; }
+
+    void Quit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+    int targetFrameRate = -1;
+
+    template <class T>
+    T& Service() {
+        auto it = m_serviceIndex.find(typeid(T));
+        if (it != m_serviceIndex.end()) return static_cast<T&>(*m_services[it->second]);
+        auto service = std::make_unique<T>();
+        T& ref = *service;
+        AddService(typeid(T), std::move(service));
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        auto it = m_serviceIndex.find(typeid(T));
+        return it == m_serviceIndex.end() ? nullptr : static_cast<T*>(m_services[it->second].get());
+    }
+    void AddService(std::type_index type, std::unique_ptr<AppService> service);
+
+    // Called by objects and behaviours.
+    void BehaviourEnabled(Behaviour* behaviour);
+    void RequestDestroy(Object* object, float delay);
+    void DestroyImmediate(Object* object);
+    void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+
+private:
+    void RunStarts();
+    void RunFixedSteps();
+    void CallList(std::vector<RefBase>& list, unsigned bit);
+    void RunDestroys();
+    void DestroyNow(Object* object);
+
+    AppConfig m_config;
+    std::string m_assetRoot;
+    TimeState m_time;
+    ObjectTable m_objects;
+    CoScheduler m_coroutines;
+    std::unique_ptr<PrefsStore> m_store;
+    std::unique_ptr<SceneRuntime> m_scenes;
+    std::vector<std::unique_ptr<AppService>> m_services;
+    std::unordered_map<std::type_index, size_t> m_serviceIndex;
+
+    std::vector<RefBase> m_toStart;
+    std::vector<RefBase> m_update, m_fixedUpdate, m_lateUpdate, m_gui;
+    struct PendingDestroy {
+        RefBase object;
+        double due;
+    };
+    std::vector<PendingDestroy> m_destroyQueue;
+    double m_fixedAccumulator = 0;
+    bool m_paused = false;
+    bool m_quitRequested = false;
+    App* m_previous = nullptr;
+};
+
+}  // namespace eng

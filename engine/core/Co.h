@@ -1,0 +1,100 @@
+#pragma once
+// Timed sequences as C++20 coroutines.
+//
+//   eng::Co Blink() {
+//       co_await Wait::Seconds(0.5f);     // game time (frozen at timeScale 0)
+//       co_await Wait::Realtime(1.0f);    // real time
+//       co_await Wait::NextFrame();
+//       co_await Wait::Until([&] { return ready; });
+//       co_await OtherSequence();         // runs at once; this one goes on when it ends
+//   }
+//   StartCoroutine(Blink());
+//
+// A started sequence runs at once up to its first wait. Waits are checked each frame after the
+// per-frame updates (FixedStep after each fixed step, EndOfFrame after the GUI pass). A sequence
+// stops when it ends, on StopCoroutine / StopAllCoroutines, or when its owner's object becomes
+// inactive or is destroyed.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace eng {
+
+struct CoState;
+
+enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, FixedStep, Until };
+
+struct WaitRequest {
+    WaitKind kind = WaitKind::None;
+    double until = 0;
+    std::function<bool()> predicate;
+};
+
+class Co {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_resume() noexcept {}
+    };
+
+    struct promise_type {
+        CoState* state = nullptr;
+        std::coroutine_handle<> continuation;
+        Co get_return_object() { return Co(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Co() = default;
+    explicit Co(Handle h) : m_handle(h) {}
+    Co(Co&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
+    Co& operator=(Co&& other) noexcept;
+    Co(const Co&) = delete;
+    Co& operator=(const Co&) = delete;
+    ~Co();
+
+    // Awaiting a sequence from another one.
+    bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+
+    Handle Release() { return std::exchange(m_handle, {}); }
+    bool Valid() const { return static_cast<bool>(m_handle); }
+
+private:
+    Handle m_handle;
+};
+
+// What a `co_await Wait::...` suspends on.
+struct WaitAwaiter {
+    WaitRequest request;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Co::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+class Wait {
+public:
+    static WaitAwaiter NextFrame();
+    static WaitAwaiter Seconds(float seconds);
+    static WaitAwaiter Realtime(float seconds);
+    static WaitAwaiter EndOfFrame();
+    static WaitAwaiter FixedStep();
+    static WaitAwaiter Until(std::function<bool()> predicate);
+    static WaitAwaiter While(std::function<bool()> predicate);
+};
+
+// Identifies a started sequence for StopCoroutine; zero is none.
+struct CoHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+}  // namespace eng

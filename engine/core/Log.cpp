@@ -1,0 +1,52 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace eng {
+namespace {
+constexpr size_t kMaxCaptured = 10000;
+bool g_echo = true;
+std::vector<LogEntry> g_captured;
+std::function<void(const LogEntry&)> g_listener;
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+}  // namespace
+
+void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
+void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
+void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, const std::string& text) {
+    if (g_captured.size() >= kMaxCaptured) g_captured.erase(g_captured.begin(), g_captured.begin() + kMaxCaptured / 2);
+    g_captured.push_back({level, text});
+    if (g_echo) std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
+    if (g_listener) g_listener(g_captured.back());
+}
+
+void Log::SetEcho(bool echo) { g_echo = echo; }
+bool Log::Echo() { return g_echo; }
+const std::vector<LogEntry>& Log::Captured() { return g_captured; }
+void Log::ClearCaptured() { g_captured.clear(); }
+
+bool Log::Contains(const std::string& text, LogLevel level) {
+    for (const auto& e : g_captured)
+        if (e.level == level && e.text == text) return true;
+    return false;
+}
+
+bool Log::Contains(const std::string& text) {
+    for (const auto& e : g_captured)
+        if (e.text == text) return true;
+    return false;
+}
+
+void Log::SetListener(std::function<void(const LogEntry&)> listener) { g_listener = std::move(listener); }
+
+}  // namespace eng

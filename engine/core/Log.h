@@ -1,0 +1,37 @@
+#pragma once
+// Game log with three levels. Every line also goes to stderr unless quiet; tests capture lines.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(const std::string& text);
+    static void Warning(const std::string& text);
+    static void Error(const std::string& text);
+    static void Write(LogLevel level, const std::string& text);
+
+    // Echo to stderr (on by default, tools and tests may turn it off).
+    static void SetEcho(bool echo);
+    static bool Echo();
+
+    // Captured lines since the last Clear; capture is always on and bounded.
+    static const std::vector<LogEntry>& Captured();
+    static void ClearCaptured();
+    static bool Contains(const std::string& text, LogLevel level);
+    static bool Contains(const std::string& text);
+
+    // An extra listener, for the desktop console or a tool's output.
+    static void SetListener(std::function<void(const LogEntry&)> listener);
+};
+
+}  // namespace eng

@@ -1,0 +1,112 @@
+#pragma once
+// Components belong to one GameObject. Lifecycle of a Behaviour, as the App calls it:
+//
+//   created (fields set) → Awake (when its object is first active)
+//   → OnEnable (active and enabled) → Start (before its first Update)
+//   → each frame: FixedUpdate per fixed step, Update, LateUpdate, OnGUI
+//   → OnDisable (disabled, object deactivated, or about to be destroyed) → OnDestroy.
+//   OnApplicationPause(true/false) when the app is suspended and resumed.
+//
+// Only behaviours that override a per-frame callback are called for it: the base versions
+// tell the App once that they are not overridden.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Co.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+    const std::string& name() const override;
+    void name(const std::string& value) override;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+
+    // Registered type name (scene files and the inspector use it).
+    virtual const char* TypeName() const = 0;
+    // Designer-set fields, with their defaults in the class.
+    virtual void VisitFields(FieldVisitor&) {}
+    virtual bool IsBehaviour() const { return false; }
+
+protected:
+    friend class GameObject;
+    friend class App;
+    GameObject* m_gameObject = nullptr;
+};
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return m_enabled; }
+    void enabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool IsBehaviour() const override { return true; }
+
+    CoHandle StartCoroutine(Co sequence);
+    void StopCoroutine(CoHandle handle);
+    void StopAllCoroutines();
+
+    void Invoke(std::function<void()> fn, float delay);
+    void InvokeRepeating(std::function<void()> fn, float delay, float repeatRate);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+    // Callback bits, for the App's opt-in lists.
+    enum Callback : unsigned {
+        kUpdate = 1u << 0,
+        kFixedUpdate = 1u << 1,
+        kLateUpdate = 1u << 2,
+        kOnGUI = 1u << 3,
+        kAll = 0xFu,
+    };
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() { m_overridden &= ~kUpdate; }
+    virtual void FixedUpdate() { m_overridden &= ~kFixedUpdate; }
+    virtual void LateUpdate() { m_overridden &= ~kLateUpdate; }
+    virtual void OnGUI() { m_overridden &= ~kOnGUI; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+private:
+    friend class App;
+    friend class GameObject;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    unsigned m_overridden = kAll;
+    unsigned m_inLists = 0;
+};
+
+}  // namespace eng
+
+// Declares the registered type name of a component class.
+#define PAW_COMPONENT(Type)                                          \
+public:                                                              \
+    static constexpr const char* kTypeName = #Type;                  \
+    const char* TypeName() const override { return kTypeName; }      \
+                                                                     \
+public:

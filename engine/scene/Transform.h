@@ -1,0 +1,82 @@
+#pragma once
+// Position, rotation and scale relative to a parent, and the object hierarchy.
+#include <string>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Transform final : public Component {
+    PAW_COMPONENT(Transform)
+    void VisitFields(FieldVisitor& f) override;
+
+    // Hierarchy.
+    Transform* parent() const { return m_parent; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void parent(Transform* p) { SetParent(p, true); }
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return m_children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    Transform* root();
+    // A child by name, or by a path of names separated by '/'.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* other) const;
+    std::string Path() const;  // names from the root, separated by '/'
+
+    // Local values.
+    const Vector3& localPosition() const { return m_localPosition; }
+    void localPosition(const Vector3& v) { m_localPosition = v; }
+    const Quaternion& localRotation() const { return m_localRotation; }
+    void localRotation(const Quaternion& q) { m_localRotation = q.normalized(); }
+    const Vector3& localScale() const { return m_localScale; }
+    void localScale(const Vector3& v) { m_localScale = v; }
+    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void localEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+
+    // World values.
+    Vector3 position() const;
+    void position(const Vector3& world);
+    Quaternion rotation() const;
+    void rotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void eulerAngles(const Vector3& e) { rotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void forward(const Vector3& dir) { rotation(Quaternion::LookRotation(dir)); }
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    Vector3 TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
+    Vector3 InverseTransformPoint(const Vector3& world) const { return worldToLocalMatrix().MultiplyPoint3x4(world); }
+    Vector3 TransformDirection(const Vector3& dir) const { return rotation() * dir; }
+    Vector3 InverseTransformDirection(const Vector3& dir) const { return Quaternion::Inverse(rotation()) * dir; }
+    Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+
+    enum class Space { Self, World };
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    void Rotate(const Vector3& euler, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space space = Space::Self);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+
+private:
+    friend class GameObject;
+    void DetachFromParent();
+
+    Vector3 m_localPosition;
+    Quaternion m_localRotation = Quaternion::identity();
+    Vector3 m_localScale = Vector3::one();
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+};
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#include "engine/io/DataFolder.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/io/TempDir.h"
+
+namespace eng {
+namespace {
+
+TEST(DataFolder, ResolveAcceptsOnlyOnePlainFileName) {
+    test::TempDir dir;
+    DataFolder::SetRoot(dir.Path());
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"icon.png", true},
+        {"Pic_01-b.jpeg", true},
+        {".hidden", true},
+        {"ch\xc3\xa4t.png", true},  // UTF-8 is fine
+        {std::string(255, 'a'), true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x", false},
+        {"a/b.png", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"..\\x", false},
+        {"C:x", false},
+        {"http://x", false},
+        {"file:icon.png", false},
+        {"a..b", false},
+        {std::string("a\0b", 3), false},  // would cut the path short at the OS
+        {"line\nbreak", false},
+        {std::string(256, 'a'), false},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::filesystem::path> path = DataFolder::Resolve(c.name);
+        EXPECT_EQ(path.has_value(), c.accepted) << "name: " << c.name;
+        if (path && c.accepted) {
+            EXPECT_EQ(path->parent_path(), dir.Path()) << c.name;
+            EXPECT_EQ(path->filename().string(), c.name);
+        }
+    }
+    DataFolder::SetRoot({});
+}
+
+// Restores an environment variable when the test ends.
+class EnvVar {
+public:
+    explicit EnvVar(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+    }
+    ~EnvVar() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    void Set(const std::string& value) const { setenv(name_, value.c_str(), 1); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolder, DefaultFollowsXdgDataHomeElseHomeAndIsCreatedOnFirstUse) {
+    test::TempDir dir;
+    EnvVar xdg("XDG_DATA_HOME"), home("HOME");
+    home.Set((dir / "home").string());
+    DataFolder::SetRoot({});
+
+    xdg.Set((dir / "xdg").string());
+    EXPECT_EQ(DataFolder::Path(), dir / "xdg" / "pawvella");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg" / "pawvella"));
+
+    xdg.Set("relative/data");  // not absolute: ignored, as XDG says
+    EXPECT_EQ(DataFolder::Path(), dir.Path() / "home" / ".local" / "share" / "pawvella");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "home" / ".local" / "share" / "pawvella"));
+}
+
+}  // namespace
+}  // namespace eng
