@@ -1,0 +1,50 @@
+#pragma once
+// Sample-rate conversion of interleaved float audio, streaming or in one call.
+//   Linear: two-tap interpolation, cheap, for previews and small ratios.
+//   Sinc:   Kaiser-windowed sinc (32 taps a side), band-limited to the lower of the two
+//           rates, for the microphone and loaded files.
+// A stream keeps its history between Process calls, so blocks join without clicks; the output
+// lags the input by half the filter (Sinc) or one frame (Linear), and Flush emits the rest.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace eng {
+
+class Resampler {
+public:
+    enum class Quality { Linear, Sinc };
+
+    Resampler(int inputRate, int outputRate, int channels = 1, Quality quality = Quality::Sinc);
+
+    int inputRate() const { return m_inputRate; }
+    int outputRate() const { return m_outputRate; }
+    int channels() const { return m_channels; }
+
+    // Appends the frames that input makes available to out.
+    void Process(std::span<const float> input, std::vector<float>& out);
+    // Appends the frames still held back (feeds silence through the filter).
+    void Flush(std::vector<float>& out);
+    void Reset();
+
+    // Whole-buffer conversion: about frames * outputRate / inputRate frames, aligned with the input.
+    static std::vector<float> Convert(std::span<const float> input, int channels, int inputRate, int outputRate,
+                                      Quality quality = Quality::Sinc);
+
+private:
+    float Tap(double x) const;
+    void BuildTable();
+
+    int m_inputRate;
+    int m_outputRate;
+    int m_channels;
+    Quality m_quality;
+    double m_step;             // input frames per output frame
+    double m_cutoff;           // fraction of the input Nyquist kept
+    double m_position = 0;     // next output frame, in input frames of m_history
+    std::vector<float> m_history;  // interleaved input not yet fully consumed
+    std::vector<float> m_table;    // windowed-sinc lookup
+    bool m_primed = false;
+};
+
+}  // namespace eng
