@@ -103,13 +103,21 @@ public:
     void RequestDestroy(Object* object, float delay);
     void DestroyImmediate(Object* object);
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+    void NotifySceneUnloading(Scene& scene);
+    // While a scene file is being instantiated, Awake waits until every object exists.
+    bool loadingObjects() const { return m_loadingObjects; }
+    void loadingObjects(bool value) { m_loadingObjects = value; }
 
 private:
+    void AdvanceClock(float realDeltaTime);
+    void ForEachService(void (*fn)(AppService&));
     void RunStarts();
     void RunFixedSteps();
     void CallList(std::vector<RefBase>& list, unsigned bit);
     void RunDestroys();
     void DestroyNow(Object* object);
+    void DestroyGameObject(GameObject& root);
+    void RetireBehaviour(Behaviour& behaviour);
 
     AppConfig m_config;
     std::string m_assetRoot;
@@ -131,6 +139,7 @@ private:
     double m_fixedAccumulator = 0;
     bool m_paused = false;
     bool m_quitRequested = false;
+    bool m_loadingObjects = false;
     App* m_previous = nullptr;
 };
 

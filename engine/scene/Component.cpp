@@ -17,6 +17,7 @@ bool Component::CompareTag(const std::string& tag) const { return m_gameObject->
 void Behaviour::enabled(bool value) {
     if (m_enabled == value) return;
     m_enabled = value;
+    if (App::Current().loadingObjects()) return;  // the loader awakens the tree when it is complete
     if (!m_gameObject || !m_gameObject->activeInHierarchy() || IsDestroyRequested()) return;
     if (value) {
         if (!m_awoken) {

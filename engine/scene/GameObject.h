@@ -65,6 +65,10 @@ public:
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
+    // Scene loading: the flag alone, before any callback may run; then Awake/OnEnable of the tree.
+    void SetActiveWithoutCallbacks(bool active) { m_activeSelf = active; }
+    void AwakenLoaded() { PropagateActive(true); }
+
     // Internal: removes a component that was destroyed.
     void RemoveComponent(Component* component);
 

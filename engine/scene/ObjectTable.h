@@ -1,6 +1,7 @@
 #pragma once
 // Generational slots for every live engine object. A handle is (index, generation); zero is
 // null. Destroying an object bumps its slot's generation, so stale handles resolve to nullptr.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

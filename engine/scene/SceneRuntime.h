@@ -40,11 +40,22 @@ public:
     void MoveToDontDestroy(GameObject& root);
     void UnloadAllButPersistent();
     void DestroyEverything();
+    // Loads a scene at once (the first scene of a run, tests).
+    void LoadNow(const std::string& name) {
+        RequestLoad(name, LoadSceneMode::Single);
+        ProcessPendingLoads(true);
+    }
 
     Event<Scene&, LoadSceneMode> sceneLoaded;
 
 private:
     bool Activate(PendingLoad& load);
+    void UnloadScene(Scene& scene);
+    std::string ScenePath(const std::string& name) const;
+    bool SceneExists(const std::string& name) const;
+    bool CheckLoadable(const std::string& name) const;
+
+    std::string m_assetRoot = "assets";
 
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_dontDestroy;

@@ -70,6 +70,8 @@ class Transform final : public Component {
 
 private:
     friend class GameObject;
+    friend class Scene;
+    friend class App;
     void DetachFromParent();
 
     Vector3 m_localPosition;

@@ -1,0 +1,361 @@
+#include "engine/scene/SceneSerializer.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/io/Json.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldJson.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TagManager.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+namespace {
+
+class FieldList : public FieldVisitor {
+public:
+    std::vector<FieldInfo> fields;
+    void Visit(const FieldInfo& field) override { fields.push_back(field); }
+};
+
+std::vector<FieldInfo> FieldsOf(Component& component) {
+    FieldList list;
+    component.VisitFields(list);
+    return list.fields;
+}
+
+// Holds Awake back while a tree is built, so that every reference is set before any Awake runs.
+class LoadingGuard {
+public:
+    LoadingGuard() : m_app(App::Current()), m_was(m_app.loadingObjects()) { m_app.loadingObjects(true); }
+    ~LoadingGuard() { m_app.loadingObjects(m_was); }
+
+private:
+    App& m_app;
+    bool m_was;
+};
+
+// Builds object trees from scene or template JSON. References are paths from the root of the
+// file, so they resolve only after every object of the file exists.
+class TreeBuilder {
+public:
+    TreeBuilder(std::string source, Scene& scene) : m_source(std::move(source)), m_scene(scene) {}
+
+    GameObject* Build(const nlohmann::json& def, Transform* parent, const std::string& parentPath) {
+        if (!def.is_object()) {
+            Warn(parentPath.empty() ? "(root)" : parentPath, "", "an object must be a JSON object");
+            return nullptr;
+        }
+        std::string name = def.value("name", std::string("GameObject"));
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        GameObject* go = m_scene.Adopt(std::make_unique<GameObject>(name));
+        if (parent) go->transform().SetParent(parent, false);
+        if (!m_paths.count(path)) m_paths[path] = go;
+        m_created.push_back(go);
+        ReadHeader(*go, def, path);
+        if (auto t = def.find("transform"); t != def.end()) ReadFields(go->transform(), *t, path);
+        if (auto cs = def.find("components"); cs != def.end()) ReadComponents(*go, *cs, path);
+        if (auto children = def.find("children"); children != def.end() && children->is_array())
+            for (auto& child : *children) Build(child, &go->transform(), path);
+        return go;
+    }
+
+    // Second pass: fields, now that every object of the file exists.
+    void ResolveFields() {
+        for (auto& pending : m_pendingFields) {
+            Component* c = static_cast<Component*>(pending.component.GetObject());
+            if (c) ApplyFields(*c, *pending.json, pending.path);
+        }
+        m_pendingFields.clear();
+    }
+
+    bool hadErrors() const { return m_errors > 0; }
+
+private:
+    struct PendingFields {
+        RefBase component;
+        const nlohmann::json* json;
+        std::string path;
+    };
+
+    void Warn(const std::string& objectPath, const std::string& field, const std::string& what) {
+        ++m_errors;
+        std::string text = m_source + ": object '" + objectPath + "'";
+        if (!field.empty()) text += ", " + field;
+        Log::Warning(text + ": " + what);
+    }
+
+    void ReadHeader(GameObject& go, const nlohmann::json& def, const std::string& path) {
+        if (auto tag = def.find("tag"); tag != def.end()) {
+            if (tag->is_string() && TagManager::IsTag(tag->get<std::string>()))
+                go.tag(tag->get<std::string>());
+            else
+                Warn(path, "field 'tag'", "unknown tag " + tag->dump());
+        }
+        if (auto layer = def.find("layer"); layer != def.end()) {
+            int index = layer->is_string() ? TagManager::NameToLayer(layer->get<std::string>())
+                                           : (layer->is_number_integer() ? layer->get<int>() : -1);
+            if (index >= 0 && index < TagManager::kLayerCount)
+                go.layer(index);
+            else
+                Warn(path, "field 'layer'", "unknown layer " + layer->dump());
+        }
+        if (auto active = def.find("active"); active != def.end() && active->is_boolean())
+            go.SetActiveWithoutCallbacks(active->get<bool>());
+    }
+
+    void ReadComponents(GameObject& go, const nlohmann::json& list, const std::string& path) {
+        if (!list.is_array()) return Warn(path, "field 'components'", "expected a list");
+        for (auto& def : list) {
+            std::string type = def.is_object() ? def.value("type", std::string()) : std::string();
+            auto component = ComponentRegistry::Create(type);
+            if (!component) {
+                Warn(path, "component '" + type + "'", "unknown component type");
+                continue;
+            }
+            Component* c = go.Attach(std::move(component));
+            m_pendingFields.push_back({RefBase(c), &def, path});
+        }
+    }
+
+    void ReadFields(Component& c, const nlohmann::json& json, const std::string& path) {
+        m_pendingFields.push_back({RefBase(&c), &json, path});
+    }
+
+    void ApplyFields(Component& c, const nlohmann::json& json, const std::string& path) {
+        if (!json.is_object()) return Warn(path, std::string("component ") + c.TypeName(), "expected an object");
+        if (auto enabled = json.find("enabled"); enabled != json.end() && c.IsBehaviour() && enabled->is_boolean())
+            static_cast<Behaviour&>(c).enabled(enabled->get<bool>());
+        for (const FieldInfo& field : FieldsOf(c)) {
+            auto value = json.find(field.name);
+            if (value == json.end()) continue;
+            std::string error;
+            if (!FieldJson::Read(field, *value, Resolver(), error))
+                Warn(path, std::string("component ") + c.TypeName() + ", field '" + field.name + "'", error);
+        }
+    }
+
+    FieldJson::Resolver Resolver() {
+        return [this](const std::string& refPath, const FieldInfo& field) -> Object* {
+            auto it = m_paths.find(refPath);
+            if (it == m_paths.end()) return nullptr;
+            GameObject* go = it->second;
+            if (field.acceptsObject(go)) return go;
+            for (auto& c : go->components())
+                if (field.acceptsObject(c.get())) return c.get();
+            return nullptr;
+        };
+    }
+
+    std::string m_source;
+    Scene& m_scene;
+    std::map<std::string, GameObject*> m_paths;
+    std::vector<GameObject*> m_created;
+    std::vector<PendingFields> m_pendingFields;
+    int m_errors = 0;
+};
+
+void Awaken(GameObject& root) {
+    if (root.activeInHierarchy()) root.AwakenLoaded();
+}
+
+Scene& SceneFor(Transform* parent) {
+    if (parent && parent->gameObject().scene()) return *parent->gameObject().scene();
+    return App::Current().scenes().active();
+}
+
+// ---- cloning ----
+
+using CloneMap = std::unordered_map<const Object*, Object*>;
+
+void CopyField(const FieldInfo& from, const FieldInfo& to, const CloneMap& map) {
+    switch (from.kind) {
+        case FieldKind::Bool: *static_cast<bool*>(to.ptr) = *static_cast<bool*>(from.ptr); break;
+        case FieldKind::Int:
+        case FieldKind::Enum: *static_cast<int32_t*>(to.ptr) = *static_cast<int32_t*>(from.ptr); break;
+        case FieldKind::Float: *static_cast<float*>(to.ptr) = *static_cast<float*>(from.ptr); break;
+        case FieldKind::Double: *static_cast<double*>(to.ptr) = *static_cast<double*>(from.ptr); break;
+        case FieldKind::String: *static_cast<std::string*>(to.ptr) = *static_cast<std::string*>(from.ptr); break;
+        case FieldKind::Vector2: *static_cast<Vector2*>(to.ptr) = *static_cast<Vector2*>(from.ptr); break;
+        case FieldKind::Vector3: *static_cast<Vector3*>(to.ptr) = *static_cast<Vector3*>(from.ptr); break;
+        case FieldKind::Vector4: *static_cast<Vector4*>(to.ptr) = *static_cast<Vector4*>(from.ptr); break;
+        case FieldKind::Quaternion: *static_cast<Quaternion*>(to.ptr) = *static_cast<Quaternion*>(from.ptr); break;
+        case FieldKind::Color: *static_cast<Color*>(to.ptr) = *static_cast<Color*>(from.ptr); break;
+        case FieldKind::Rect: *static_cast<Rect*>(to.ptr) = *static_cast<Rect*>(from.ptr); break;
+        case FieldKind::ObjectRef: {
+            Object* target = static_cast<RefBase*>(from.ptr)->GetObject();
+            auto it = map.find(target);
+            static_cast<RefBase*>(to.ptr)->SetObject(it != map.end() ? it->second : target);
+            break;
+        }
+        case FieldKind::Asset: to.setAsset(to.ptr, from.getAsset(from.ptr)); break;
+        case FieldKind::List: {
+            size_t n = from.list->Size(from.ptr);
+            to.list->Resize(to.ptr, n);
+            for (size_t i = 0; i < n; ++i)
+                CopyField(from.list->Element(from.ptr, i), to.list->Element(to.ptr, i), map);
+            break;
+        }
+    }
+}
+
+GameObject* CloneTree(const GameObject& original, Transform* parent, Scene& scene, CloneMap& map,
+                      std::vector<std::pair<Component*, Component*>>& pairs) {
+    GameObject* copy = scene.Adopt(std::make_unique<GameObject>(original.name()));
+    if (parent) copy->transform().SetParent(parent, false);
+    copy->tag(original.tag());
+    copy->layer(original.layer());
+    copy->SetActiveWithoutCallbacks(original.activeSelf());
+    map[&original] = copy;
+    map[&original.transform()] = &copy->transform();
+    pairs.emplace_back(&original.transform(), &copy->transform());
+    for (auto& c : original.components()) {
+        if (c.get() == &original.transform() || c->IsDestroyRequested()) continue;
+        auto made = ComponentRegistry::Create(c->TypeName());
+        if (!made) {
+            Log::Warning(std::string("Instantiate: component ") + c->TypeName() + " of '" + original.name() +
+                         "' is not registered and was left out");
+            continue;
+        }
+        Component* added = copy->Attach(std::move(made));
+        map[c.get()] = added;
+        pairs.emplace_back(c.get(), added);
+    }
+    for (Transform* child : original.transform().children())
+        if (!child->gameObject().IsDestroyRequested())
+            CloneTree(child->gameObject(), &copy->transform(), scene, map, pairs);
+    return copy;
+}
+
+// ---- dumping ----
+
+nlohmann::json DumpObject(const GameObject& go) {
+    nlohmann::json out;
+    out["name"] = go.name();
+    out["tag"] = go.tag();
+    out["layer"] = TagManager::LayerToName(go.layer()).empty() ? nlohmann::json(go.layer())
+                                                                : nlohmann::json(TagManager::LayerToName(go.layer()));
+    out["active"] = go.activeSelf();
+    auto namer = [](Object* target) -> nlohmann::json {
+        if (auto* g = dynamic_cast<GameObject*>(target)) return g->transform().Path();
+        if (auto* c = dynamic_cast<Component*>(target))
+            return c->gameObject().transform().Path() + " (" + c->TypeName() + ")";
+        return target->name();
+    };
+    nlohmann::json transform = nlohmann::json::object();
+    for (const FieldInfo& f : FieldsOf(go.transform())) transform[f.name] = FieldJson::Write(f, namer);
+    out["transform"] = transform;
+    nlohmann::json components = nlohmann::json::array();
+    for (auto& c : go.components()) {
+        if (c.get() == &go.transform()) continue;
+        nlohmann::json entry;
+        entry["type"] = c->TypeName();
+        if (c->IsBehaviour()) entry["enabled"] = static_cast<Behaviour&>(*c).enabled();
+        for (const FieldInfo& f : FieldsOf(*c)) entry[f.name] = FieldJson::Write(f, namer);
+        components.push_back(entry);
+    }
+    out["components"] = components;
+    nlohmann::json children = nlohmann::json::array();
+    for (Transform* child : go.transform().children()) children.push_back(DumpObject(child->gameObject()));
+    if (!children.empty()) out["children"] = children;
+    return out;
+}
+
+}  // namespace
+
+bool SceneSerializer::LoadSceneFile(const std::string& path, Scene& scene) {
+    std::string error;
+    auto json = Json::ParseFile(path, error);
+    if (!json) {
+        Log::Error("scene " + error);
+        return false;
+    }
+    return LoadSceneData(*json, path, scene);
+}
+
+bool SceneSerializer::LoadSceneText(const std::string& text, const std::string& sourceName, Scene& scene) {
+    std::string error;
+    auto json = Json::Parse(text, sourceName, error);
+    if (!json) {
+        Log::Error("scene " + error);
+        return false;
+    }
+    return LoadSceneData(*json, sourceName, scene);
+}
+
+bool SceneSerializer::LoadSceneData(const nlohmann::json& data, const std::string& sourceName, Scene& scene) {
+    auto objects = data.find("objects");
+    if (!data.is_object() || objects == data.end() || !objects->is_array()) {
+        Log::Error("scene " + sourceName + ": expected { \"objects\": [ ... ] }");
+        return false;
+    }
+    std::vector<RefBase> roots;
+    {
+        LoadingGuard guard;
+        TreeBuilder builder(sourceName, scene);
+        for (auto& def : *objects)
+            if (GameObject* go = builder.Build(def, nullptr, "")) roots.emplace_back(go);
+        builder.ResolveFields();
+    }
+    for (auto& ref : roots)
+        if (auto* go = static_cast<GameObject*>(ref.GetObject())) Awaken(*go);
+    return true;
+}
+
+GameObject* SceneSerializer::InstantiateTemplate(const std::string& templatePath, Transform* parent) {
+    std::string path = App::Current().AssetPath(templatePath);
+    std::string error;
+    auto json = Json::ParseFile(path, error);
+    if (!json) {
+        Log::Error("template " + error);
+        return nullptr;
+    }
+    RefBase root;
+    {
+        LoadingGuard guard;
+        TreeBuilder builder(path, SceneFor(parent));
+        root.SetObject(builder.Build(*json, parent, ""));
+        builder.ResolveFields();
+    }
+    auto* go = static_cast<GameObject*>(root.GetObject());
+    if (go) Awaken(*go);
+    return go;
+}
+
+GameObject* SceneSerializer::Clone(const GameObject& original, Transform* parent) {
+    CloneMap map;
+    std::vector<std::pair<Component*, Component*>> pairs;
+    GameObject* copy = nullptr;
+    {
+        LoadingGuard guard;
+        Scene& scene = parent ? SceneFor(parent) : (original.scene() ? *original.scene() : SceneFor(nullptr));
+        copy = CloneTree(original, parent, scene, map, pairs);
+        for (auto& [from, to] : pairs) {
+            auto fromFields = FieldsOf(*from);
+            auto toFields = FieldsOf(*to);
+            for (size_t i = 0; i < fromFields.size() && i < toFields.size(); ++i)
+                CopyField(fromFields[i], toFields[i], map);
+            if (from->IsBehaviour())
+                static_cast<Behaviour*>(to)->enabled(static_cast<Behaviour*>(from)->enabled());
+        }
+    }
+    Awaken(*copy);
+    return copy;
+}
+
+std::string SceneSerializer::Dump(const Scene& scene) {
+    nlohmann::json out;
+    out["scene"] = scene.name();
+    out["objects"] = nlohmann::json::array();
+    for (GameObject* root : scene.GetRootGameObjects()) out["objects"].push_back(DumpObject(*root));
+    return out.dump(2);
+}
+
+std::string SceneSerializer::Dump(const GameObject& object) { return DumpObject(object).dump(2); }
+
+}  // namespace eng
