@@ -84,7 +84,7 @@ public:
 private:
     struct GroupSlot;
     void MixBlock(float* out, size_t frames);
-    GroupSlot& SlotFor(const std::shared_ptr<AudioMixerGroup>& group);
+    GroupSlot& SlotFor(const std::shared_ptr<AudioMixerGroup>& group, size_t frames);
     void RunGroups(float* master, size_t frames);
     void PushToRing(const float* block, size_t frames);
 

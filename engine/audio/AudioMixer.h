@@ -21,6 +21,8 @@ public:
     static constexpr const char* kMasterName = "Master";
 
     explicit AudioMixer(std::string name);
+    // An empty mixer holding only "Master".
+    static std::shared_ptr<AudioMixer> Create(const std::string& name);
 
     // Null with error set for unreadable JSON, an unknown effect type or parameter, a
     // duplicate group or a parent that does not exist.

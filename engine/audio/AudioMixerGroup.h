@@ -36,17 +36,11 @@ public:
     void Process(float* samples, size_t frames, int sampleRate);
     void Reset();
 
-    // Mixing scratch used by the engine: the block summed into this group this round.
-    std::vector<float>& input() { return m_input; }
-    bool hasInput = false;        // something was routed here this round
-    double silentSeconds = 0;     // time since the input last carried sound
-
 private:
     std::string m_name;
     std::weak_ptr<AudioMixer> m_mixer;
     std::shared_ptr<AudioMixerGroup> m_parent;
     std::vector<std::unique_ptr<AudioEffect>> m_effects;
-    std::vector<float> m_input;
     int m_preparedRate = 0;
 };
 

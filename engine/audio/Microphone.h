@@ -3,7 +3,7 @@
 //     auto clip = Microphone::Start("", true, 20, 10000);   // "" or the first device
 //     int pos   = Microphone::GetPosition("");              // next frame to be written
 // A looping recording fills the clip circularly for ever; a non-looping one stops when the clip
-// is full (IsRecording turns false, the position stays at the end). Start on a device that is
+// is full (IsRecording turns false). Start on a device that is
 // recording restarts it into a new clip. Without a device, or when recording is refused, Start
 // logs why and returns null, IsRecording is false and GetPosition is 0.
 //

@@ -20,11 +20,13 @@ enum class MicrophoneAccess {
 class MicrophoneStream {
 public:
     virtual ~MicrophoneStream() = default;
-    // Copies up to out.size() mono samples at the stream's rate captured since the last call;
-    // elapsedSeconds is the frame's real elapsed time, for backends that simulate a clock.
-    virtual size_t Read(std::span<float> out, double elapsedSeconds) = 0;
-    // Samples waiting to be read (an upper bound is fine); used to size the read.
-    virtual size_t Pending(double elapsedSeconds) const = 0;
+    // Once per frame with the frame's real elapsed time, before reading; streams that simulate
+    // a clock produce what that time is worth, device streams ignore it.
+    virtual void Advance(double /*elapsedSeconds*/) {}
+    // Mono samples at the stream's rate waiting to be read.
+    virtual size_t Available() const = 0;
+    // Moves up to out.size() waiting samples into out; returns how many.
+    virtual size_t Read(std::span<float> out) = 0;
 };
 
 class MicrophoneBackend {

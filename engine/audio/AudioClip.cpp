@@ -1,0 +1,55 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int frequency)
+    : m_name(std::move(name)),
+      m_samples(std::max(lengthSamples, 0)),
+      m_channels(std::max(channels, 1)),
+      m_frequency(std::max(frequency, 1)),
+      m_data(static_cast<size_t>(m_samples) * static_cast<size_t>(m_channels), 0.0f) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int lengthSamples, int channels, int frequency,
+                                             bool /*stream*/) {
+    if (lengthSamples <= 0 || channels <= 0 || frequency <= 0) {
+        Log::Error("AudioClip.Create: length, channels and frequency must be positive (clip '" + name + "')");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(name, lengthSamples, channels, frequency);
+}
+
+float AudioClip::length() const { return static_cast<float>(m_samples) / static_cast<float>(m_frequency); }
+
+bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
+    if (offsetSamples < 0 || m_data.empty()) return false;
+    const size_t total = m_data.size();
+    size_t read = (static_cast<size_t>(offsetSamples) % static_cast<size_t>(m_samples)) * m_channels;
+    size_t done = 0;
+    while (done < data.size()) {
+        const size_t run = std::min(data.size() - done, total - read);
+        std::copy_n(m_data.begin() + static_cast<std::ptrdiff_t>(read), run, data.begin() + static_cast<std::ptrdiff_t>(done));
+        done += run;
+        read = 0;
+    }
+    return true;
+}
+
+bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+    if (offsetSamples < 0 || m_data.empty()) return false;
+    const size_t total = m_data.size();
+    size_t write = (static_cast<size_t>(offsetSamples) % static_cast<size_t>(m_samples)) * m_channels;
+    size_t done = 0;
+    while (done < data.size()) {
+        const size_t run = std::min(data.size() - done, total - write);
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(done), run, m_data.begin() + static_cast<std::ptrdiff_t>(write));
+        done += run;
+        write = 0;
+    }
+    return true;
+}
+
+}  // namespace eng

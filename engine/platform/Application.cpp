@@ -1,0 +1,13 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/App.h"
+#include "engine/platform/PlatformService.h"
+
+namespace eng {
+
+std::string Application::identifier() { return App::Current().Service<PlatformService>().identifier; }
+int Application::targetFrameRate() { return App::Current().targetFrameRate; }
+void Application::targetFrameRate(int fps) { App::Current().targetFrameRate = fps; }
+void Application::Quit() { App::Current().Quit(); }
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/platform/SystemInfo.h"
+
+#include "engine/core/App.h"
+#include "engine/platform/PlatformService.h"
+
+namespace eng {
+
+std::string SystemInfo::graphicsDeviceVersion() {
+    return App::Current().Service<PlatformService>().graphicsDeviceVersion;
+}
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#pragma once
+// The device the game runs on.
+#include <string>
+
+namespace eng {
+
+class SystemInfo {
+public:
+    // The graphics interface and its version, as the driver names it ("OpenGL ES 2.0 ...").
+    static std::string graphicsDeviceVersion();
+};
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace eng {
+
+void Canvas::VisitFields(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
+
+float Canvas::scaleFactor() const {
+    auto* scaler = gameObject().GetComponent<CanvasScaler>();
+    return scaler ? scaler->scaleFactor() : 1.0f;
+}
+
+Vector2 Canvas::size() const {
+    float scale = scaleFactor();
+    return {static_cast<float>(Screen::width()) / scale, static_cast<float>(Screen::height()) / scale};
+}
+
+}  // namespace eng

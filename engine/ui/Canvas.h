@@ -1,0 +1,21 @@
+#pragma once
+// The root of a user-interface tree, drawn over the screen. Its size in canvas units comes from
+// the CanvasScaler beside it (the screen's pixels when there is none).
+#include <cstdint>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Canvas : public Behaviour {
+    PAW_COMPONENT(Canvas)
+    int32_t sortingOrder = 0;
+
+    void VisitFields(FieldVisitor& f) override;
+
+    float scaleFactor() const;  // screen pixels per canvas unit
+    Vector2 size() const;       // the screen in canvas units
+};
+
+}  // namespace eng

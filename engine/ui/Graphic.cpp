@@ -1,0 +1,10 @@
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+void Graphic::VisitFields(FieldVisitor& f) {
+    f("color", color);
+    f("raycastTarget", raycastTarget);
+}
+
+}  // namespace eng
