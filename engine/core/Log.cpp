@@ -47,6 +47,12 @@ bool Log::Contains(const std::string& text) {
     return false;
 }
 
+bool Log::ContainsFragment(const std::string& fragment) {
+    for (const auto& e : g_captured)
+        if (e.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
 void Log::SetListener(std::function<void(const LogEntry&)> listener) { g_listener = std::move(listener); }
 
 }  // namespace eng

@@ -29,6 +29,8 @@ public:
     static void ClearCaptured();
     static bool Contains(const std::string& text, LogLevel level);
     static bool Contains(const std::string& text);
+    // Some captured line holds `fragment` (for diagnostics that name files and values).
+    static bool ContainsFragment(const std::string& fragment);
 
     // An extra listener, for the desktop console or a tool's output.
     static void SetListener(std::function<void(const LogEntry&)> listener);

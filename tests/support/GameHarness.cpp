@@ -1,0 +1,61 @@
+#include "tests/support/GameHarness.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/ui/UiComponents.h"
+
+namespace eng::test {
+
+GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options)) {
+    m_dataFolder = DataFolder::MakeTempDir("pawvella-test");
+    RegisterRenderComponents();
+    RegisterUiComponents();
+    Log::SetEcho(false);
+    Log::ClearCaptured();
+    AppConfig config;
+    config.assetRoot = m_options.assetRoot;
+    config.dataFolder = m_dataFolder.string();
+    config.headless = true;
+    config.frameDeltaTime = m_options.frameDeltaTime;
+    config.seed = m_options.seed;
+    config.openStore = m_options.openStore;
+    m_app = std::make_unique<App>(config);
+}
+
+GameHarness::~GameHarness() {
+    m_app.reset();
+    DataFolder::SetRoot({});
+    std::error_code ec;
+    std::filesystem::remove_all(m_dataFolder, ec);
+}
+
+void GameHarness::Step(int frames) { m_app->StepFrames(frames); }
+
+void GameHarness::RunFor(float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / m_options.frameDeltaTime - 1e-4f));
+    Step(frames);
+}
+
+bool GameHarness::RunUntil(const std::function<bool()>& done, float timeoutSeconds) {
+    int maxFrames = static_cast<int>(std::ceil(timeoutSeconds / m_options.frameDeltaTime));
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        m_app->Step();
+    }
+    return done();
+}
+
+void GameHarness::LoadScene(const std::string& name) { m_app->scenes().LoadNow(name); }
+
+GameObject* GameHarness::Create(const std::string& name) { return GameObject::Create(name); }
+
+std::string GameHarness::activeSceneName() { return SceneManager::GetActiveScene().name(); }
+
+}  // namespace eng::test
