@@ -200,6 +200,14 @@ struct PrefsStore::Impl {
             return false;
         }
         sqlite3_busy_timeout(ckptDb, 2000);
+        // A connection learns that the file is in WAL mode only when it first reads it; until then
+        // a checkpoint through it silently does nothing.
+        if (sqlite3_exec(ckptDb, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            lastError = "PlayerPrefs: cannot read " + path.string() + " for checkpoints: " + DbError(ckptDb);
+            sqlite3_close(ckptDb);
+            ckptDb = nullptr;
+            return false;
+        }
         // Setting our own hook also replaces SQLite's auto-checkpoint on this connection.
         sqlite3_wal_hook(db, &Impl::OnWalCommit, this);
         ckptStop = ckptRequested = walDirty = false;

@@ -38,6 +38,14 @@ TEST(DataFolder, ResolveAcceptsOnlyOnePlainFileName) {
         {"a..b", false},
         {std::string("a\0b", 3), false},  // would cut the path short at the OS
         {"line\nbreak", false},
+        {"tab\there", false},
+        {"del\x7f", false},
+        {"C:\\Windows\\x.png", false},
+        {"\\\\server\\share", false},
+        {"market://details", false},
+        {"pic:", false},
+        {"space in name.png", true},
+        {"trailing.", true},
         {std::string(256, 'a'), false},
     };
     for (const Case& c : cases) {
@@ -78,6 +86,29 @@ TEST(DataFolder, DefaultFollowsXdgDataHomeElseHomeAndIsCreatedOnFirstUse) {
     xdg.Set("relative/data");  // not absolute: ignored, as XDG says
     EXPECT_EQ(DataFolder::Path(), dir.Path() / "home" / ".local" / "share" / "pawvella");
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "home" / ".local" / "share" / "pawvella"));
+}
+
+TEST(DataFolder, SetRootMovesTheFolderAndBumpsTheGeneration) {
+    test::TempDir dir;
+    const std::uint64_t before = DataFolder::Generation();
+    DataFolder::SetRoot(dir / "nested" / "data");
+    EXPECT_GT(DataFolder::Generation(), before);
+    EXPECT_EQ(DataFolder::Path(), dir / "nested" / "data");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "nested" / "data"));
+    EXPECT_EQ(DataFolder::Resolve("icon.png"), dir / "nested" / "data" / "icon.png");
+    DataFolder::SetRoot({});
+}
+
+TEST(DataFolder, MakeTempDirGivesAFreshEmptyFolderEachTime) {
+    const std::filesystem::path a = DataFolder::MakeTempDir("paw-io-test-");
+    const std::filesystem::path b = DataFolder::MakeTempDir("paw-io-test-");
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(std::filesystem::is_empty(a));
+    EXPECT_EQ(a.filename().string().rfind("paw-io-test-", 0), 0u);
+    std::filesystem::remove_all(a);
+    std::filesystem::remove_all(b);
 }
 
 }  // namespace
