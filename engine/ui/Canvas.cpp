@@ -1,12 +1,16 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/App.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiService.h"
 
 namespace eng {
 
 void Canvas::VisitFields(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
+
+void Canvas::OnEnable() { App::Current().Service<UiService>(); }
 
 float Canvas::scaleFactor() const {
     auto* scaler = gameObject().GetComponent<CanvasScaler>();

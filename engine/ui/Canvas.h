@@ -16,6 +16,9 @@ class Canvas : public Behaviour {
 
     float scaleFactor() const;  // screen pixels per canvas unit
     Vector2 size() const;       // the screen in canvas units
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -34,6 +35,8 @@ public:
     GameObject* currentSelectedGameObject() const { return m_selected.get(); }
     void SetSelectedGameObject(GameObject* selected) { m_selected = selected; }
 
+    static void ResetStatics();
+
     int pixelDragThreshold = 10;
     void VisitFields(FieldVisitor& f) override { f("pixelDragThreshold", pixelDragThreshold); }
 
@@ -48,10 +51,16 @@ private:
     void ReleasePrimary(Vector2 position);
     void UpdateHover(Vector2 position);
 
+    static inline Ref<EventSystem> s_current;
+
     Ref<GameObject> m_selected;
     Ref<GameObject> m_hovered;
     PointerEventData m_press;
+    Ref<GameObject> m_clickTarget;  // the click handler under the press
+    Ref<GameObject> m_dragTarget;   // the drag handler under the press
     bool m_pressing = false;
+    bool m_hoverChecked = false;
+    Vector2 m_lastHoverPosition;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +38,60 @@ Rect RectTransform::CanvasRect() const {
     auto* parentRect = parent->gameObject().GetComponent<RectTransform>();
     Rect outer = parentRect ? parentRect->CanvasRect() : Rect{0, 0, 0, 0};
     return RectIn(outer);
+}
+
+void RectTransform::TakeTransformMoves() {
+    if (!m_laidOut) return;
+    Vector3 now = transform().localPosition();
+    if (now.x != m_writtenLocal.x || now.y != m_writtenLocal.y) {
+        anchoredPosition += Vector2(now.x - m_writtenLocal.x, now.y - m_writtenLocal.y);
+    }
+}
+
+void RectTransform::ApplyLayout(const Rect& parentRect) {
+    TakeTransformMoves();
+    Rect placed = RectIn(parentRect);  // relative to the parent's pivot
+    Vector2 pivotPoint(placed.x + placed.width * pivot.x, placed.y + placed.height * pivot.y);
+    m_rect = Rect(-placed.width * pivot.x, -placed.height * pivot.y, placed.width, placed.height);
+    Vector3 local = transform().localPosition();
+    local.x = pivotPoint.x;
+    local.y = pivotPoint.y;
+    transform().localPosition(local);
+    m_writtenLocal = local;
+    m_laidOut = true;
+}
+
+void RectTransform::ApplyCanvasLayout(Vector2 screenSize, float scaleFactor) {
+    Vector2 size = screenSize / scaleFactor;
+    m_rect = Rect(-size.x * pivot.x, -size.y * pivot.y, size.x, size.y);
+    Vector3 position(screenSize.x * pivot.x, screenSize.y * pivot.y, 0.0f);
+    transform().localPosition(position);
+    transform().localScale({scaleFactor, scaleFactor, 1.0f});
+    m_writtenLocal = position;
+    m_laidOut = true;
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    const Transform& t = transform();
+    corners[0] = t.TransformPoint({m_rect.xMin(), m_rect.yMin(), 0});
+    corners[1] = t.TransformPoint({m_rect.xMin(), m_rect.yMax(), 0});
+    corners[2] = t.TransformPoint({m_rect.xMax(), m_rect.yMax(), 0});
+    corners[3] = t.TransformPoint({m_rect.xMax(), m_rect.yMin(), 0});
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    Vector3 scale = transform().lossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;  // collapsed: nothing to hit
+    Vector3 local = transform().InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+    return local.x >= m_rect.xMin() && local.x <= m_rect.xMax() && local.y >= m_rect.yMin() && local.y <= m_rect.yMax();
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition - Vector2::Scale(sizeDelta, pivot);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition + Vector2::Scale(sizeDelta, Vector2::one() - pivot);
 }
 
 }  // namespace eng

@@ -1,8 +1,16 @@
 #pragma once
 // Layout of a user-interface element inside its parent's rectangle, in canvas units: anchors
 // (fractions of the parent), the pivot, the offset of the pivot from the anchors and the size.
+//
+// The element's Transform follows the layout: every layout pass (UiLayout, run at the start of
+// each frame, before drawing and before hit-tests) writes the pivot's place relative to the
+// parent's pivot into localPosition, and the root canvas sits at the screen's centre scaled by
+// its scale factor. So transform().position() of an element is its pivot in screen pixels, and
+// a localScale or rotation set on an element (or animated) is drawn and hit-tested. Code that
+// moves an element through its Transform moves its anchoredPosition by the same amount.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -16,11 +24,32 @@ class RectTransform : public Component {
     Vector2 sizeDelta{100, 100};
 
     void VisitFields(FieldVisitor& f) override;
-
     // The element's rectangle in canvas units (origin bottom left), given its parent's.
     Rect RectIn(const Rect& parent) const;
     // The rectangle in canvas units, walking up through parent RectTransforms to the canvas.
     Rect CanvasRect() const;
+
+    // The rectangle in the element's own space, relative to its pivot (as of the last layout).
+    Rect rect() const { return m_rect; }
+    // Corners in screen pixels: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 corners[4]) const;
+    // Screen point (pixels, origin bottom-left) inside the laid-out rectangle.
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+
+    // Layout pass: places this element inside its parent's rectangle (given relative to the
+    // parent's pivot). Used by UiLayout.
+    void ApplyLayout(const Rect& parentRect);
+    // The root of a canvas: the whole screen at the given scale.
+    void ApplyCanvasLayout(Vector2 screenSize, float scaleFactor);
+
+private:
+    void TakeTransformMoves();
+
+    Rect m_rect{-50, -50, 100, 100};
+    Vector3 m_writtenLocal;
+    bool m_laidOut = false;
 };
 
 }  // namespace eng
