@@ -56,6 +56,12 @@ std::string_view ColumnText(sqlite3_stmt* st, int column) {
                 : std::string_view();
 }
 
+// A string_view may have no characters behind it at all (data() == nullptr), which SQLite would
+// bind as NULL rather than as the empty text it stands for.
+void BindText(sqlite3_stmt* st, int index, std::string_view text) {
+    sqlite3_bind_text(st, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 }  // namespace
 
 struct PrefsStore::Impl {
@@ -294,7 +300,7 @@ struct PrefsStore::Impl {
         auto it = cache.find(key);
         if (it != cache.end() && SameValue(it->second, value)) return true;  // already stored
 
-        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        BindText(upsert, 1, key);
         sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
         if (auto i = std::get_if<std::int32_t>(&value)) {
             sqlite3_bind_int(upsert, 3, *i);
@@ -302,7 +308,7 @@ struct PrefsStore::Impl {
             sqlite3_bind_double(upsert, 3, static_cast<double>(*f));
         } else {
             const std::string& s = std::get<std::string>(value);
-            sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            BindText(upsert, 3, s);
         }
         if (!Step(upsert, [&] { return "key '" + std::string(key) + "'"; })) return false;
         if (it != cache.end())
@@ -320,7 +326,7 @@ struct PrefsStore::Impl {
         }
         auto it = cache.find(key);
         if (it == cache.end()) return true;
-        sqlite3_bind_text(erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        BindText(erase, 1, key);
         if (!Step(erase, [&] { return "key '" + std::string(key) + "'"; })) return false;
         cache.erase(it);
         return true;

@@ -114,6 +114,19 @@ TEST_F(PrefsStoreTest, MissingKeysGiveTheCallersDefault) {
     EXPECT_EQ(store.GetInt("coins", -1), -1);
 }
 
+TEST_F(PrefsStoreTest, AnEmptyKeyIsOneKeyHoweverItIsSpelled) {
+    EXPECT_TRUE(store.SetInt(std::string_view(), 5));  // no characters behind it at all
+    EXPECT_EQ(store.GetInt(""), 5);
+    EXPECT_TRUE(store.SetInt("", 6));
+    EXPECT_EQ(store.GetInt(std::string_view()), 6);
+    Reopen();
+    EXPECT_EQ(store.GetInt(std::string_view()), 6);
+    EXPECT_TRUE(store.DeleteKey(std::string_view()));
+    Reopen();
+    EXPECT_FALSE(store.HasKey(""));
+    EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+}
+
 TEST_F(PrefsStoreTest, AKeyHoldsOneTypeAndOtherTypesReadAsTheDefault) {
     ASSERT_TRUE(store.SetInt("k", 5));
     EXPECT_EQ(store.GetFloat("k", 1.5f), 1.5f);  // no conversion between types
@@ -218,6 +231,14 @@ TEST_F(PrefsStoreTest, AFailedWriteReturnsFalseAndTheCacheKeepsMatchingTheFile) 
         EXPECT_FALSE(store.HasKey("big"));
         // A value that is already stored needs no write.
         EXPECT_TRUE(store.SetInt("GameCoins", 100));
+    }
+    {
+        test::FileSizeLimit limit(1024);  // not even one more page fits
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(store.DeleteKey("note"));
+        EXPECT_FALSE(store.DeleteAll());
+        EXPECT_EQ(store.GetString("note"), "before");
+        EXPECT_EQ(store.GetInt("GameCoins"), 100);
     }
     EXPECT_TRUE(log.Contains("error: PlayerPrefs: cannot write key 'note'")) << testing::PrintToString(log.Lines());
     EXPECT_FALSE(store.LastError().empty());
