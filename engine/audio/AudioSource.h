@@ -49,6 +49,8 @@ public:
 
     // Mixer side: adds this source's next frames (mono, at outputRate) into out and advances.
     void Render(float* out, size_t frames, int outputRate);
+    // Still wanted by the mixer: playing or paused.
+    bool inMix() const { return m_playing || m_paused; }
 
 protected:
     void OnEnable() override;
@@ -67,9 +69,10 @@ private:
 
     Voice m_main;
     std::vector<Voice> m_oneShots;
-    bool m_playing = false;
+    bool m_mainPlaying = false;  // the clip itself (not only one-shots)
+    bool m_playing = false;      // the clip or a one-shot
     bool m_paused = false;
-    bool m_attached = false;
+    bool m_attached = false;     // registered with the engine
 };
 
 }  // namespace eng

@@ -1,11 +1,12 @@
 #pragma once
 // Sample-rate conversion of interleaved float audio, streaming or in one call.
 //   Linear: two-tap interpolation, cheap, for previews and small ratios.
-//   Sinc:   Kaiser-windowed sinc (32 taps a side), band-limited to the lower of the two
-//           rates, for the microphone and loaded files.
+//   Sinc:   Kaiser-windowed sinc (16 zero crossings a side), band-limited to the lower of
+//           the two rates, for the microphone and loaded files.
 // A stream keeps its history between Process calls, so blocks join without clicks; the output
 // lags the input by half the filter (Sinc) or one frame (Linear), and Flush emits the rest.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -27,13 +28,16 @@ public:
     void Flush(std::vector<float>& out);
     void Reset();
 
-    // Whole-buffer conversion: about frames * outputRate / inputRate frames, aligned with the input.
+    // Whole-buffer conversion: ceil(frames * outputRate / inputRate) frames, aligned with the input.
     static std::vector<float> Convert(std::span<const float> input, int channels, int inputRate, int outputRate,
                                       Quality quality = Quality::Sinc);
 
 private:
     float Tap(double x) const;
     void BuildTable();
+    int HalfWidth() const;  // input frames each side of an output frame
+    void Emit(std::vector<float>& out, int64_t limit);
+    int64_t ExpectedOutput() const;
 
     int m_inputRate;
     int m_outputRate;
@@ -44,7 +48,8 @@ private:
     double m_position = 0;     // next output frame, in input frames of m_history
     std::vector<float> m_history;  // interleaved input not yet fully consumed
     std::vector<float> m_table;    // windowed-sinc lookup
-    bool m_primed = false;
+    int64_t m_inputFrames = 0;
+    int64_t m_outputFrames = 0;
 };
 
 }  // namespace eng
