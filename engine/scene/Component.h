@@ -20,6 +20,7 @@
 
 namespace eng {
 
+class Collider;
 class GameObject;
 class Transform;
 
@@ -66,6 +67,11 @@ public:
     void InvokeRepeating(std::function<void()> fn, float delay, float repeatRate);
     void CancelInvoke();
     bool IsInvoking() const;
+
+    // Physics calls these after each step for trigger colliders of this object.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
     // Callback bits, for the App's opt-in lists.
     enum Callback : unsigned {

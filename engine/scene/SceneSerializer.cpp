@@ -131,7 +131,15 @@ private:
         if (!json.is_object()) return Warn(path, std::string("component ") + c.TypeName(), "expected an object");
         if (auto enabled = json.find("enabled"); enabled != json.end() && c.IsBehaviour() && enabled->is_boolean())
             static_cast<Behaviour&>(c).enabled(enabled->get<bool>());
-        for (const FieldInfo& field : FieldsOf(c)) {
+        auto fields = FieldsOf(c);
+        for (auto& item : json.items()) {
+            const std::string& key = item.key();
+            if (key == "type" || key == "enabled") continue;
+            bool known = false;
+            for (const FieldInfo& field : fields) known = known || key == field.name;
+            if (!known) Warn(path, std::string("component ") + c.TypeName(), "unknown field '" + key + "'");
+        }
+        for (const FieldInfo& field : fields) {
             auto value = json.find(field.name);
             if (value == json.end()) continue;
             std::string error;

@@ -7,7 +7,7 @@ namespace eng {
 void Image::VisitFields(FieldVisitor& f) {
     Graphic::VisitFields(f);
     f("sprite", sprite);
-    f("type", type);
+    f("imageType", type);  // "type" names the component in scene files
     f("fillMethod", fillMethod);
     f("fillAmount", m_fillAmount);
 }

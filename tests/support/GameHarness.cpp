@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/RenderComponents.h"
@@ -17,6 +18,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     m_dataFolder = DataFolder::MakeTempDir("pawvella-test");
     RegisterRenderComponents();
     RegisterUiComponents();
+    AudioModule::Register();
     Log::SetEcho(false);
     Log::ClearCaptured();
     AppConfig config;

@@ -1,0 +1,68 @@
+#include "app/HeadlessRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/ProgramSetup.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ObjectQueries.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSerializer.h"
+#include "game/startup/LoadingSceneManager.h"
+
+namespace app {
+
+int HeadlessRun::Run() {
+    auto started = std::chrono::steady_clock::now();
+    eng::AppConfig config = ProgramSetup::MakeConfig(true, m_options.seed);
+    eng::App app(config);
+    ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
+    if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
+
+    const float dt = config.frameDeltaTime;
+    int frames = m_options.frames.value_or(
+        static_cast<int>(std::ceil(m_options.seconds.value_or(3.0f) / dt - 1e-4f)));
+    bool reportedMainTime = false;
+    ReportScene(app);
+    for (int i = 0; i < frames && !app.quitRequested(); ++i) {
+        app.Step();
+        ReportProgress(app);
+        ReportScene(app);
+        if (!reportedMainTime && m_lastScene == "MainScene") {
+            reportedMainTime = true;
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            std::printf("reached MainScene at frame %d (%.2f s of game time, %.1f ms of wall time)\n",
+                        eng::Time::frameCount(), eng::Time::timeAsDouble(), ms);
+        }
+    }
+    if (m_options.dump) std::printf("%s\n", eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene()).c_str());
+    std::printf("headless run ended after %d frames in \"%s\"\n", eng::Time::frameCount(),
+                eng::SceneManager::GetActiveScene().name().c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+void HeadlessRun::ReportProgress(eng::App&) {
+    auto* loader = eng::FindObjectOfType<cat::LoadingSceneManager>();
+    if (!loader || !loader->LoadingProgressBar) return;
+    int percent = static_cast<int>(std::lround(loader->LoadingProgressBar->fillAmount() * 100));
+    if (percent == m_lastPercent || (percent % 10 != 0 && percent != 100)) return;
+    m_lastPercent = percent;
+    std::string bar(static_cast<size_t>(percent / 5), '#');
+    bar.resize(20, '-');
+    std::printf("loading [%s] %3d%%\n", bar.c_str(), percent);
+}
+
+void HeadlessRun::ReportScene(eng::App&) {
+    const std::string& name = eng::SceneManager::GetActiveScene().name();
+    if (name == m_lastScene) return;
+    m_lastScene = name;
+    std::printf("scene \"%s\" at frame %d\n", name.c_str(), eng::Time::frameCount());
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#include "app/ProgramSetup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/audio/AudioModule.h"
+#include "engine/platform/Permissions.h"
+#include "engine/platform/PlatformService.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/ui/UiComponents.h"
+#include "game/GameComponents.h"
+
+namespace app {
+
+void ProgramSetup::RegisterEverything() {
+    eng::RegisterRenderComponents();
+    eng::RegisterUiComponents();
+    eng::AudioModule::Register();
+    cat::RegisterGameComponents();
+}
+
+std::string ProgramSetup::AssetRoot() {
+    if (const char* env = std::getenv("PAWVELLA_ASSETS"); env && *env) return env;
+    return PAWVELLA_ASSET_DIR;
+}
+
+eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> seed) {
+    eng::AppConfig config;
+    config.assetRoot = AssetRoot();
+    config.headless = headless;
+    config.seed = seed;
+    return config;
+}
+
+void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
+    auto& platform = app.Service<eng::PlatformService>();
+    if (denyMic) {
+        platform.granted.erase(eng::Permissions::Microphone);
+        platform.promptAnswers[eng::Permissions::Microphone] = false;
+    }
+}
+
+bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {
+    auto& scenes = app.scenes();
+    std::string first = name.empty() && !scenes.buildScenes().empty() ? scenes.buildScenes().front() : name;
+    if (first.empty()) {
+        std::fprintf(stderr, "pawvella: no scene to start with (assets/config/build.json lists none)\n");
+        return false;
+    }
+    scenes.LoadNow(first);
+    if (eng::SceneManager::GetActiveScene().name() != first) {
+        std::fprintf(stderr, "pawvella: scene \"%s\" cannot be loaded\n", first.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// What every way of running the program shares: component registration, the App's settings,
+// the platform answers for this run and the first scene.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/App.h"
+
+namespace app {
+
+class ProgramSetup {
+public:
+    static void RegisterEverything();
+    static std::string AssetRoot();
+    static eng::AppConfig MakeConfig(bool headless, std::optional<uint32_t> seed);
+    static void ConfigurePlatform(eng::App& app, bool denyMic);
+    // The named scene, or the build's first; false with a message when it cannot be loaded.
+    static bool LoadFirstScene(eng::App& app, const std::string& name);
+};
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#include "game/startup/StartupComponents.h"
+
+#include "engine/core/Statics.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/ads/MobileAdsManager.h"
+#include "game/menus/UIPosition.h"
+#include "game/startup/AudioManager.h"
+#include "game/startup/FadeIn.h"
+#include "game/startup/LoadingSceneManager.h"
+#include "game/startup/PlayerPrefsKey.h"
+#include "game/startup/QualitySet.h"
+#include "game/startup/ShowFPS.h"
+#include "game/startup/StartScreen.h"
+#include "game/startup/UIChangeScene.h"
+#include "game/startup/UIResolution.h"
+
+namespace cat {
+
+void RegisterStartupComponents() {
+    using eng::ComponentRegistry;
+    ComponentRegistry::Register<StartScreen>();
+    ComponentRegistry::Register<QualitySet>();
+    ComponentRegistry::Register<UIResolution>();
+    ComponentRegistry::Register<ShowFPS>();
+    ComponentRegistry::Register<LoadingSceneManager>();
+    ComponentRegistry::Register<FadeIn>();
+    ComponentRegistry::Register<AudioManager>();
+    ComponentRegistry::Register<UIChangeScene>();
+    ComponentRegistry::Register<UIPosition>();
+
+    eng::Statics::Register(&PlayerPrefsKey::ResetStatics);
+    eng::Statics::Register(&LoadingSceneManager::ResetStatics);
+    eng::Statics::Register(&FadeIn::ResetStatics);
+    eng::Statics::Register(&AudioManager::ResetStatics);
+    eng::Statics::Register(&MobileAdsManager::ResetStatics);
+}
+
+}  // namespace cat

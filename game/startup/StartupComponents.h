@@ -1,0 +1,5 @@
+#pragma once
+namespace cat {
+// Makes the start-up components known to scene files and their statics resettable.
+void RegisterStartupComponents();
+}  // namespace cat
