@@ -58,16 +58,19 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    const Quaternion q = normalized();
-    const double x = q.x, y = q.y, z = q.z, w = q.w;
+    // Normalised in double: near straight up or down the entries below are tiny, and a quaternion
+    // that is unit only to float precision would make them disagree about yaw and roll.
+    const double norm = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+    if (norm < 1e-6) return Vector3::zero();  // as identity, like normalized()
+    const double qx = x / norm, qy = y / norm, qz = z / norm, qw = w / norm;
     // Entries of the rotation matrix Ry * Rx * Rz that isolate each angle.
-    const double m02 = 2.0 * (x * z + w * y);
-    const double m22 = 1.0 - 2.0 * (x * x + y * y);
-    const double m12 = 2.0 * (y * z - w * x);
-    const double m10 = 2.0 * (x * y + w * z);
-    const double m11 = 1.0 - 2.0 * (x * x + z * z);
-    const double m00 = 1.0 - 2.0 * (y * y + z * z);
-    const double m20 = 2.0 * (x * z - w * y);
+    const double m02 = 2.0 * (qx * qz + qw * qy);
+    const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+    const double m12 = 2.0 * (qy * qz - qw * qx);
+    const double m10 = 2.0 * (qx * qy + qw * qz);
+    const double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+    const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+    const double m20 = 2.0 * (qx * qz - qw * qy);
     const double cosPitch = std::sqrt(m10 * m10 + m11 * m11);
     const double pitch = std::atan2(-m12, cosPitch);
     double yaw = 0.0, roll = 0.0;

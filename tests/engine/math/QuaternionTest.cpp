@@ -78,8 +78,19 @@ TEST(MathQuaternion, EulerAnglesRebuildTheSameRotation) {
                 ASSERT_TRUE(SameRotation(Quaternion::Euler(q.eulerAngles()), q, 0.05f))
                     << "Euler(" << pitch << ", " << yaw << ", " << roll << ")";
             }
-    const Quaternion nearlyDown = Quaternion::Euler(89.99f, 40, 25);
-    EXPECT_TRUE(SameRotation(Quaternion::Euler(nearlyDown.eulerAngles()), nearlyDown, 0.05f));
+}
+
+TEST(MathQuaternion, EulerAnglesStayExactNextToStraightUpAndDown) {
+    // Here yaw and roll are nearly the same turn and the matrix entries that separate them are
+    // tiny, so any float-level inconsistency would show as a wrong rotation.
+    for (float vertical : {90.0f, -90.0f})
+        for (float offset : {0.1f, 0.01f, 0.001f, 0.0003f, 0.0f, -0.001f, -0.01f})
+            for (float yaw = -170.0f; yaw < 360.0f; yaw += 37.0f)
+                for (float roll = -90.0f; roll <= 270.0f; roll += 41.0f) {
+                    const Quaternion q = Quaternion::Euler(vertical + offset, yaw, roll);
+                    ASSERT_TRUE(SameRotation(Quaternion::Euler(q.eulerAngles()), q, 0.005f))
+                        << "Euler(" << vertical + offset << ", " << yaw << ", " << roll << ")";
+                }
 }
 
 TEST(MathQuaternion, AngleAxisTurnsAboutAnyAxisLength) {
