@@ -99,7 +99,9 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
 }
 
 float Mathf::Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    const float wrapped = Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    // A tiny negative t rounds up to exactly length; the range is half-open, so that is 0.
+    return wrapped == length && length > 0.0f ? 0.0f : wrapped;
 }
 
 float Mathf::PingPong(float t, float length) {

@@ -74,6 +74,15 @@ TEST(Mathf, RepeatWrapsIntoTheLengthForNegativeValuesToo) {
     for (const Case& c : cases)
         EXPECT_NEAR(Mathf::Repeat(c.t, c.length), c.out, 1e-5f) << "Repeat(" << c.t << ", " << c.length << ")";
 
+    // A tiny negative t rounds to exactly length; the range is half-open, so it must wrap to 0
+    // (a wrapped index must never equal the count).
+    for (float t : {-1e-6f, -1e-7f, -1e-30f}) {
+        const float r = Mathf::Repeat(t, 360.0f);
+        EXPECT_GE(r, 0.0f) << "Repeat(" << t << ", 360)";
+        EXPECT_LT(r, 360.0f) << "Repeat(" << t << ", 360)";
+    }
+    EXPECT_LT(static_cast<int>(Mathf::Repeat(-1e-7f, 5.0f)), 5);
+
     const Case pingPong[] = {{0, 2, 0}, {1, 2, 1}, {2, 2, 2}, {3, 2, 1}, {4, 2, 0}, {5, 2, 1}, {-1, 2, 1}};
     for (const Case& c : pingPong)
         EXPECT_NEAR(Mathf::PingPong(c.t, c.length), c.out, 1e-5f) << "PingPong(" << c.t << ", " << c.length << ")";
