@@ -1,5 +1,6 @@
 #pragma once
 namespace eng {
-// Makes the render module's components known to scene files (called once by the program).
+// Makes the render module known to scene files (called once by the program): its components
+// and the loaders of its assets (PNG/JPEG textures, JSON materials).
 void RegisterRenderComponents();
 }  // namespace eng

@@ -1,8 +1,15 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
-#include "engine/math/Mathf.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/RenderTexture.h"
 
 namespace eng {
 namespace {
@@ -33,6 +40,68 @@ void Texture2D::Fill(const Color& color) {
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x) SetPixel(x, y, color);
     Apply();
+}
+
+void Texture2D::Resize(int width, int height) {
+    m_width = std::max(1, width);
+    m_height = std::max(1, height);
+    m_rgba.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 255);
+    Apply();
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
+    int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    auto& service = App::Current().Service<RenderService>();
+    std::vector<uint8_t> pixels;
+    if (!service.backend().ReadPixels(service.activeTexture.get(), x, y, w, h, pixels)) {
+        Log::Warning("Trying to read pixel out of bounds");
+        return;
+    }
+    for (int row = 0; row < h; ++row) {
+        int ty = destY + row;
+        if (ty < 0 || ty >= m_height) continue;
+        for (int col = 0; col < w; ++col) {
+            int tx = destX + col;
+            if (tx < 0 || tx >= m_width) continue;
+            const uint8_t* from = &pixels[(static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4];
+            uint8_t* to = &m_rgba[(static_cast<size_t>(ty) * static_cast<size_t>(m_width) + static_cast<size_t>(tx)) * 4];
+            std::copy(from, from + 4, to);
+        }
+    }
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePNG(m_width, m_height, m_rgba); }
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    return ImageCodec::EncodeJPG(m_width, m_height, m_rgba, quality);
+}
+
+bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    std::string error;
+    if (!ImageCodec::Decode(bytes.data(), bytes.size(), w, h, pixels, error)) return false;
+    m_width = w;
+    m_height = h;
+    m_rgba = std::move(pixels);
+    Apply();
+    return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (!texture->LoadImage(bytes)) {
+        error = path + ": not a PNG or JPEG image";
+        return nullptr;
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture2D> Texture2D::whiteTexture() {

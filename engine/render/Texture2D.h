@@ -2,19 +2,21 @@
 // An RGBA8 image in memory. Pixels are stored bottom row first, as GL reads them back.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/scene/Asset.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
-class Texture2D : public Asset {
+class Texture2D : public Texture {
 public:
     Texture2D(int width, int height);
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
     void Fill(const Color& color);
@@ -23,6 +25,21 @@ public:
     // Bumped by every change, so the renderer knows when to upload again.
     uint64_t version() const { return m_version; }
     void Apply() { ++m_version; }
+    // New size; the pixels become white.
+    void Resize(int width, int height);
+
+    // Copies a rectangle of the active render target (RenderTexture::active(), else the screen)
+    // to (destX, destY) of this texture. Call Apply afterwards, as for SetPixel.
+    void ReadPixels(const Rect& source, int destX, int destY);
+
+    // Encoded images (PNG, or JPEG with a quality of 1..100); empty on failure.
+    std::vector<uint8_t> EncodeToPNG() const;
+    std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
+    // Replaces size and pixels with a decoded PNG or JPEG; false (and unchanged) when the bytes
+    // are not an image.
+    bool LoadImage(const std::vector<uint8_t>& bytes);
+    // Decodes an image file; nullptr with the reason in error.
+    static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path, std::string& error);
 
     // A shared 4x4 plain white texture.
     static std::shared_ptr<Texture2D> whiteTexture();

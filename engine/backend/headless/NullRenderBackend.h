@@ -1,0 +1,15 @@
+#pragma once
+// The headless renderer: no GPU. Rendering a camera into a render texture clears it to the
+// camera's background colour (so capture code paths run and produce real images); reading the
+// screen gives the main camera's background colour at the screen's size.
+#include "engine/render/RenderBackend.h"
+
+namespace eng {
+
+class NullRenderBackend : public RenderBackend {
+public:
+    void RenderCamera(Camera& camera) override;
+    bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<uint8_t>& out) override;
+};
+
+}  // namespace eng

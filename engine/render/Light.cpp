@@ -1,0 +1,21 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/App.h"
+#include "engine/render/RenderService.h"
+
+namespace eng {
+
+void Light::OnEnable() { App::Current().Service<RenderService>().Register(this); }
+void Light::OnDisable() { App::Current().Service<RenderService>().Unregister(this); }
+
+void Light::VisitFields(FieldVisitor& f) {
+    f("type", type);
+    f("color", color);
+    f("intensity", intensity);
+    f("range", range);
+    f("shadows", shadows);
+    f("shadowStrength", shadowStrength);
+    f("cullingMask", cullingMask);
+}
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#include "engine/render/Mesh.h"
+
+#include <atomic>
+
+namespace eng {
+namespace {
+uint64_t NextMeshId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+}  // namespace
+
+Mesh::Mesh() : m_id(NextMeshId()) {}
+
+Mesh::Mesh(const Mesh& other)
+    : Asset(other), name(other.name), vertices(other.vertices), normals(other.normals), uv(other.uv),
+      colors(other.colors), m_subMeshes(other.m_subMeshes), m_bounds(other.m_bounds), m_id(NextMeshId()) {}
+
+void Mesh::subMeshCount(int count) {
+    m_subMeshes.resize(static_cast<size_t>(count < 1 ? 1 : count));
+    MarkChanged();
+}
+
+const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
+    static const std::vector<int> kNone;
+    if (subMesh < 0 || subMesh >= subMeshCount()) return kNone;
+    return m_subMeshes[static_cast<size_t>(subMesh)];
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
+    if (subMesh < 0) return;
+    if (subMesh >= subMeshCount()) m_subMeshes.resize(static_cast<size_t>(subMesh) + 1);
+    m_subMeshes[static_cast<size_t>(subMesh)] = std::move(triangles);
+    RecalculateBounds();
+}
+
+std::vector<int> Mesh::triangles() const {
+    std::vector<int> all;
+    for (const auto& s : m_subMeshes) all.insert(all.end(), s.begin(), s.end());
+    return all;
+}
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        m_bounds = Bounds();
+    } else {
+        Vector3 lo = vertices[0], hi = vertices[0];
+        for (const Vector3& v : vertices) {
+            lo = Vector3::Min(lo, v);
+            hi = Vector3::Max(hi, v);
+        }
+        m_bounds.SetMinMax(lo, hi);
+    }
+    MarkChanged();
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3::zero());
+    const int count = static_cast<int>(vertices.size());
+    for (const auto& sub : m_subMeshes) {
+        for (size_t i = 0; i + 2 < sub.size(); i += 3) {
+            int a = sub[i], b = sub[i + 1], c = sub[i + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+            Vector3 n = Vector3::Cross(vertices[static_cast<size_t>(b)] - vertices[static_cast<size_t>(a)],
+                                       vertices[static_cast<size_t>(c)] - vertices[static_cast<size_t>(a)]);
+            normals[static_cast<size_t>(a)] += n;
+            normals[static_cast<size_t>(b)] += n;
+            normals[static_cast<size_t>(c)] += n;
+        }
+    }
+    for (Vector3& n : normals) n = n.normalized();
+    MarkChanged();
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    normals.clear();
+    uv.clear();
+    colors.clear();
+    m_subMeshes.assign(1, {});
+    RecalculateBounds();
+}
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#pragma once
+// Triangle mesh: vertex positions, normals, texture coordinates, optional vertex colours and one
+// index list per sub-mesh (one material slot each). Front faces wind clockwise seen from outside,
+// so Cross(b - a, c - a) points out of the surface.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Asset.h"
+
+namespace eng {
+
+class Mesh : public Asset {
+public:
+    std::string name;
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uv;
+    std::vector<Color> colors;  // empty: white
+
+    int subMeshCount() const { return static_cast<int>(m_subMeshes.size()); }
+    void subMeshCount(int count);
+    const std::vector<int>& GetTriangles(int subMesh = 0) const;
+    void SetTriangles(std::vector<int> triangles, int subMesh = 0);
+    // All sub-meshes' indices, in order.
+    std::vector<int> triangles() const;
+    void triangles(std::vector<int> all) { SetTriangles(std::move(all), 0); }
+
+    const Bounds& bounds() const { return m_bounds; }
+    void RecalculateBounds();
+    void RecalculateNormals();
+    void Clear();
+
+    // Bumped whenever the mesh changes, so the renderer re-uploads it. Writers of the public
+    // arrays call MarkChanged (RecalculateBounds does it too).
+    uint64_t version() const { return m_version; }
+    void MarkChanged() { ++m_version; }
+    // A process-wide identity for renderer caches; never reused.
+    uint64_t id() const { return m_id; }
+
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh&) = delete;
+
+private:
+    std::vector<std::vector<int>> m_subMeshes{{}};
+    Bounds m_bounds;
+    uint64_t m_version = 1;
+    uint64_t m_id;
+};
+
+}  // namespace eng

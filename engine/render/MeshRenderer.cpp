@@ -1,0 +1,40 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+Bounds MeshRenderer::bounds() const {
+    auto* filter = GetComponent<MeshFilter>();
+    auto mesh = filter ? filter->current() : nullptr;
+    if (!mesh) return Bounds(transform().position(), Vector3::zero());
+    return mesh->bounds().Transformed(transform().localToWorldMatrix());
+}
+
+void MeshRenderer::CollectDraws(std::vector<DrawItem>& out) {
+    auto* filter = GetComponent<MeshFilter>();
+    auto mesh = filter ? filter->current() : nullptr;
+    if (!mesh || mesh->vertices.empty()) return;
+    Matrix4x4 world = transform().localToWorldMatrix();
+    Bounds box = mesh->bounds().Transformed(world);
+    for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
+        DrawItem item;
+        item.mesh = mesh;
+        item.subMesh = sub;
+        size_t slot = sharedMaterials.empty() ? 0 : std::min(static_cast<size_t>(sub), sharedMaterials.size() - 1);
+        item.material = SlotMaterial(slot);
+        item.localToWorld = world;
+        item.worldBounds = box;
+        item.layer = gameObject().layer();
+        item.sortingOrder = sortingOrder;
+        item.castShadows = castShadows;
+        item.receiveShadows = receiveShadows;
+        out.push_back(std::move(item));
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// The renderer's state in one App: the enabled cameras, renderers and lights, the scene's
+// lighting settings, the active render texture and the backend that draws. OnRender works out
+// which renderers a camera sees (Renderer::isVisible) on every backend, headless included.
+#include <memory>
+#include <vector>
+
+#include "engine/core/AppService.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Ref.h"
+
+namespace eng {
+
+class Camera;
+class Light;
+class RenderBackend;
+class RenderTexture;
+class Renderer;
+
+class RenderService : public AppService {
+public:
+    RenderService();
+    ~RenderService() override;
+
+    // The backend that draws; nullptr goes back to the headless one. Not owned.
+    void SetBackend(RenderBackend* backend);
+    RenderBackend& backend();
+    bool headless() const { return m_backend == nullptr; }
+
+    RenderSettingsState settings;
+    std::shared_ptr<RenderTexture> activeTexture;
+
+    void Register(Camera* camera);
+    void Unregister(Camera* camera);
+    void Register(Renderer* renderer);
+    void Unregister(Renderer* renderer);
+    void Register(Light* light);
+    void Unregister(Light* light);
+
+    // Enabled cameras of active objects, by depth (stable for equal depths).
+    std::vector<Camera*> Cameras() const;
+    std::vector<Light*> Lights() const;
+    std::vector<Renderer*> Renderers() const;
+    // What a camera draws: every enabled renderer on a layer in its culling mask whose bounds
+    // meet its view volume.
+    std::vector<DrawItem> CollectDraws(const Camera& camera) const;
+
+    void RenderCamera(Camera& camera);
+    void OnRender() override;
+
+private:
+    template <class T>
+    static std::vector<T*> Live(const std::vector<Ref<T>>& list);
+
+    std::vector<Ref<Camera>> m_cameras;
+    std::vector<Ref<Renderer>> m_renderers;
+    std::vector<Ref<Light>> m_lights;
+    RenderBackend* m_backend = nullptr;
+    std::unique_ptr<RenderBackend> m_headless;
+};
+
+}  // namespace eng

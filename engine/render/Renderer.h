@@ -1,0 +1,51 @@
+#pragma once
+// Base of components that draw: materials (one per sub-mesh slot), shadow flags, bounds and
+// whether any camera saw it in the last frame.
+//
+// material() / materials() give this renderer its own copies on first use (later changes touch
+// only this object); sharedMaterial() / sharedMaterials change every user of the asset.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Renderer : public Behaviour {
+public:
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    int sortingOrder = 0;
+
+    void VisitFields(FieldVisitor& f) override;
+
+    std::shared_ptr<Material> sharedMaterial() const;
+    void sharedMaterial(std::shared_ptr<Material> material);
+    Material* material();
+    void material(std::shared_ptr<Material> material) { sharedMaterial(std::move(material)); }
+    std::vector<Material*> materials();
+
+    // World-space box around what it draws.
+    virtual Bounds bounds() const = 0;
+    // Appends what it draws this frame.
+    virtual void CollectDraws(std::vector<DrawItem>& out) = 0;
+
+    bool isVisible() const { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // The material of a slot, the default material when unset.
+    std::shared_ptr<Material> SlotMaterial(size_t slot) const;
+
+private:
+    std::vector<bool> m_instanced;  // slot already copied for this renderer
+    bool m_visible = false;
+};
+
+}  // namespace eng
