@@ -31,8 +31,8 @@ int HeadlessRun::Run() {
     ReportScene(app);
     for (int i = 0; i < frames && !app.quitRequested(); ++i) {
         app.Step();
-        ReportProgress(app);
         ReportScene(app);
+        ReportProgress(app);
         if (!reportedMainTime && m_lastScene == "MainScene") {
             reportedMainTime = true;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

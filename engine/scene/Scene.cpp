@@ -7,6 +7,8 @@
 
 namespace eng {
 
+Scene::Scene(std::string name, int buildIndex) : m_name(std::move(name)), m_buildIndex(buildIndex) {}
+
 Scene::~Scene() { DestroyAll(); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

@@ -10,7 +10,7 @@ class GameObject;
 
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : m_name(std::move(name)), m_buildIndex(buildIndex) {}
+    Scene(std::string name, int buildIndex);
     ~Scene();
 
     const std::string& name() const { return m_name; }

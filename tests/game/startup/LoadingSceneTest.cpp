@@ -48,10 +48,12 @@ TEST_F(StartupFixture, BarFillsInHalfASecondThenTheMainSceneFollowsAFifthOfASeco
         if (fullAt < 0 && previous == 1) fullAt = eng::Time::frameCount();
     }
     EXPECT_EQ(h.activeSceneName(), "MainScene");
-    EXPECT_EQ(eng::Application::targetFrameRate(), 60) << "the main scene's quality setting took over from 45";
     // The scene parses at the end of frame 1 and the bar starts on frame 3: 30 frames to full.
     EXPECT_NEAR(fullAt, 32, 1);
     EXPECT_NEAR(eng::Time::frameCount(), fullAt + 12, 1) << "0.2 s after the bar is full";
+    EXPECT_EQ(eng::Application::targetFrameRate(), 45);
+    h.Step();
+    EXPECT_EQ(eng::Application::targetFrameRate(), 60) << "the main scene's quality setting took over";
 }
 
 TEST_F(StartupFixture, ReadyInterstitialIsAskedForOnceWhenTheBarPassesSixtyPercent) {

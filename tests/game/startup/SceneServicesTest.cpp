@@ -63,7 +63,8 @@ TEST_F(SceneServicesTest, MovementSoundPlaysAtMostOnceEveryThreeSecondsAndNotAtF
 }
 
 TEST_F(SceneServicesTest, TheCatWalkingIntoAChangeVolumeFadesAndLoadsThatScene) {
-    h.LoadScene("LoadingScene");  // has a fader
+    eng::GameObject::Create("Fader")->AddComponent<FadeIn>()->Duration = 0.1f;
+    h.Step();
     eng::GameObject* volume = eng::GameObject::Create("Door");
     auto* change = volume->AddComponent<UIChangeScene>();
     change->SceneName = "MainScene";
@@ -80,7 +81,7 @@ TEST_F(SceneServicesTest, TheCatWalkingIntoAChangeVolumeFadesAndLoadsThatScene) 
     change->OnTriggerEnter(*body);
     EXPECT_TRUE(FadeIn::Instance->IsFadeIn);
     h.RunFor(0.25f);
-    EXPECT_EQ(h.activeSceneName(), "LoadingScene") << "the change waits 0.3 s";
+    EXPECT_NE(h.activeSceneName(), "MainScene") << "the change waits 0.3 s";
     h.RunFor(0.1f);
     EXPECT_EQ(h.activeSceneName(), "MainScene");
 }
