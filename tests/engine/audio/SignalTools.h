@@ -78,17 +78,20 @@ inline double DominantFrequency(std::span<const float> x, int rate) {
     return (static_cast<double>(best) + offset) * rate / (2.0 * kBins);
 }
 
-// Spectral energy within ±halfWidth Hz of frequency (Hann window, 16384 points).
-inline double EnergyNear(std::span<const float> x, int rate, double frequency, double halfWidth = 15.0) {
-    constexpr int kBins = 8192;
-    const auto spectrum = Spectrum(x, kBins);
-    const double binHz = rate / (2.0 * kBins);
+// Spectral energy within ±halfWidth Hz of frequency, from a spectrum of Spectrum(x, bins).
+inline double SpectrumEnergyNear(const std::vector<float>& spectrum, int rate, double frequency, double halfWidth = 15.0) {
+    const double binHz = rate / (2.0 * static_cast<double>(spectrum.size()));
     double sum = 0;
     for (size_t k = 0; k < spectrum.size(); ++k) {
         const double f = static_cast<double>(k) * binHz;
         if (std::abs(f - frequency) <= halfWidth) sum += static_cast<double>(spectrum[k]) * spectrum[k];
     }
     return sum;
+}
+
+// The same from the signal (Hann window, 16384 points).
+inline double EnergyNear(std::span<const float> x, int rate, double frequency, double halfWidth = 15.0) {
+    return SpectrumEnergyNear(Spectrum(x, 8192), rate, frequency, halfWidth);
 }
 
 // Crossings of zero with hysteresis, so that low-level noise and tails do not count.

@@ -93,15 +93,15 @@ TEST_F(Voices, EchoAddsADelayedCopy) {
 
 TEST_F(Voices, RobotAddsSidebandsAroundTheTone) {
     const auto out = Through("Robot", Tone(1000, 1.0, kRate));
-    const auto steady = Slice(out, 0.2, 0.7, kRate);
+    const auto spectrum = Spectrum(Slice(out, 0.2, 0.7, kRate), 8192);
     // Find the strongest component away from the tone; its mirror image must be there too.
     double bestOffset = 0, bestEnergy = 0;
     for (double offset = 10; offset <= 400; offset += 1) {
-        const double e = EnergyNear(steady, kRate, 1000 + offset, 2.0);
+        const double e = SpectrumEnergyNear(spectrum, kRate, 1000 + offset, 2.0);
         if (e > bestEnergy) bestEnergy = e, bestOffset = offset;
     }
-    const double mirror = EnergyNear(steady, kRate, 1000 - bestOffset, 2.0);
-    const double original = EnergyNear(steady, kRate, 1000, 2.0);
+    const double mirror = SpectrumEnergyNear(spectrum, kRate, 1000 - bestOffset, 2.0);
+    const double original = SpectrumEnergyNear(spectrum, kRate, 1000, 2.0);
     EXPECT_GT(bestEnergy, original);
     EXPECT_GT(mirror, bestEnergy * 0.25);
 }
