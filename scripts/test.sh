@@ -4,12 +4,10 @@
 set -euo pipefail
 BUILD=${1:-build}
 JOBS=${2:-$(nproc)}
-run_ctest() { ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 300; }
+CTEST=(ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 300)
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  export -f run_ctest
-  export BUILD JOBS
-  xvfb-run -a -s "-screen 0 1280x720x24" bash -c run_ctest
+  xvfb-run -a -s "-screen 0 1280x720x24" "${CTEST[@]}"
 else
-  run_ctest
+  "${CTEST[@]}"
 fi
 scripts/bench.sh "$BUILD" smoke
