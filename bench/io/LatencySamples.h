@@ -19,11 +19,11 @@ public:
     explicit LatencySamples(std::size_t expected) { micros_.reserve(expected); }
 
     // callsPerSample > 1 spreads one timed span over that many calls (for calls too short to time
-    // one by one without measuring the clock instead).
+    // one by one without measuring the clock instead); times are always per call.
     void Add(benchmark::State& state, Clock::time_point start, Clock::time_point end, int callsPerSample = 1) {
-        const double seconds = std::chrono::duration<double>(end - start).count();
+        const double seconds = std::chrono::duration<double>(end - start).count() / callsPerSample;
         state.SetIterationTime(seconds);
-        micros_.push_back(seconds * 1e6 / callsPerSample);
+        micros_.push_back(seconds * 1e6);
     }
 
     double Percentile(double p) {

@@ -87,6 +87,8 @@ void BM_StoreSetInt(benchmark::State& state) {
         samples.Report(state, kWriteMedianBudgetMicros, kWriteP99BudgetMicros);
 }
 
+// One iteration times kReadsPerSample reads; the reported (manual) time and the counters are per
+// read, only the CPU column counts the whole batch.
 void BM_StoreGetInt(benchmark::State& state) {
     TempStore temp;
     if (!temp.Ready()) {
@@ -102,7 +104,6 @@ void BM_StoreGetInt(benchmark::State& state) {
         const auto end = LatencySamples::Clock::now();
         samples.Add(state, start, end, kReadsPerSample);
     }
-    state.SetItemsProcessed(state.iterations() * kReadsPerSample);
     samples.Report(state);
 }
 

@@ -85,6 +85,8 @@ struct PrefsStore::Impl {
     bool ckptStop = false;
     bool ckptRequested = false;
     bool walDirty = false;
+    int walPagesSeen = 0;          // WAL length at the last commit
+    int walPagesCheckpointed = 0;  // frames the last checkpoint copied into the file
 
     ~Impl() {
         std::lock_guard lock(mutex);
@@ -217,6 +219,7 @@ struct PrefsStore::Impl {
         // Setting our own hook also replaces SQLite's auto-checkpoint on this connection.
         sqlite3_wal_hook(db, &Impl::OnWalCommit, this);
         ckptStop = ckptRequested = walDirty = false;
+        walPagesSeen = walPagesCheckpointed = 0;
         ckptThread = std::thread([this] { CheckpointLoop(); });
         return true;
     }
@@ -243,7 +246,12 @@ struct PrefsStore::Impl {
         {
             std::lock_guard lock(impl->ckptMutex);
             impl->walDirty = true;
-            if (walPages >= impl->options.checkpointPages && !impl->ckptRequested)
+            // Count only frames no checkpoint has copied yet: while writes keep coming the WAL
+            // cannot start over, and its whole length would wake the checkpointer on every commit.
+            if (walPages < impl->walPagesSeen || walPages < impl->walPagesCheckpointed)
+                impl->walPagesCheckpointed = 0;  // the WAL started over
+            impl->walPagesSeen = walPages;
+            if (walPages - impl->walPagesCheckpointed >= impl->options.checkpointPages && !impl->ckptRequested)
                 wake = impl->ckptRequested = true;
         }
         if (wake) impl->ckptWake.notify_one();
@@ -267,17 +275,21 @@ struct PrefsStore::Impl {
             if (!ckptRequested && !walDirty) continue;
             ckptRequested = walDirty = false;
             lock.unlock();
-            CheckpointNow();
+            const int copied = CheckpointNow();
             lock.lock();
+            if (copied >= 0) walPagesCheckpointed = copied;
         }
     }
 
     // Passive: copies what it can without taking the writer's lock, so writers never wait on it.
-    void CheckpointNow() {
-        int rc = sqlite3_wal_checkpoint_v2(ckptDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Gives how many WAL frames are now in the main file (-1 when unknown).
+    int CheckpointNow() {
+        int walFrames = -1, copied = -1;
+        int rc = sqlite3_wal_checkpoint_v2(ckptDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames, &copied);
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             IoLog::Warning("PlayerPrefs: background checkpoint of " + path.string() +
                            " failed: " + DbError(ckptDb));
+        return rc == SQLITE_OK ? copied : -1;
     }
 
     // ---- values ----

@@ -13,7 +13,7 @@
 // Speed: all values are cached in memory at Open, so reads never touch SQLite. A Set of the value
 // a key already holds is skipped (it is already stored). Checkpoints never run on the caller's
 // thread: auto-checkpoint is off on the main connection and a background thread with its own
-// connection checkpoints when the WAL passes Options::checkpointPages or every
+// connection checkpoints once Options::checkpointPages new pages are in the WAL or
 // Options::checkpointInterval after a write, and on Close.
 //
 // Failures (disk full, I/O error) make Set/Delete return false, leave the cache as it was (reads
@@ -33,7 +33,7 @@ public:
     static constexpr const char* DefaultFileName = "prefs.sqlite3";
 
     struct Options {
-        int checkpointPages = 500;                               // WAL size that wakes the checkpointer
+        int checkpointPages = 500;                               // new WAL pages that wake the checkpointer
         std::chrono::milliseconds checkpointInterval{2000};     // idle checkpoint after writes
     };
 
