@@ -1,6 +1,7 @@
 #include "engine/scene/FieldJson.h"
 
 #include <array>
+#include <charconv>
 
 #include "engine/scene/Assets.h"
 
@@ -15,6 +16,15 @@ bool ReadFloats(const nlohmann::json& v, std::array<float, N>& out, size_t minCo
         out[i] = v[i].get<float>();
     }
     return true;
+}
+
+// A float as the shortest decimal that reads back to it (0.55f is written 0.55, not 0.550000011920929).
+double Tidy(float value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double out = value;
+    std::from_chars(text, end, out);
+    return out;
 }
 
 template <class T>
@@ -139,32 +149,32 @@ nlohmann::json FieldJson::Write(const FieldInfo& field, const Namer& name) {
         case FieldKind::Bool: return As<bool>(field);
         case FieldKind::Int:
         case FieldKind::Enum: return As<int32_t>(field);
-        case FieldKind::Float: return As<float>(field);
+        case FieldKind::Float: return Tidy(As<float>(field));
         case FieldKind::Double: return As<double>(field);
         case FieldKind::String: return As<std::string>(field);
         case FieldKind::Vector2: {
             auto& v = As<Vector2>(field);
-            return {v.x, v.y};
+            return {Tidy(v.x), Tidy(v.y)};
         }
         case FieldKind::Vector3: {
             auto& v = As<Vector3>(field);
-            return {v.x, v.y, v.z};
+            return {Tidy(v.x), Tidy(v.y), Tidy(v.z)};
         }
         case FieldKind::Vector4: {
             auto& v = As<Vector4>(field);
-            return {v.x, v.y, v.z, v.w};
+            return {Tidy(v.x), Tidy(v.y), Tidy(v.z), Tidy(v.w)};
         }
         case FieldKind::Quaternion: {
             Vector3 e = As<Quaternion>(field).eulerAngles();
-            return {e.x, e.y, e.z};
+            return {Tidy(e.x), Tidy(e.y), Tidy(e.z)};
         }
         case FieldKind::Color: {
             auto& c = As<Color>(field);
-            return {c.r, c.g, c.b, c.a};
+            return {Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)};
         }
         case FieldKind::Rect: {
             auto& r = As<Rect>(field);
-            return {r.x, r.y, r.width, r.height};
+            return {Tidy(r.x), Tidy(r.y), Tidy(r.width), Tidy(r.height)};
         }
         case FieldKind::ObjectRef: {
             Object* target = As<RefBase>(field).GetObject();

@@ -1,6 +1,7 @@
 #include "game/startup/StartScreen.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Permissions.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -51,6 +52,19 @@ TEST_F(StartupFixture, PermissionAnswerArrivesLaterAndTheLoadingSceneFollowsEith
         else
             EXPECT_TRUE(eng::Log::Contains("RECORD_AUDIO permission not granted.", eng::LogLevel::Warning));
     }
+}
+
+}  // namespace
+}  // namespace cat
+
+namespace cat {
+namespace {
+
+TEST_F(test::StartupFixture, FirstSceneReachesTheMainSceneAfterOneBarAnimationAndTheExitPause) {
+    h.LoadScene("StartScene");
+    ASSERT_TRUE(h.RunUntil([&] { return h.activeSceneName() == "MainScene"; }, 2));
+    // Frame 1 leaves the first scene, the bar runs 0.5 s from frame 3, then 0.2 s more.
+    EXPECT_NEAR(eng::Time::frameCount(), 45, 1);
 }
 
 }  // namespace
