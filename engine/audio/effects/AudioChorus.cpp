@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace eng {
 
@@ -31,36 +30,39 @@ void AudioChorus::Prepare(int sampleRateHz) {
     // The longest sweep: delay 0.1 s at full depth, plus interpolation room.
     m_line.assign(static_cast<size_t>(0.2 * sampleRateHz) + 4, 0.0f);
     m_write = 0;
-    m_phase = 0;
+    m_sweep.Reset();
+    OnParameterChanged();
+}
+
+void AudioChorus::OnParameterChanged() {
+    if (sampleRate() > 0) m_sweep.Set(rate, sampleRate());
 }
 
 void AudioChorus::Process(float* samples, size_t frames) {
-    constexpr double kTwoPi = 2.0 * std::numbers::pi;
     const size_t size = m_line.size();
-    const double centre = static_cast<double>(delay) * sampleRate();
-    const double sweep = centre * depth;
-    const double step = kTwoPi * rate / sampleRate();
-    const double maxDelay = static_cast<double>(size - 3);
+    const float centre = delay * static_cast<float>(sampleRate());
+    const float sweep = centre * depth;
+    const float maxDelay = static_cast<float>(size - 3);
     for (size_t i = 0; i < frames; ++i) {
-        const double d = std::clamp(centre + sweep * std::sin(m_phase), 1.0, maxDelay);
-        const double readPos = static_cast<double>(m_write) + static_cast<double>(size) - d;
-        const size_t i0 = static_cast<size_t>(readPos) % size;
-        const size_t i1 = (i0 + 1) % size;
-        const float frac = static_cast<float>(readPos - std::floor(readPos));
+        const float d = std::clamp(centre + sweep * m_sweep.Next(), 1.0f, maxDelay);
+        const auto whole = static_cast<size_t>(d);
+        const float frac = d - static_cast<float>(whole);
+        // Reading d frames back: between (write - whole) and the frame before it.
+        size_t i0 = m_write + size - whole;
+        if (i0 >= size) i0 -= size;
+        const size_t i1 = i0 == 0 ? size - 1 : i0 - 1;
         const float delayed = m_line[i0] + (m_line[i1] - m_line[i0]) * frac;
         const float in = samples[i];
         m_line[m_write] = in + delayed * feedback;
         samples[i] = in * dryMix + delayed * wetMix;
         if (++m_write == size) m_write = 0;
-        m_phase += step;
-        if (m_phase >= kTwoPi) m_phase -= kTwoPi;
     }
 }
 
 void AudioChorus::Reset() {
     std::fill(m_line.begin(), m_line.end(), 0.0f);
     m_write = 0;
-    m_phase = 0;
+    m_sweep.Reset();
 }
 
 float AudioChorus::TailSeconds() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/effects/AudioEffect.h"
+#include "engine/audio/effects/SineOscillator.h"
 
 namespace eng {
 
@@ -28,10 +29,13 @@ public:
     float wetMix = 0.5f;
     float dryMix = 1.0f;
 
+protected:
+    void OnParameterChanged() override;
+
 private:
     std::vector<float> m_line;
     size_t m_write = 0;
-    double m_phase = 0;
+    SineOscillator m_sweep;
     const char* m_typeName = "Chorus";
 };
 

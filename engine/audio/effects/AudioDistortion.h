@@ -1,5 +1,5 @@
 #pragma once
-// Soft-clipping distortion: the signal is driven into a tanh curve, which adds odd harmonics.
+// Soft-clipping distortion: the signal is driven into a tanh-shaped curve, which adds odd harmonics.
 // Parameters: "level" 0..1 (drive 1..50x), "mix" 0..1 (distorted share), "outputGain" 0..2.
 #include "engine/audio/effects/AudioEffect.h"
 

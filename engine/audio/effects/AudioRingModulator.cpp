@@ -1,8 +1,5 @@
 #include "engine/audio/effects/AudioRingModulator.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace eng {
 
 AudioRingModulator::AudioRingModulator() {
@@ -12,21 +9,19 @@ AudioRingModulator::AudioRingModulator() {
 
 void AudioRingModulator::Prepare(int rate) {
     sampleRate(rate);
-    m_phase = 0;
+    m_carrier.Reset();
+    OnParameterChanged();
+}
+
+void AudioRingModulator::OnParameterChanged() {
+    if (sampleRate() > 0) m_carrier.Set(frequency, sampleRate());
 }
 
 void AudioRingModulator::Process(float* samples, size_t frames) {
-    constexpr double kTwoPi = 2.0 * std::numbers::pi;
-    const double step = kTwoPi * frequency / sampleRate();
     const float dry = 1.0f - mix;
-    for (size_t i = 0; i < frames; ++i) {
-        const float carrier = static_cast<float>(std::sin(m_phase));
-        samples[i] = samples[i] * (dry + mix * carrier);
-        m_phase += step;
-        if (m_phase >= kTwoPi) m_phase -= kTwoPi;
-    }
+    for (size_t i = 0; i < frames; ++i) samples[i] *= dry + mix * m_carrier.Next();
 }
 
-void AudioRingModulator::Reset() { m_phase = 0; }
+void AudioRingModulator::Reset() { m_carrier.Reset(); }
 
 }  // namespace eng

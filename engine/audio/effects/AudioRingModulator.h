@@ -2,6 +2,7 @@
 // Ring modulation: the input times a sine carrier, which moves every partial f to f ± carrier
 // (the metallic "robot" sidebands). Parameters: "frequency" 1..5000 Hz, "mix" 0..1.
 #include "engine/audio/effects/AudioEffect.h"
+#include "engine/audio/effects/SineOscillator.h"
 
 namespace eng {
 
@@ -17,8 +18,11 @@ public:
     float frequency = 30.0f;
     float mix = 1.0f;
 
+protected:
+    void OnParameterChanged() override;
+
 private:
-    double m_phase = 0;
+    SineOscillator m_carrier;
 };
 
 }  // namespace eng
