@@ -7,6 +7,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 
@@ -52,8 +54,14 @@ void AudioSource::timeSamples(int frame) {
     m_main.position = std::clamp(frame, 0, std::max(clip->samples() - 1, 0));
 }
 
+bool AudioSource::CanPlay() const {
+    if (enabled() && m_gameObject && m_gameObject->activeInHierarchy()) return true;
+    Log::Warning("Can not play a disabled audio source");
+    return false;
+}
+
 void AudioSource::Play() {
-    if (!clip) return;
+    if (!clip || !CanPlay()) return;
     // A position set while stopped is where the clip starts; playing again restarts it.
     const bool stopped = !m_mainPlaying && !m_paused;
     double start = stopped ? m_main.position : 0.0;
@@ -84,7 +92,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
-    if (!oneShot) return;
+    if (!oneShot || !CanPlay()) return;
     m_oneShots.push_back({std::move(oneShot), 0.0, volumeScale});
     m_playing = true;
     m_paused = false;

@@ -7,8 +7,9 @@
 //                 pitch and volume times volumeScale; Stop() ends them
 // pitch is the playback rate: 2 plays twice as fast and an octave higher. time is seconds of
 // the clip (not of the output), so it reads the same point of a recording at any pitch.
-// isPlaying is true while the clip or a one-shot is playing. A disabled source stops; with
-// playOnAwake it starts again when enabled.
+// isPlaying is true while the clip or a one-shot is playing (not while paused). A disabled
+// source (or one on an inactive object) stops and refuses to play; with playOnAwake it starts
+// again when enabled.
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
     };
     // Adds one voice; false when a non-looping voice reached its end.
     bool RenderVoice(Voice& voice, bool looping, float gain, float* out, size_t frames, int outputRate);
+    bool CanPlay() const;  // enabled on an active object, else a warning
     void Attach();
     void Detach();
 

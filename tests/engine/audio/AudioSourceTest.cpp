@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/GameHarness.h"
 
@@ -148,6 +149,11 @@ TEST_F(AudioSources, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
     source->enabled(false);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_FLOAT_EQ(source->time(), 0.0f);
+
+    source->Play();
+    source->PlayOneShot(source->clip);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(Log::Contains("Can not play a disabled audio source", LogLevel::Warning));
 }
 
 TEST_F(AudioSources, StereoClipsAreMixedDownAndOtherRatesResampled) {
