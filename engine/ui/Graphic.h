@@ -1,16 +1,37 @@
 #pragma once
-// A drawn user-interface element: a colour, and whether pointers hit it.
+// A drawn user-interface element: a colour, and whether pointers hit it. Each kind of graphic
+// turns itself into triangles for the frame's draw list (PopulateMesh).
+#include <memory>
+
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
+
+class UiDrawList;
+struct UiElement;
 
 class Graphic : public Behaviour {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
-
     void VisitFields(FieldVisitor& f) override;
+
+    // Appends this element's triangles (already laid out, see UiLayout).
+    virtual void PopulateMesh(UiDrawList& list, const UiElement& element) const;
+    // Texture drawn; nullptr: plain colour.
+    virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
+
+    // Tint that CrossFadeColor or a control's state multiplies into color (Button, Toggle).
+    Color stateTint{1, 1, 1, 1};
+
+protected:
+    // A quad covering local (pivot-relative) rectangle r with texture rectangle uv.
+    void AddLocalQuad(UiDrawList& list, const UiElement& element, const Rect& local, const Rect& uv,
+                      const Color& tint) const;
+    Color DrawColor(const UiElement& element) const;
 };
 
 }  // namespace eng

@@ -1,0 +1,556 @@
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/GlShaderSources.h"
+#include "engine/core/App.h"
+#include "engine/render/Antialiasing.h"
+#include "engine/render/Bloom.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ColorCorrectionCurves.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Skybox.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiFrameBuilder.h"
+
+namespace eng {
+namespace {
+
+constexpr float kShadowDistance = 40.0f;
+constexpr int kMaxLights = 4;
+
+RenderService& Service() { return App::Current().Service<RenderService>(); }
+
+int ShadowMapSize() {
+    switch (QualitySettings::shadowResolution()) {
+        case ShadowResolution::Low: return 512;
+        case ShadowResolution::Medium: return 1024;
+        case ShadowResolution::High: return 2048;
+        case ShadowResolution::VeryHigh: return 4096;
+    }
+    return 1024;
+}
+
+template <class T>
+T* EnabledBeside(const Camera& camera) {
+    T* effect = camera.GetComponent<T>();
+    return effect && effect->enabled() ? effect : nullptr;
+}
+
+std::shared_ptr<Material> SkyMaterialFor(const Camera& camera) {
+    if (auto* sky = EnabledBeside<Skybox>(camera); sky && sky->material) return sky->material;
+    return RenderSettings::skybox();
+}
+
+Light* ShadowLight(const std::vector<Light*>& lights) {
+    for (Light* l : lights)
+        if (l->type == LightType::Directional && l->shadows != LightShadows::None) return l;
+    return nullptr;
+}
+
+float FloatOr(const Material& m, const char* name, float fallback) {
+    return m.HasProperty(name) ? m.GetFloat(name) : fallback;
+}
+
+Color ColorOr(const Material& m, const char* name, const Color& fallback) {
+    return m.HasProperty(name) ? m.GetColor(name) : fallback;
+}
+
+float DistanceTo(const Camera& camera, const DrawItem& item) {
+    return (item.worldBounds.center - camera.transform().position()).sqrMagnitude();
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    if (m_uiVbo) glDeleteBuffers(1, &m_uiVbo);
+    if (m_uiVao) glDeleteVertexArrays(1, &m_uiVao);
+    if (m_emptyVao) glDeleteVertexArrays(1, &m_emptyVao);
+}
+
+bool GlRenderer::Initialize(std::string& error) {
+    struct Program {
+        GlShader* shader;
+        const char* name;
+        const char* vs;
+        const char* fs;
+    };
+    const Program programs[] = {
+        {&m_surface, "surface", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
+        {&m_shadow, "shadow", glsl::kShadowVertex, glsl::kShadowFragment},
+        {&m_sky, "sky", glsl::kFullScreenVertex, glsl::kSkyFragment},
+        {&m_ui, "ui", glsl::kUiVertex, glsl::kUiFragment},
+        {&m_bright, "bright pass", glsl::kFullScreenVertex, glsl::kBrightPassFragment},
+        {&m_blur, "blur", glsl::kFullScreenVertex, glsl::kBlurFragment},
+        {&m_composite, "composite", glsl::kFullScreenVertex, glsl::kCompositeFragment},
+        {&m_fxaa, "fxaa", glsl::kFullScreenVertex, glsl::kFxaaFragment},
+    };
+    for (const Program& p : programs)
+        if (!p.shader->Build(p.name, p.vs, p.fs, error)) return false;
+    glGenVertexArrays(1, &m_emptyVao);
+    glGenVertexArrays(1, &m_uiVao);
+    glGenBuffers(1, &m_uiVbo);
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
+    const GLsizei stride = sizeof(float) * 8;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    m_initialized = true;
+    return true;
+}
+
+std::string GlRenderer::DeviceVersion() const {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string("OpenGL ") + (version ? version : "?") + " [" + (renderer ? renderer : "?") + "]";
+}
+
+GLuint GlRenderer::WhiteTexture() { return m_resources.TextureFor(Texture2D::whiteTexture()); }
+
+// ---- Frame
+
+void GlRenderer::RenderFrame(int width, int height) {
+    if (!m_initialized || width <= 0 || height <= 0) return;
+    m_width = width;
+    m_height = height;
+    m_resources.Purge();
+    m_screen.Ensure(width, height, GL_RGBA16F, true);
+
+    std::vector<Camera*> cameras = Service().Cameras();
+    for (Camera* camera : cameras)
+        if (camera->targetTexture) RenderCamera(*camera);
+    m_screen.Bind();
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture) DrawCamera(*camera, m_screen);
+
+    // The finished frame (scene and interface) is composed offscreen, so that ReadPixels from the
+    // screen reads exactly what was shown, and then copied to the window.
+    m_lastFrame.Ensure(width, height, GL_RGBA8, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_screen.fbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_lastFrame.fbo());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    m_lastFrame.Bind();
+    DrawUi(UiFrameBuilder::Build(), width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_lastFrame.fbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::RenderCamera(Camera& camera) {
+    if (!m_initialized) return;
+    if (camera.targetTexture) {
+        GlFramebuffer* target = m_resources.TargetFor(*camera.targetTexture);
+        if (!target) return;
+        DrawCamera(camera, *target);
+        camera.targetTexture->MarkRendered();
+    } else {
+        int w = std::max(1, m_width), h = std::max(1, m_height);
+        m_screen.Ensure(w, h, GL_RGBA16F, true);
+        DrawCamera(camera, m_screen);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::ReleaseRenderTexture(uint64_t textureId) {
+    if (m_initialized) m_resources.ReleaseTarget(textureId);
+}
+
+bool GlRenderer::ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<uint8_t>& out) {
+    if (!m_initialized || width <= 0 || height <= 0) return false;
+    GlFramebuffer* fb = source ? m_resources.TargetFor(*source) : &m_lastFrame;
+    if (!fb || !fb->valid()) return false;
+    if (x < 0 || y < 0 || x + width > fb->width() || y + height > fb->height()) return false;
+    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fb->fbo());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+// ---- One camera
+
+void GlRenderer::DrawCamera(Camera& camera, GlFramebuffer& target) {
+    Bloom* bloom = EnabledBeside<Bloom>(camera);
+    ColorCorrectionCurves* grade = EnabledBeside<ColorCorrectionCurves>(camera);
+    Antialiasing* aa = EnabledBeside<Antialiasing>(camera);
+    Rect vp = camera.pixelRect();
+    bool fullView = vp.x <= 0.5f && vp.y <= 0.5f && vp.width >= static_cast<float>(target.width()) - 0.5f &&
+                    vp.height >= static_cast<float>(target.height()) - 0.5f;
+    bool clears = camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor;
+    bool post = (bloom || grade || aa) && clears && fullView;
+
+    std::vector<DrawItem> items = Service().CollectDraws(camera);
+    std::vector<DrawItem> casters;
+    for (Renderer* r : Service().Renderers())
+        if (r->castShadows) r->CollectDraws(casters);
+    ShadowState shadows = RenderShadows(camera, casters);
+
+    GlFramebuffer* dest = &target;
+    if (post && m_post.Ensure(target.width(), target.height(), GL_RGBA16F, true)) dest = &m_post;
+    dest->Bind();
+    glViewport(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.width), static_cast<GLsizei>(vp.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.width), static_cast<GLsizei>(vp.height));
+    Clear(camera);
+    DrawItems(camera, items, shadows);
+    glDisable(GL_SCISSOR_TEST);
+    if (dest == &m_post) PostProcess(camera, m_post, target);
+}
+
+void GlRenderer::Clear(Camera& camera) {
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    std::shared_ptr<Material> sky = camera.clearFlags == CameraClearFlags::Skybox ? SkyMaterialFor(camera) : nullptr;
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor: {
+            const Color& c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, camera.targetTexture ? c.a : 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+    if (sky) DrawSky(camera, *sky);
+}
+
+void GlRenderer::DrawSky(Camera& camera, const Material& sky) {
+    m_sky.Use();
+    int mode = sky.shader == "Gradient" ? 2 : (sky.mainTexture ? 1 : 0);
+    Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    m_sky.Set("uMode", mode);
+    m_sky.Set("uDepth", 1.0f);
+    m_sky.Set("uInverseViewProjection", viewProjection.inverse());
+    m_sky.Set("uCameraPosition", camera.transform().position());
+    m_sky.Set("uRotation", sky.GetFloat("_Rotation"));
+    m_sky.Set("uSkyTint", ColorOr(sky, "_SkyTint", Color(0.42f, 0.62f, 0.92f, 1)));
+    m_sky.Set("uGroundColor", ColorOr(sky, "_GroundColor", Color(0.37f, 0.35f, 0.34f, 1)));
+    m_sky.Set("uHorizonColor", ColorOr(sky, "_HorizonColor", Color(0.86f, 0.9f, 0.95f, 1)));
+    m_sky.Set("uExposure", FloatOr(sky, "_Exposure", 1.0f));
+    m_sky.Set("uTint", sky.color);
+    m_sky.Set("uTopColor", ColorOr(sky, "_TopColor", Color::white()));
+    m_sky.Set("uBottomColor", ColorOr(sky, "_BottomColor", Color::white()));
+    Vector3 sun(0.3f, -0.6f, 0.7f);
+    Color sunColor(1, 0.95f, 0.85f, 1);
+    for (Light* l : Service().Lights())
+        if (l->type == LightType::Directional) {
+            sun = l->transform().forward();
+            sunColor = l->color * l->intensity;
+            break;
+        }
+    m_sky.Set("uSunDirection", sun.normalized());
+    m_sky.Set("uSunColor", sunColor);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mode == 1 ? m_resources.TextureFor(sky.mainTexture) : WhiteTexture());
+    m_sky.Set("uMainTex", 0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    DrawFullScreen();
+    glDepthMask(GL_TRUE);
+}
+
+GlRenderer::ShadowState GlRenderer::RenderShadows(Camera& camera, const std::vector<DrawItem>& casters) {
+    ShadowState state;
+    if (QualitySettings::shadows() == ShadowQuality::Disable) return state;
+    Light* light = ShadowLight(Service().Lights());
+    if (!light) return state;
+    state.size = ShadowMapSize();
+    if (!m_shadowMap.EnsureDepthOnly(state.size)) return state;
+
+    // Fit an orthographic light view around the part of the camera's view that gets shadows.
+    float far = std::min(camera.farClipPlane, kShadowDistance);
+    Vector3 corners[8];
+    int k = 0;
+    for (float d : {camera.nearClipPlane, far})
+        for (float x : {0.0f, 1.0f})
+            for (float y : {0.0f, 1.0f}) corners[k++] = camera.ViewportToWorldPoint({x, y, d});
+    Vector3 dir = light->transform().forward().normalized();
+    Quaternion rotation = Quaternion::LookRotation(dir, std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up());
+    Matrix4x4 lightView = Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(Vector3::zero(), rotation, Vector3::one()).inverse();
+    Vector3 lo = lightView.MultiplyPoint3x4(corners[0]), hi = lo;
+    for (const Vector3& c : corners) {
+        Vector3 p = lightView.MultiplyPoint3x4(c);
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+    }
+    for (const DrawItem& item : casters) {  // casters between the light and the view still throw shadows
+        Bounds b = item.worldBounds.Transformed(lightView);
+        if (b.max().x < lo.x || b.min().x > hi.x || b.max().y < lo.y || b.min().y > hi.y) continue;
+        hi.z = std::max(hi.z, b.max().z);
+    }
+    float texel = (hi.x - lo.x) / static_cast<float>(state.size);
+    if (texel > 0) {  // move in whole texels so edges do not crawl as the camera moves
+        lo.x = std::floor(lo.x / texel) * texel;
+        lo.y = std::floor(lo.y / texel) * texel;
+    }
+    Matrix4x4 projection = Matrix4x4::Ortho(lo.x, hi.x, lo.y, hi.y, -hi.z - 1.0f, -lo.z + 1.0f);
+    state.lightViewProjection = projection * lightView;
+    state.strength = light->shadowStrength;
+    state.enabled = true;
+
+    m_shadowMap.Bind();
+    glViewport(0, 0, state.size, state.size);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    m_shadow.Use();
+    m_shadow.Set("uLightViewProjection", state.lightViewProjection);
+    for (const DrawItem& item : casters) {
+        if (!item.mesh || !item.material || item.material->transparent()) continue;
+        const auto& entry = m_resources.MeshFor(item.mesh);
+        if (item.subMesh < 0 || static_cast<size_t>(item.subMesh) >= entry.subMeshes.size()) continue;
+        auto [offset, count] = entry.subMeshes[static_cast<size_t>(item.subMesh)];
+        if (count == 0) continue;
+        m_shadow.Set("uModel", item.localToWorld);
+        glBindVertexArray(entry.vao);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    return state;
+}
+
+void GlRenderer::SetLighting(Camera& camera, const ShadowState& shadows) {
+    auto& settings = RenderSettings::State();
+    std::vector<Light*> lights;
+    Light* shadowLight = shadows.enabled ? ShadowLight(Service().Lights()) : nullptr;
+    if (shadowLight) lights.push_back(shadowLight);  // the shadow map belongs to light 0
+    for (Light* l : Service().Lights())
+        if (l->type == LightType::Directional && l != shadowLight && static_cast<int>(lights.size()) < kMaxLights) lights.push_back(l);
+    m_surface.Set("uLightCount", static_cast<int>(lights.size()));
+    for (size_t i = 0; i < lights.size(); ++i) {
+        std::string index = "[" + std::to_string(i) + "]";
+        Color c = lights[i]->color * lights[i]->intensity;
+        glUniform3f(m_surface.Location(("uLightDirection" + index).c_str()), lights[i]->transform().forward().x,
+                    lights[i]->transform().forward().y, lights[i]->transform().forward().z);
+        glUniform3f(m_surface.Location(("uLightColor" + index).c_str()), c.r, c.g, c.b);
+    }
+    Color ambient = settings.ambientLight * settings.ambientIntensity;
+    m_surface.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+    m_frameShadows = shadows.enabled;
+    m_surface.Set("uShadowStrength", shadows.strength);
+    m_surface.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadows.size), 1.0f / static_cast<float>(shadows.size)));
+    m_surface.Set("uLightViewProjection", shadows.lightViewProjection);
+    m_surface.Set("uFog", settings.fog ? 1 : 0);
+    m_surface.Set("uFogColor", Vector3(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b));
+    m_surface.Set("uFogDensity", settings.fogDensity);
+    m_surface.Set("uCameraPosition", camera.transform().position());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_shadowMap.depthTexture());
+    m_surface.Set("uShadowMap", 1);
+    m_surface.Set("uMainTex", 0);
+}
+
+void GlRenderer::DrawItems(Camera& camera, std::vector<DrawItem>& items, const ShadowState& shadows) {
+    std::vector<DrawItem*> opaque, transparent;
+    for (DrawItem& item : items) (item.material && item.material->transparent() ? transparent : opaque).push_back(&item);
+    std::stable_sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
+        int qa = a->material ? a->material->effectiveRenderQueue() : 2000, qb = b->material ? b->material->effectiveRenderQueue() : 2000;
+        if (qa != qb) return qa < qb;
+        return DistanceTo(camera, *a) < DistanceTo(camera, *b);
+    });
+    std::stable_sort(transparent.begin(), transparent.end(), [&](const DrawItem* a, const DrawItem* b) {
+        int qa = a->material->effectiveRenderQueue(), qb = b->material->effectiveRenderQueue();
+        if (qa != qb) return qa < qb;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return DistanceTo(camera, *a) > DistanceTo(camera, *b);
+    });
+    Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    m_surface.Use();
+    m_surface.Set("uViewProjection", viewProjection);
+    SetLighting(camera, shadows);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (DrawItem* item : opaque) DrawSurface(*item);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (DrawItem* item : transparent) DrawSurface(*item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawSurface(const DrawItem& item) {
+    if (!item.mesh) return;
+    const Material& m = item.material ? *item.material : *Material::defaultMaterial();
+    const auto& entry = m_resources.MeshFor(item.mesh);
+    if (item.subMesh < 0 || static_cast<size_t>(item.subMesh) >= entry.subMeshes.size()) return;
+    auto [offset, count] = entry.subMeshes[static_cast<size_t>(item.subMesh)];
+    if (count == 0) return;
+    int mode = 0;
+    if (m.shader == "Unlit" || m.shader == "Particles" || m.shader == "Skybox") mode = 1;
+    if (m.shader == "Gradient") mode = 2;
+    m_surface.Set("uMode", mode);
+    m_surface.Set("uModel", item.localToWorld);
+    m_surface.Set("uNormalMatrix", item.localToWorld.inverse().transpose());
+    m_surface.Set("uColor", m.color);
+    m_surface.Set("uTextureST", Vector4(m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y));
+    m_surface.Set("uTopColor", ColorOr(m, "_TopColor", Color::white()));
+    m_surface.Set("uBottomColor", ColorOr(m, "_BottomColor", Color::white()));
+    Color emission = ColorOr(m, "_EmissionColor", Color(0, 0, 0, 0));
+    m_surface.Set("uEmission", Vector3(emission.r, emission.g, emission.b));
+    m_surface.Set("uShadows", item.receiveShadows && m_frameShadows ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    GLuint texture = m.mainTexture ? m_resources.TextureFor(m.mainTexture) : 0;
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : WhiteTexture());
+    int cull = m.HasProperty("_Cull") ? m.GetInt("_Cull") : (m.shader == "Particles" ? 0 : 2);
+    if (cull == 0) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
+    }
+    glBindVertexArray(entry.vao);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+}
+
+// ---- Post effects
+
+void GlRenderer::DrawFullScreen() {
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::PostProcess(Camera& camera, GlFramebuffer& source, GlFramebuffer& target) {
+    Bloom* bloom = EnabledBeside<Bloom>(camera);
+    ColorCorrectionCurves* grade = EnabledBeside<ColorCorrectionCurves>(camera);
+    Antialiasing* aa = EnabledBeside<Antialiasing>(camera);
+    const int w = source.width(), h = source.height();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    GLuint bloomTexture = 0;
+    float bloomIntensity = 0;
+    int bw = std::max(1, w / 2), bh = std::max(1, h / 2);
+    if (bloom && m_bloomA.Ensure(bw, bh, GL_RGBA16F, false) && m_bloomB.Ensure(bw, bh, GL_RGBA16F, false)) {
+        glViewport(0, 0, bw, bh);
+        m_bloomA.Bind();
+        m_bright.Use();
+        m_bright.Set("uThreshold", bloom->threshold);
+        m_bright.Set("uDepth", 0.0f);
+        m_bright.Set("uSource", 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, source.colorTexture());
+        DrawFullScreen();
+        m_blur.Use();
+        m_blur.Set("uSource", 0);
+        m_blur.Set("uDepth", 0.0f);
+        for (int pass = 0; pass < 2; ++pass) {
+            m_bloomB.Bind();
+            m_blur.Set("uStep", Vector2(1.5f / static_cast<float>(bw), 0));
+            glBindTexture(GL_TEXTURE_2D, m_bloomA.colorTexture());
+            DrawFullScreen();
+            m_bloomA.Bind();
+            m_blur.Set("uStep", Vector2(0, 1.5f / static_cast<float>(bh)));
+            glBindTexture(GL_TEXTURE_2D, m_bloomB.colorTexture());
+            DrawFullScreen();
+        }
+        bloomTexture = m_bloomA.colorTexture();
+        bloomIntensity = bloom->intensity;
+    }
+    GlFramebuffer* composed = aa && m_ldr.Ensure(w, h, GL_RGBA8, false) ? &m_ldr : &target;
+    composed->Bind();
+    glViewport(0, 0, w, h);
+    m_composite.Use();
+    m_composite.Set("uDepth", 0.0f);
+    m_composite.Set("uSource", 0);
+    m_composite.Set("uBloom", 1);
+    m_composite.Set("uBloomIntensity", bloomIntensity);
+    m_composite.Set("uGrade", grade ? 1 : 0);
+    m_composite.Set("uSaturation", grade ? grade->saturation : 1.0f);
+    m_composite.Set("uContrast", grade ? grade->contrast : 1.0f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, bloomTexture ? bloomTexture : WhiteTexture());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source.colorTexture());
+    DrawFullScreen();
+    if (composed == &m_ldr) {
+        target.Bind();
+        glViewport(0, 0, w, h);
+        m_fxaa.Use();
+        m_fxaa.Set("uDepth", 0.0f);
+        m_fxaa.Set("uSource", 0);
+        m_fxaa.Set("uTexel", Vector2(1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h)));
+        glBindTexture(GL_TEXTURE_2D, m_ldr.colorTexture());
+        DrawFullScreen();
+    }
+    glDepthMask(GL_TRUE);
+}
+
+// ---- User interface
+
+void GlRenderer::DrawUi(const UiDrawList& list, int width, int height) {
+    if (list.empty()) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_ui.Use();
+    m_ui.Set("uScreenSize", Vector2(static_cast<float>(width), static_cast<float>(height)));
+    m_ui.Set("uMainTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
+    std::vector<float> data;
+    for (const UiBatch& batch : list.batches) {
+        if (batch.vertices.empty()) continue;
+        if (batch.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(batch.clip.x)), static_cast<GLint>(std::floor(batch.clip.y)),
+                      static_cast<GLsizei>(std::ceil(batch.clip.width)), static_cast<GLsizei>(std::ceil(batch.clip.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        data.clear();
+        for (const UiVertex& v : batch.vertices)
+            data.insert(data.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+        GLuint texture = m_resources.TextureFor(batch.texture);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture : WhiteTexture());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace eng

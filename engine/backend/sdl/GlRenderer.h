@@ -1,0 +1,74 @@
+#pragma once
+// The OpenGL 3.3 renderer of the window backend. Per frame (RenderFrame): cameras with a target
+// texture, then the screen's cameras in depth order, each with its shadow map, sky, opaque and
+// transparent meshes and its post effects (bloom, colour correction, FXAA) while they are
+// enabled; then the user interface and the immediate-mode GUI over everything. Needs a current
+// GL context on the calling thread for its whole life.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <GL/glew.h>
+
+#include "engine/backend/sdl/GlFramebuffer.h"
+#include "engine/backend/sdl/GlResources.h"
+#include "engine/backend/sdl/GlShader.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/RenderBackend.h"
+
+namespace eng {
+
+class Camera;
+class Material;
+class UiDrawList;
+
+class GlRenderer : public RenderBackend {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+    // Compiles the programs; false with the reason when the driver cannot.
+    bool Initialize(std::string& error);
+    // "OpenGL 3.3 (...)": what SystemInfo::graphicsDeviceVersion reports.
+    std::string DeviceVersion() const;
+
+    // The whole frame into the window's framebuffer of the given size in pixels.
+    void RenderFrame(int width, int height);
+
+    void RenderCamera(Camera& camera) override;
+    bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<uint8_t>& out) override;
+    void ReleaseRenderTexture(uint64_t textureId) override;
+
+private:
+    struct ShadowState {
+        bool enabled = false;
+        Matrix4x4 lightViewProjection = Matrix4x4::identity();
+        float strength = 1.0f;
+        int size = 1024;
+    };
+
+    void DrawCamera(Camera& camera, GlFramebuffer& target);
+    void Clear(Camera& camera);
+    void DrawSky(Camera& camera, const Material& sky);
+    ShadowState RenderShadows(Camera& camera, const std::vector<DrawItem>& casters);
+    void DrawItems(Camera& camera, std::vector<DrawItem>& items, const ShadowState& shadows);
+    void DrawSurface(const DrawItem& item);
+    void SetLighting(Camera& camera, const ShadowState& shadows);
+    void PostProcess(Camera& camera, GlFramebuffer& source, GlFramebuffer& target);
+    void DrawFullScreen();
+    void DrawUi(const UiDrawList& list, int width, int height);
+    GLuint WhiteTexture();
+
+    GlResources m_resources;
+    GlShader m_surface, m_shadow, m_sky, m_ui, m_bright, m_blur, m_composite, m_fxaa;
+    GlFramebuffer m_screen, m_post, m_bloomA, m_bloomB, m_ldr, m_shadowMap, m_lastFrame;
+    GLuint m_emptyVao = 0;
+    GLuint m_uiVao = 0, m_uiVbo = 0;
+    bool m_frameShadows = false;
+    int m_width = 0, m_height = 0;
+    bool m_initialized = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,215 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <cstdio>
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputService.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/platform/PlatformService.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderService.h"
+
+namespace eng {
+namespace {
+
+constexpr float kFallbackDpi = 96.0f;
+
+}  // namespace
+
+SdlBackend::SdlBackend(App& app) : m_app(app), m_pacer(std::make_unique<FramePacer>()) {}
+
+SdlBackend::~SdlBackend() {
+    if (App::HasCurrent() && &App::Current() == &m_app)
+        if (auto* render = m_app.FindService<RenderService>()) render->SetBackend(nullptr);
+    if (m_context) SDL_GL_MakeCurrent(m_window, m_context);
+    m_renderer.reset();
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
+    m_options = options;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    m_sdlStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+    if (!m_window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) {
+        error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(m_window, m_context);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    glewExperimental = GL_TRUE;
+    GLenum glew = glewInit();
+    glGetError();  // glewInit may leave an error behind on core profiles
+    if (glew != GLEW_OK && glew != GLEW_ERROR_NO_GLX_DISPLAY) {
+        error = std::string("cannot load OpenGL functions: ") + reinterpret_cast<const char*>(glewGetErrorString(glew));
+        return false;
+    }
+    m_renderer = std::make_unique<GlRenderer>();
+    if (!m_renderer->Initialize(error)) return false;
+
+    auto& platform = m_app.Service<PlatformService>();
+    platform.graphicsDeviceVersion = m_renderer->DeviceVersion();
+    if (options.safeArea) platform.SetSafeArea(*options.safeArea);
+    m_input = std::make_unique<SdlInput>(m_app.Service<InputService>());
+    UpdateScreenMetrics();
+    m_app.Service<RenderService>().SetBackend(m_renderer.get());
+    Log::Info("window " + std::to_string(m_drawableWidth) + "x" + std::to_string(m_drawableHeight) + ", " +
+              platform.graphicsDeviceVersion);
+    return true;
+}
+
+void SdlBackend::UpdateScreenMetrics() {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    SDL_GL_GetDrawableSize(m_window, &dw, &dh);
+    m_drawableWidth = dw > 0 ? dw : w;
+    m_drawableHeight = dh > 0 ? dh : h;
+    float dpi = kFallbackDpi;
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi = ddpi;
+    dpi *= w > 0 ? static_cast<float>(m_drawableWidth) / static_cast<float>(w) : 1.0f;
+    m_app.Service<PlatformService>().SetScreenSize(m_drawableWidth, m_drawableHeight, dpi);
+    if (m_input) m_input->SetWindowSize(w, h, m_drawableWidth, m_drawableHeight);
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(m_window, width, height);
+    UpdateScreenMetrics();
+}
+
+void SdlBackend::ToggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreenMetrics();
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
+    // A screenshot run keeps going whatever the desktop does with its window.
+    bool pausable = m_options.frames <= 0;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: UpdateScreenMetrics(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: m_minimised = pausable; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: m_minimised = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: m_unfocused = pausable; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: m_unfocused = false; break;
+        case SDL_WINDOWEVENT_CLOSE: m_closed = true; break;
+        default: break;
+    }
+    m_app.SetPaused(m_minimised || m_unfocused);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        m_closed = true;
+        return;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+        HandleWindowEvent(e);
+        return;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+    m_input->Handle(e);
+}
+
+bool SdlBackend::RunFrame(float dt) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (m_closed || m_app.quitRequested()) return false;
+    if (m_app.paused()) {
+        SDL_WaitEventTimeout(nullptr, 100);  // asleep until the window comes back
+        m_pacer->Tick();
+        return true;
+    }
+    bool fixed = m_options.fixedDeltaTime > 0;
+    float step = dt > 0 ? dt : (fixed ? m_options.fixedDeltaTime : m_pacer->Tick());
+    if (dt > 0 || fixed) m_pacer->Tick();
+    m_app.Step(step);
+    m_renderer->RenderFrame(m_drawableWidth, m_drawableHeight);
+    SDL_GL_SwapWindow(m_window);
+    if (!fixed && dt <= 0) {
+        int fps = m_app.targetFrameRate > 0 ? m_app.targetFrameRate : m_options.defaultFrameRate;
+        if (!m_options.vsync) m_pacer->WaitForNextFrame(fps);
+    }
+    return !m_app.quitRequested();
+}
+
+int SdlBackend::Run() {
+    for (int frame = 0; RunFrame();) {
+        if (m_options.frames > 0 && ++frame >= m_options.frames) break;
+    }
+    if (m_options.screenshotPath.empty()) return 0;
+    std::string error;
+    if (!SaveScreenshot(m_options.screenshotPath, error)) {
+        Log::Error(error);
+        return 1;
+    }
+    std::printf("screenshot written to %s (%dx%d)\n", m_options.screenshotPath.c_str(), m_drawableWidth, m_drawableHeight);
+    return 0;
+}
+
+bool SdlBackend::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+    width = m_drawableWidth;
+    height = m_drawableHeight;
+    return m_renderer && m_renderer->ReadPixels(nullptr, 0, 0, width, height, rgba);
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path, std::string& error) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadFrame(rgba, w, h)) {
+        error = "no frame to write to " + path;
+        return false;
+    }
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the screen is opaque
+    std::vector<uint8_t> png = ImageCodec::EncodePNG(w, h, rgba);
+    if (png.empty()) {
+        error = "cannot encode the screenshot";
+        return false;
+    }
+    if (!AtomicFile::Write(path, png, &error)) {
+        error = "cannot write " + path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+int RunWindowed(App& app, const WindowOptions& options) {
+    SdlBackend backend(app);
+    std::string error;
+    if (!backend.Open(options, error)) {
+        Log::Error(error);
+        return 1;
+    }
+    return backend.Run();
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// How the desktop window runs: size, pacing, a simulated notch, and the screenshot mode
+// (render `frames` frames at a fixed step and write the last one to a PNG).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace eng {
+
+struct WindowOptions {
+    std::string title = "Pawvella";
+    int width = 540;    // window size in points; a portrait phone shape by default
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = false;  // pacing follows the app's target frame rate instead
+    int defaultFrameRate = 60;  // when the app asks for none (-1)
+    std::optional<Rect> safeArea;  // pixels, origin bottom-left; none: the whole window
+    std::string screenshotPath;    // with frames > 0: write the last frame here and stop
+    int frames = 0;                // > 0: stop after this many frames
+    float fixedDeltaTime = 0;      // > 0: every frame advances the game by this, without pacing
+    bool hidden = false;           // no visible window (tests); rendering is unchanged
+
+    // "x,y,w,h" in pixels; false when the text is not four numbers with w, h > 0.
+    static bool ParseSafeArea(const std::string& text, Rect& area);
+    // Reads --screenshot FILE, --frames N, --safe-area x,y,w,h, --size WxH, --fullscreen and
+    // --vsync from argv, leaving other arguments alone. False with a message on a bad value.
+    bool ParseArguments(const std::vector<std::string>& arguments, std::string& error);
+};
+
+}  // namespace eng

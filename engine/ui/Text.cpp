@@ -1,0 +1,98 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiElement.h"
+
+namespace eng {
+
+Text::Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1); }
+
+void Text::VisitFields(FieldVisitor& f) {
+    Graphic::VisitFields(f);
+    f("text", text);
+    f("fontSize", fontSize);
+    f("alignment", alignment);
+    f("lineSpacing", lineSpacing);
+    f("horizontalOverflow", horizontalOverflow);
+    f("verticalOverflow", verticalOverflow);
+    f("resizeTextForBestFit", resizeTextForBestFit);
+    f("resizeTextMinSize", resizeTextMinSize);
+    f("resizeTextMaxSize", resizeTextMaxSize);
+    f("font", font);
+}
+
+Font& Text::UsedFont() const { return font ? *font : *Font::Default(); }
+
+float Text::PixelsPerUnit() const {
+    float s = std::fabs(transform().lossyScale().y);
+    return s > 1e-4f ? s : 1.0f;
+}
+
+int32_t Text::EffectiveFontSize() const {
+    if (!resizeTextForBestFit) return fontSize;
+    auto* rt = GetComponent<RectTransform>();
+    if (!rt) return fontSize;
+    Rect r = rt->rect();
+    int lo = std::max(1, static_cast<int>(resizeTextMinSize)), hi = std::max(lo, static_cast<int>(resizeTextMaxSize));
+    for (int size = hi; size > lo; --size) {
+        const Font::Atlas& atlas = UsedFont().GetAtlas(size);
+        TextSettings s;
+        s.rect = Rect(0, 0, r.width, r.height);
+        s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+        s.lineSpacing = lineSpacing;
+        Vector2 need = TextLayout::PreferredSize(atlas, text, lineSpacing);
+        if (!s.wrap && need.x > r.width) continue;
+        std::vector<GlyphQuad> quads = TextLayout::Layout(atlas, text, s);
+        float bottom = r.height;
+        for (const GlyphQuad& q : quads) bottom = std::min(bottom, q.position.yMin());
+        if (bottom >= -0.5f) return size;
+    }
+    return lo;
+}
+
+void Text::PopulateMesh(UiDrawList& list, const UiElement& element) const {
+    if (text.empty()) return;
+    Font& usedFont = UsedFont();
+    if (!usedFont.loaded()) return;
+    float ppu = PixelsPerUnit();
+    int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(EffectiveFontSize()) * ppu)));
+    const Font::Atlas& atlas = usedFont.GetAtlas(pixels);
+    // The atlas may be clamped; glyph sizes then scale to the wanted size.
+    float unitsPerPixel = static_cast<float>(EffectiveFontSize()) / static_cast<float>(atlas.pixelSize);
+    Rect r = element.rectTransform->rect();
+    TextSettings s;
+    s.rect = Rect(r.x / unitsPerPixel, r.y / unitsPerPixel, r.width / unitsPerPixel, r.height / unitsPerPixel);
+    s.alignment = alignment;
+    s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    s.lineSpacing = lineSpacing;
+    Color tint = DrawColor(element);
+    const Transform& t = transform();
+    UiBatch& batch = list.BatchFor(atlas.texture, element.clipped, element.clipRect);
+    for (const GlyphQuad& q : TextLayout::Layout(atlas, text, s)) {
+        Rect p(q.position.x * unitsPerPixel, q.position.y * unitsPerPixel, q.position.width * unitsPerPixel,
+               q.position.height * unitsPerPixel);
+        Vector2 c[4] = {Vector2(t.TransformPoint({p.xMin(), p.yMin(), 0})), Vector2(t.TransformPoint({p.xMin(), p.yMax(), 0})),
+                        Vector2(t.TransformPoint({p.xMax(), p.yMax(), 0})), Vector2(t.TransformPoint({p.xMax(), p.yMin(), 0}))};
+        UiVertex v0{c[0], {q.uv.xMin(), q.uv.yMin()}, tint}, v1{c[1], {q.uv.xMin(), q.uv.yMax()}, tint};
+        UiVertex v2{c[2], {q.uv.xMax(), q.uv.yMax()}, tint}, v3{c[3], {q.uv.xMax(), q.uv.yMin()}, tint};
+        batch.vertices.insert(batch.vertices.end(), {v0, v1, v2, v0, v2, v3});
+    }
+}
+
+float Text::preferredWidth() const {
+    return TextLayout::PreferredSize(UsedFont().GetAtlas(fontSize), text, lineSpacing).x;
+}
+
+float Text::preferredHeight() const {
+    return TextLayout::PreferredSize(UsedFont().GetAtlas(fontSize), text, lineSpacing).y;
+}
+
+}  // namespace eng
