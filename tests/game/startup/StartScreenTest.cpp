@@ -60,7 +60,9 @@ TEST_F(StartupFixture, PermissionAnswerArrivesLaterAndTheLoadingSceneFollowsEith
 namespace cat {
 namespace {
 
-TEST_F(test::StartupFixture, FirstSceneReachesTheMainSceneAfterOneBarAnimationAndTheExitPause) {
+using test::StartupFixture;
+
+TEST_F(StartupFixture, FirstSceneReachesTheMainSceneAfterOneBarAnimationAndTheExitPause) {
     h.LoadScene("StartScene");
     ASSERT_TRUE(h.RunUntil([&] { return h.activeSceneName() == "MainScene"; }, 2));
     // Frame 1 leaves the first scene, the bar runs 0.5 s from frame 3, then 0.2 s more.
