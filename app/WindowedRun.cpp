@@ -1,0 +1,60 @@
+#include "app/WindowedRun.h"
+
+#include <cstdio>
+
+#include "app/ProgramSetup.h"
+#include "engine/core/App.h"
+
+#ifdef PAW_HAVE_SDL
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/WindowOptions.h"
+#endif
+
+namespace app {
+
+#ifdef PAW_HAVE_SDL
+
+bool WindowedRun::Available() { return true; }
+
+int WindowedRun::Run() {
+    eng::WindowOptions window;
+    std::vector<std::string> arguments;
+    auto pass = [&](const char* flag, const std::string& value) {
+        if (value.empty()) return;
+        arguments.push_back(flag);
+        arguments.push_back(value);
+    };
+    pass("--screenshot", m_window.screenshot);
+    pass("--safe-area", m_window.safeArea);
+    pass("--size", m_window.size);
+    if (m_window.fullscreen) arguments.push_back("--fullscreen");
+    if (m_window.vsync) arguments.push_back("--vsync");
+    std::string error;
+    if (!window.ParseArguments(arguments, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 2;
+    }
+    if (m_options.frames) window.frames = *m_options.frames;
+    if (!window.screenshotPath.empty() && window.frames <= 0) {
+        std::fprintf(stderr, "pawvella: --screenshot needs --frames N\n");
+        return 2;
+    }
+    eng::AppConfig config = ProgramSetup::MakeConfig(false, m_options.seed);
+    eng::App app(config);
+    ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
+    if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
+    return eng::RunWindowed(app, window);
+}
+
+#else
+
+bool WindowedRun::Available() { return false; }
+
+int WindowedRun::Run() {
+    std::fprintf(stderr, "pawvella: this build has no window backend\n");
+    return 1;
+}
+
+#endif
+
+}  // namespace app
