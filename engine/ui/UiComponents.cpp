@@ -1,16 +1,21 @@
 #include "engine/ui/UiComponents.h"
 
+#include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace eng {
 
@@ -25,6 +30,14 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Mask>();
     ComponentRegistry::Register<RectMask2D>();
     ComponentRegistry::Register<EventSystem>();
+    ComponentRegistry::Register<Button>();
+    ComponentRegistry::Register<Toggle>();
+    ComponentRegistry::Register<ToggleGroup>();
+    Assets::RegisterLoader<Font>([](const std::string& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {
+        auto font = std::make_shared<Font>();
+        if (!font->LoadFile(file, error)) return nullptr;
+        return font;
+    });
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/ui/GuiRecorder.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiService.h"
 
 namespace eng {
 
@@ -20,6 +21,7 @@ UiDrawList UiFrameBuilder::Build() {
 
 void UiFrameBuilder::AddCanvases(UiDrawList& list) {
     UiLayout::LayoutAll();
+    if (auto* ui = App::Current().FindService<UiService>()) ui->RefreshTints();
     for (const UiElement& e : UiLayout::CollectElements()) {
         if (!e.visible || e.alpha <= 0.0f) continue;
         e.graphic->PopulateMesh(list, e);
