@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
@@ -36,6 +37,7 @@ eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> s
 }
 
 void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
+    app.Service<eng::AudioEngine>();  // mixing runs from the first frame on
     auto& platform = app.Service<eng::PlatformService>();
     if (denyMic) {
         platform.granted.erase(eng::Permissions::Microphone);
