@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSerializer.h"
@@ -149,6 +150,20 @@ TEST_F(SceneLoadingTest, TemplatesAndClonesRemapReferencesInsideTheirOwnTree) {
     EXPECT_EQ(copied->target.get(), &copy->transform().Find("Half")->gameObject()) << "inside: remapped";
     EXPECT_EQ(copied->peer.get(), outside->GetComponent<Linker>()) << "outside: kept";
     EXPECT_TRUE(copied->sawTargetInAwake);
+}
+
+TEST_F(SceneLoadingTest, InstantiatingAComponentCopiesItsObjectAndPlacesIt) {
+    GameObject* original = GameObject::Create("Original");
+    original->AddComponent<Linker>()->label = "first";
+    Linker* second = original->AddComponent<Linker>();
+    second->label = "second";
+    Linker* copy = Instantiate(*second);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(&copy->gameObject(), original);
+    EXPECT_EQ(copy->label, "second");
+    GameObject* placed = Instantiate(*original, {4, 5, 6}, Quaternion::Euler(0, 45, 0));
+    EXPECT_NEAR(placed->transform().position().y, 5, 1e-6);
+    EXPECT_NEAR(placed->transform().eulerAngles().y, 45, 1e-3);
 }
 
 TEST_F(SceneLoadingTest, DumpListsObjectsWithTheirFields) {
