@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "game/startup/AnimationEnter.h"
 #include "game/startup/AudioManager.h"
 #include "game/startup/FadeIn.h"
@@ -84,6 +85,23 @@ TEST_F(SceneServicesTest, TheCatWalkingIntoAChangeVolumeFadesAndLoadsThatScene) 
     EXPECT_NE(h.activeSceneName(), "MainScene") << "the change waits 0.3 s";
     h.RunFor(0.1f);
     EXPECT_EQ(h.activeSceneName(), "MainScene");
+}
+
+TEST_F(SceneServicesTest, TwoEntriesWithinTheDelayEachScheduleAChange) {
+    eng::GameObject* volume = eng::GameObject::Create("Door");
+    auto* change = volume->AddComponent<UIChangeScene>();
+    change->SceneName = "MainScene";
+    eng::Object::DontDestroyOnLoad(volume);
+    eng::GameObject* catBody = eng::GameObject::Create("Cat");
+    catBody->tag("Animal");
+    auto* body = catBody->AddComponent<BoxTrigger>();
+    int loads = 0;
+    eng::SceneManager::sceneLoaded().Subscribe([&](eng::Scene&, eng::LoadSceneMode) { ++loads; });
+    change->OnTriggerEnter(*body);
+    h.RunFor(0.1f);
+    change->OnTriggerEnter(*body);
+    h.RunFor(0.5f);
+    EXPECT_EQ(loads, 2);
 }
 
 }  // namespace
