@@ -15,7 +15,7 @@ Bounds MeshRenderer::bounds() const {
     return mesh->bounds().Transformed(transform().localToWorldMatrix());
 }
 
-void MeshRenderer::CollectDraws(std::vector<DrawItem>& out) {
+void MeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) {
     auto* filter = GetComponent<MeshFilter>();
     auto mesh = filter ? filter->current() : nullptr;
     if (!mesh || mesh->vertices.empty()) return;

@@ -8,7 +8,7 @@ namespace eng {
 class MeshRenderer : public Renderer {
     PAW_COMPONENT(MeshRenderer)
     Bounds bounds() const override;
-    void CollectDraws(std::vector<DrawItem>& out) override;
+    void CollectDraws(std::vector<DrawItem>& out, const Camera* camera) override;
 };
 
 }  // namespace eng

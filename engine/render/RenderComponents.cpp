@@ -5,9 +5,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ColorCorrectionCurves.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialLoader.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/Texture2D.h"
@@ -24,6 +26,8 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<Light>();
     ComponentRegistry::Register<MeshFilter>();
     ComponentRegistry::Register<MeshRenderer>();
+    ComponentRegistry::Register<LineRenderer>();
+    ComponentRegistry::Register<ParticleSystem>();
     ComponentRegistry::Register<SceneRenderSettings>();
     ComponentRegistry::Register<Skybox>();
 

@@ -65,7 +65,7 @@ std::vector<DrawItem> RenderService::CollectDraws(const Camera& camera) const {
     for (Renderer* renderer : Renderers()) {
         if (!InMask(camera.cullingMask, renderer->gameObject().layer())) continue;
         if (!frustum.Intersects(renderer->bounds())) continue;
-        renderer->CollectDraws(items);
+        renderer->CollectDraws(items, &camera);
     }
     return items;
 }

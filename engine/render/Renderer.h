@@ -14,6 +14,8 @@
 
 namespace eng {
 
+class Camera;
+
 class Renderer : public Behaviour {
 public:
     std::vector<std::shared_ptr<Material>> sharedMaterials;
@@ -31,8 +33,9 @@ public:
 
     // World-space box around what it draws.
     virtual Bounds bounds() const = 0;
-    // Appends what it draws this frame.
-    virtual void CollectDraws(std::vector<DrawItem>& out) = 0;
+    // Appends what it draws this frame, as seen from camera (null for shadow casting, where
+    // camera-facing geometry faces the light's way as last built).
+    virtual void CollectDraws(std::vector<DrawItem>& out, const Camera* camera) = 0;
 
     bool isVisible() const { return m_visible; }
     void SetVisible(bool visible) { m_visible = visible; }

@@ -205,7 +205,7 @@ void GlRenderer::DrawCamera(Camera& camera, GlFramebuffer& target) {
     std::vector<DrawItem> items = Service().CollectDraws(camera);
     std::vector<DrawItem> casters;
     for (Renderer* r : Service().Renderers())
-        if (r->castShadows) r->CollectDraws(casters);
+        if (r->castShadows) r->CollectDraws(casters, nullptr);
     ShadowState shadows = RenderShadows(camera, casters);
 
     GlFramebuffer* dest = &target;
