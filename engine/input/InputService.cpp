@@ -66,6 +66,14 @@ void InputService::ReleaseAll() {
     for (int a = 1; a <= kActionButtons; ++a) SetVirtualButton(a, false);
 }
 
+void InputService::touchControlsEnabled(bool enabled) {
+    if (m_touchControlsEnabled && !enabled) {
+        SetVirtualStick({});
+        for (int a = 1; a <= kActionButtons; ++a) SetVirtualButton(a, false);
+    }
+    m_touchControlsEnabled = enabled;
+}
+
 // ---- Frame
 
 void InputService::OnFrameBegin() { Sample(App::Current().time().unscaledDeltaTime); }

@@ -63,6 +63,10 @@ public:
     float GetAxisRaw(const std::string& name) const;
     const InputDevice& device() const { return m_device; }
 
+    // The on-screen controls as a whole (TouchManager); turning them off lets go of what they hold.
+    bool touchControlsEnabled() const { return m_touchControlsEnabled; }
+    void touchControlsEnabled(bool enabled);
+
     void OnFrameBegin() override;
     void OnPause(bool paused) override;
     // Applies the queued events as one frame with the given real elapsed time (tests, tools).
@@ -111,6 +115,7 @@ private:
     Vector2 m_virtualStick;
     std::array<bool, kActionButtons> m_virtualButtons{};
     InputDevice m_device;
+    bool m_touchControlsEnabled = true;
     Axis m_horizontal, m_vertical;
     Vector2 m_mouseDelta;
 };

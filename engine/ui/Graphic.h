@@ -23,6 +23,8 @@ public:
     virtual void PopulateMesh(UiDrawList& list, const UiElement& element) const;
     // Texture drawn; nullptr: plain colour.
     virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
+    // Whether pointers hit it now (raycastTarget, unless a kind of graphic adds conditions).
+    virtual bool IsRaycastTarget() const { return raycastTarget; }
 
     // Tint that CrossFadeColor or a control's state multiplies into color (Button, Toggle).
     Color stateTint{1, 1, 1, 1};

@@ -1,5 +1,7 @@
 #include "engine/ui/UiComponents.h"
 
+#include "engine/input/TouchButtonControl.h"
+#include "engine/input/TouchStickControl.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -33,6 +35,8 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ToggleGroup>();
+    ComponentRegistry::Register<TouchStickControl>();
+    ComponentRegistry::Register<TouchButtonControl>();
     Assets::RegisterLoader<Font>([](const std::string& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {
         auto font = std::make_shared<Font>();
         if (!font->LoadFile(file, error)) return nullptr;

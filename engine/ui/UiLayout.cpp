@@ -164,7 +164,7 @@ std::vector<UiElement> UiLayout::Hit(Vector2 p) {
     std::vector<UiElement> elements = CollectElements();
     std::vector<UiElement> hits;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
+        if (!it->graphic->IsRaycastTarget() || !it->blocksRaycasts) continue;
         if (!it->ContainsClipped(p.x, p.y) || !it->rectTransform->ContainsScreenPoint(p)) continue;
         hits.push_back(*it);
     }
