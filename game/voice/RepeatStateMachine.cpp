@@ -89,14 +89,20 @@ void RepeatStateMachine::currentState(RepeatStates requested) {
     if (requested == state) return;
     if (state == RepeatStates::Stop) {
         if (requested != RepeatStates::Restart) return;  // Stop is sticky
-        state = RepeatStates::Idle;
+        SetState(RepeatStates::Idle);
         Idle_EnterState();
         return;
     }
     ExitState(state);
     if (requested == RepeatStates::Restart) requested = RepeatStates::Idle;
-    state = requested;
+    SetState(requested);
     EnterState(requested);
+}
+
+void RepeatStateMachine::SetState(RepeatStates value) {
+    const bool changed = value != state;
+    state = value;
+    if (changed) stateChanged.Raise(value);
 }
 
 void RepeatStateMachine::ExitState(RepeatStates leaving) {
@@ -314,7 +320,7 @@ void RepeatStateMachine::StopReset() {
 }
 
 void RepeatStateMachine::StopRecord() {
-    state = RepeatStates::Pause;
+    SetState(RepeatStates::Pause);
     CancelSpeakSequence();
     // Only the cat's own animation bools would be cleared here, and this object carries no
     // animation state machine; the controller's are cleared on the next entry to Idle.

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/voice/RepeatStates.h"
 #include "game/voice/UtteranceClipBuilder.h"
@@ -66,6 +67,8 @@ class RepeatStateMachine : public eng::Behaviour {
 
     RepeatStates currentState() const { return state; }
     void currentState(RepeatStates requested);
+    // Raised with the new state each time the stored state changes, before its entry action.
+    eng::Event<RepeatStates> stateChanged;
 
     // The per-frame handlers and the loudness measure, as the frame calls them.
     void Idle_StateUpdate();
@@ -89,6 +92,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void SetState(RepeatStates value);
     void ExitState(RepeatStates leaving);
     void EnterState(RepeatStates entering);
     void Idle_EnterState();

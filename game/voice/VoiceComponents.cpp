@@ -2,12 +2,15 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/voice/RepeatStateMachine.h"
+#include "game/voice/UIMixer.h"
 
 namespace cat {
 
 void RegisterVoiceComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<RepeatStateMachine>();
+    ComponentRegistry::Register<UIMixer>();
+    UIMixer::RegisterActions();
 }
 
 }  // namespace cat
