@@ -72,6 +72,20 @@ std::vector<DrawItem> RenderService::CollectDraws(const Camera& camera) const {
 
 void RenderService::RenderCamera(Camera& camera) { backend().RenderCamera(camera); }
 
+void RenderService::SendVisibility(GameObject& object, bool visible) {
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const auto& c : object.components())
+        if (c->IsBehaviour() && !c->IsDestroyRequested()) behaviours.emplace_back(static_cast<Behaviour*>(c.get()));
+    for (const Ref<Behaviour>& ref : behaviours) {
+        Behaviour* b = ref.get();
+        if (!b || !b->isActiveAndEnabled()) continue;
+        if (visible)
+            b->OnBecameVisible();
+        else
+            b->OnBecameInvisible();
+    }
+}
+
 void RenderService::OnRender() {
     std::vector<Camera*> cameras = Cameras();
     std::vector<Frustum> frustums;
@@ -81,7 +95,9 @@ void RenderService::OnRender() {
         Bounds box = renderer->bounds();
         for (size_t i = 0; i < cameras.size() && !seen; ++i)
             seen = InMask(cameras[i]->cullingMask, renderer->gameObject().layer()) && frustums[i].Intersects(box);
+        if (seen == renderer->isVisible()) continue;
         renderer->SetVisible(seen);
+        SendVisibility(renderer->gameObject(), seen);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The renderer's state in one App: the enabled cameras, renderers and lights, the scene's
 // lighting settings, the active render texture and the backend that draws. OnRender works out
-// which renderers a camera sees (Renderer::isVisible) on every backend, headless included.
+// which renderers a camera sees (Renderer::isVisible) on every backend, headless included, and
+// tells the behaviours beside a renderer when it comes into view or leaves it.
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace eng {
 
 class Camera;
+class GameObject;
 class Light;
 class RenderBackend;
 class RenderTexture;
@@ -52,6 +54,8 @@ public:
 private:
     template <class T>
     static std::vector<T*> Live(const std::vector<Ref<T>>& list);
+    // OnBecameVisible / OnBecameInvisible to the enabled behaviours of the renderer's object.
+    static void SendVisibility(GameObject& object, bool visible);
 
     std::vector<Ref<Camera>> m_cameras;
     std::vector<Ref<Renderer>> m_renderers;

@@ -99,6 +99,7 @@ protected:
 private:
     friend class App;
     friend class GameObject;
+    friend class RenderService;  // sends OnBecameVisible / OnBecameInvisible
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

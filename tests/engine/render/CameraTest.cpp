@@ -74,15 +74,24 @@ TEST_F(CameraTest, OrthographicCameraMapsItsSizeToTheViewport) {
     ExpectNear(ray.direction, {0, 0, 1});
 }
 
+struct VisibilityProbe : Behaviour {
+    PAW_COMPONENT(VisibilityProbe)
+    std::vector<std::string> calls;
+    void OnBecameVisible() override { calls.push_back("visible"); }
+    void OnBecameInvisible() override { calls.push_back("invisible"); }
+};
+
 TEST_F(CameraTest, RenderersInFrontOfTheCameraAreVisible) {
     GameObject* cube = h.Create("Cube");
     cube->AddComponent<MeshFilter>()->primitive = "Cube";
     auto* renderer = cube->AddComponent<MeshRenderer>();
-    h.Step();
+    auto* probe = cube->AddComponent<VisibilityProbe>();
+    h.Step(2);
     EXPECT_TRUE(renderer->isVisible());
     cube->transform().position({0, 0, -20});  // behind the camera
-    h.Step();
+    h.Step(2);
     EXPECT_FALSE(renderer->isVisible());
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"visible", "invisible"}));
     cube->transform().position({0, 0, 0});
     camera->cullingMask = ~(1 << 5);
     cube->layer(5);
