@@ -20,8 +20,9 @@ function(paw_library name)
 endfunction()
 
 # One test program per folder of tests; each test case is registered with CTest.
+# SERIAL: the cases never run beside other tests (they share one display server).
 function(paw_tests name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -32,8 +33,12 @@ function(paw_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "PAWVELLA_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "PAWVELLA_ASSETS=${PROJECT_SOURCE_DIR}/assets" RUN_SERIAL ${serial})
 endfunction()
 
 function(paw_bench name)
