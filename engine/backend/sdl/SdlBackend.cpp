@@ -145,9 +145,9 @@ bool SdlBackend::RunFrame(float dt) {
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (m_closed || m_app.quitRequested()) return false;
     if (m_app.paused()) {
-        SDL_WaitEventTimeout(nullptr, 100);  // asleep until the window comes back
+        if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);  // asleep until the window comes back
         m_pacer->Tick();
-        return true;
+        return !m_closed;
     }
     bool fixed = m_options.fixedDeltaTime > 0;
     float step = dt > 0 ? dt : (fixed ? m_options.fixedDeltaTime : m_pacer->Tick());
