@@ -1,6 +1,5 @@
 #include "engine/render/MeshFilter.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/GameObject.h"
 
@@ -12,17 +11,12 @@ void MeshFilter::VisitFields(FieldVisitor& f) {
 }
 
 std::shared_ptr<Mesh> MeshFilter::current() {
-    // A mesh set by code wins; a primitive resolved earlier follows later changes of the name.
+    // A mesh set by code wins; a primitive resolved earlier follows later changes of the shape.
     bool ours = !sharedMesh || (sharedMesh == m_resolvedMesh.lock() && !m_ownCopy);
     bool stale = m_resolved != primitive || m_resolvedSides != sides;
-    if (ours && (!sharedMesh || stale) && !primitive.empty()) {
-        PrimitiveType type;
-        if (ParsePrimitiveType(primitive, type)) {
-            sharedMesh = PrimitiveMesh::Get(type, sides);
-            m_resolvedMesh = sharedMesh;
-        } else if (m_resolved != primitive) {
-            Log::Warning("MeshFilter on " + gameObject().name() + ": unknown primitive \"" + primitive + "\"");
-        }
+    if (ours && (!sharedMesh || stale) && primitive != PrimitiveType::None) {
+        sharedMesh = PrimitiveMesh::Get(primitive, sides);
+        m_resolvedMesh = sharedMesh;
         m_resolved = primitive;
         m_resolvedSides = sides;
     }

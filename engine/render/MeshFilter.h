@@ -1,19 +1,21 @@
 #pragma once
-// The mesh of an object, drawn by the MeshRenderer beside it. Scenes name a built-in shape:
-//   {"type": "MeshFilter", "primitive": "Prism", "sides": 6}
+// The mesh of an object, drawn by the MeshRenderer beside it. Scenes give a built-in shape by
+// its number (see PrimitiveType.h):
+//   {"type": "MeshFilter", "primitive": 7, "sides": 6}      a hexagonal prism
 // mesh() gives this object its own copy on first use; sharedMesh is the (possibly shared) one.
 #include <memory>
 #include <string>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveType.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
 
 class MeshFilter : public Component {
     PAW_COMPONENT(MeshFilter)
-    std::string primitive;  // "Cube", "Sphere", "Capsule", "Cylinder", "Cone", "Plane", "Quad", "Prism"
-    int32_t sides = 6;      // for "Prism"
+    PrimitiveType primitive = PrimitiveType::None;
+    int32_t sides = 6;  // for Prism
     std::shared_ptr<Mesh> sharedMesh;
 
     void VisitFields(FieldVisitor& f) override;
@@ -22,7 +24,7 @@ class MeshFilter : public Component {
     Mesh* mesh();
 
 private:
-    std::string m_resolved;
+    PrimitiveType m_resolved = PrimitiveType::None;
     std::weak_ptr<Mesh> m_resolvedMesh;
     int32_t m_resolvedSides = 0;
     bool m_ownCopy = false;

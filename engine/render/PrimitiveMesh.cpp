@@ -99,8 +99,9 @@ const char* PrimitiveTypeName(PrimitiveType type) {
         case PrimitiveType::Quad: return "Quad";
         case PrimitiveType::Cone: return "Cone";
         case PrimitiveType::Prism: return "Prism";
+        case PrimitiveType::None: return "None";
     }
-    return "Cube";
+    return "None";
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Get(PrimitiveType type, int sides) {
@@ -113,8 +114,9 @@ std::shared_ptr<Mesh> PrimitiveMesh::Get(PrimitiveType type, int sides) {
         case PrimitiveType::Quad: return Quad();
         case PrimitiveType::Cone: return Cone();
         case PrimitiveType::Prism: return Prism(sides);
+        case PrimitiveType::None: return nullptr;
     }
-    return Cube();
+    return nullptr;
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Cube() {

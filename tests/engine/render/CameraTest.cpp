@@ -83,7 +83,7 @@ struct VisibilityProbe : Behaviour {
 
 TEST_F(CameraTest, RenderersInFrontOfTheCameraAreVisible) {
     GameObject* cube = h.Create("Cube");
-    cube->AddComponent<MeshFilter>()->primitive = "Cube";
+    cube->AddComponent<MeshFilter>()->primitive = PrimitiveType::Cube;
     auto* renderer = cube->AddComponent<MeshRenderer>();
     auto* probe = cube->AddComponent<VisibilityProbe>();
     h.Step(2);

@@ -128,7 +128,7 @@ TEST_F(WindowRenderTest, LitPrimitiveInFrontOfTheCameraIsInView) {
     auto* light = lightObject->AddComponent<Light>();
     light->color = Color::white();
     GameObject* sphere = h.Create("Sphere");
-    sphere->AddComponent<MeshFilter>()->primitive = "Sphere";
+    sphere->AddComponent<MeshFilter>()->primitive = PrimitiveType::Sphere;
     auto* renderer = sphere->AddComponent<MeshRenderer>();
     auto material = std::make_shared<Material>("Standard");
     material->color = Color(0, 1, 0, 1);
