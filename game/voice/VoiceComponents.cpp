@@ -1,6 +1,7 @@
 #include "game/voice/VoiceComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/voice/ListenMark.h"
 #include "game/voice/RepeatStateMachine.h"
 #include "game/voice/UIMixer.h"
 
@@ -10,6 +11,7 @@ void RegisterVoiceComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<RepeatStateMachine>();
     ComponentRegistry::Register<UIMixer>();
+    ComponentRegistry::Register<ListenMark>();
     UIMixer::RegisterActions();
 }
 
