@@ -45,12 +45,9 @@ void TouchStickControl::PopulateMesh(UiDrawList& list, const UiElement& element)
     if (!Shown()) return;
     Rect r = element.rectTransform->rect();
     Color tint = DrawColor(element);
-    const Transform& t = transform();
     auto quad = [&](const Rect& local, const std::shared_ptr<Texture2D>& texture, const Color& c) {
-        Vector2 corners[4] = {Vector2(t.TransformPoint({local.xMin(), local.yMin(), 0})),
-                              Vector2(t.TransformPoint({local.xMin(), local.yMax(), 0})),
-                              Vector2(t.TransformPoint({local.xMax(), local.yMax(), 0})),
-                              Vector2(t.TransformPoint({local.xMax(), local.yMin(), 0}))};
+        Vector2 corners[4] = {element.ToScreen(local.xMin(), local.yMin()), element.ToScreen(local.xMin(), local.yMax()),
+                              element.ToScreen(local.xMax(), local.yMax()), element.ToScreen(local.xMax(), local.yMin())};
         list.AddQuad(texture, element.clipped, element.clipRect, corners, Rect(0, 0, 1, 1), c);
     };
     quad(r, BuiltinSprites::Ring(), tint);

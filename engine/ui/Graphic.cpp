@@ -21,10 +21,8 @@ Color Graphic::DrawColor(const UiElement& element) const {
 
 void Graphic::AddLocalQuad(UiDrawList& list, const UiElement& element, const Rect& r, const Rect& uv,
                            const Color& tint) const {
-    const Transform& t = transform();
-    Vector2 corners[4];
-    const Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
-    for (int i = 0; i < 4; ++i) corners[i] = Vector2(t.TransformPoint(local[i]));
+    Vector2 corners[4] = {element.ToScreen(r.xMin(), r.yMin()), element.ToScreen(r.xMin(), r.yMax()),
+                          element.ToScreen(r.xMax(), r.yMax()), element.ToScreen(r.xMax(), r.yMin())};
     list.AddQuad(mainTexture(), element.clipped, element.clipRect, corners, uv, tint);
 }
 

@@ -105,8 +105,7 @@ void Image::AddRadial(UiDrawList& list, const UiElement& element, const Rect& r)
             if (a + turn > from && a + turn < to) angles.push_back(a + turn);
     }
     std::sort(angles.begin(), angles.end());
-    const Transform& t = transform();
-    auto toScreen = [&](const Vector2& p) { return Vector2(t.TransformPoint({p.x, p.y, 0})); };
+    auto toScreen = [&](const Vector2& p) { return element.ToScreen(p.x, p.y); };
     auto toUv = [&](const Vector2& p) {
         return Vector2(r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0);
     };

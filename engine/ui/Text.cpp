@@ -74,13 +74,12 @@ void Text::PopulateMesh(UiDrawList& list, const UiElement& element) const {
     s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     s.lineSpacing = lineSpacing;
     Color tint = DrawColor(element);
-    const Transform& t = transform();
     UiBatch& batch = list.BatchFor(atlas.texture, element.clipped, element.clipRect);
     for (const GlyphQuad& q : TextLayout::Layout(atlas, text, s)) {
         Rect p(q.position.x * unitsPerPixel, q.position.y * unitsPerPixel, q.position.width * unitsPerPixel,
                q.position.height * unitsPerPixel);
-        Vector2 c[4] = {Vector2(t.TransformPoint({p.xMin(), p.yMin(), 0})), Vector2(t.TransformPoint({p.xMin(), p.yMax(), 0})),
-                        Vector2(t.TransformPoint({p.xMax(), p.yMax(), 0})), Vector2(t.TransformPoint({p.xMax(), p.yMin(), 0}))};
+        Vector2 c[4] = {element.ToScreen(p.xMin(), p.yMin()), element.ToScreen(p.xMin(), p.yMax()),
+                        element.ToScreen(p.xMax(), p.yMax()), element.ToScreen(p.xMax(), p.yMin())};
         UiVertex v0{c[0], {q.uv.xMin(), q.uv.yMin()}, tint}, v1{c[1], {q.uv.xMin(), q.uv.yMax()}, tint};
         UiVertex v2{c[2], {q.uv.xMax(), q.uv.yMax()}, tint}, v3{c[3], {q.uv.xMax(), q.uv.yMin()}, tint};
         batch.vertices.insert(batch.vertices.end(), {v0, v1, v2, v0, v2, v3});

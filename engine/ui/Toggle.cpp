@@ -27,6 +27,8 @@ void Toggle::OnDisable() {
     Selectable::OnDisable();
 }
 
+ToggleGroup* Toggle::group() const { return m_group.get(); }
+
 void Toggle::group(ToggleGroup* value) {
     if (ToggleGroup* old = m_group.get()) old->UnregisterToggle(this);
     m_group = value;

@@ -23,7 +23,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     bool isOn() const { return m_isOn; }
     void isOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
-    ToggleGroup* group() const { return m_group.get(); }
+    ToggleGroup* group() const;
     void group(ToggleGroup* value);
 
     void OnPointerClick(PointerEventData& eventData) override;

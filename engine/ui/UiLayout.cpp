@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/App.h"
 #include "engine/platform/Screen.h"
@@ -42,9 +43,9 @@ void LayoutChildren(Transform& parent, const Rect& parentRect) {
     }
 }
 
-Rect ScreenBounds(const RectTransform& rt) {
-    Vector3 c[4];
-    rt.GetWorldCorners(c);
+Rect ScreenBounds(const Matrix4x4& m, const Rect& r) {
+    Vector3 c[4] = {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
+                    m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (const Vector3& p : c) {
         x0 = std::min(x0, p.x);
@@ -63,6 +64,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 struct WalkState {
     Canvas* canvas = nullptr;
+    Matrix4x4 parentToScreen = Matrix4x4::identity();
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
@@ -70,9 +72,48 @@ struct WalkState {
     Rect clip;
 };
 
+// The parts of one object the walk cares about, found in one pass over its components.
+struct UiParts {
+    RectTransform* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    bool masks = false;
+    bool hidesMaskGraphic = false;
+    Graphic* graphics[4] = {};
+    int graphicCount = 0;
+};
+
+UiParts FindParts(const GameObject& go) {
+    UiParts parts;
+    for (const auto& c : go.components()) {
+        Component* component = c.get();
+        if (component->IsDestroyRequested()) continue;
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(RectTransform)) {
+            parts.rect = static_cast<RectTransform*>(component);
+        } else if (type == typeid(CanvasGroup)) {
+            if (static_cast<CanvasGroup*>(component)->enabled()) parts.group = static_cast<CanvasGroup*>(component);
+        } else if (type == typeid(Mask)) {
+            auto* mask = static_cast<Mask*>(component);
+            if (mask->enabled()) {
+                parts.masks = true;
+                parts.hidesMaskGraphic = !mask->showMaskGraphic;
+            }
+        } else if (type == typeid(RectMask2D)) {
+            parts.masks = parts.masks || static_cast<RectMask2D*>(component)->enabled();
+        } else if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && parts.graphicCount < 4) {
+            parts.graphics[parts.graphicCount++] = graphic;
+        }
+    }
+    return parts;
+}
+
 void Collect(GameObject& go, WalkState state, std::vector<UiElement>& out) {
-    if (!go.activeInHierarchy()) return;
-    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    if (!go.activeSelf()) return;
+    const Transform& t = go.transform();
+    Matrix4x4 toScreen = state.parentToScreen * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    state.parentToScreen = toScreen;
+    UiParts parts = FindParts(go);
+    if (CanvasGroup* group = parts.group) {
         if (group->ignoreParentGroups) {
             state.alpha = 1.0f;
             state.blocksRaycasts = true;
@@ -82,31 +123,31 @@ void Collect(GameObject& go, WalkState state, std::vector<UiElement>& out) {
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         state.interactable = state.interactable && group->interactable;
     }
-    auto* rt = go.GetComponent<RectTransform>();
-    auto* mask = go.GetComponent<Mask>();
-    bool masking = rt && ((mask && mask->enabled()) || (go.GetComponent<RectMask2D>() && go.GetComponent<RectMask2D>()->enabled()));
-    if (rt) {
-        for (Graphic* graphic : go.GetComponents<Graphic>()) {
+    if (parts.rect) {
+        Rect bounds = ScreenBounds(toScreen, parts.rect->rect());
+        for (int i = 0; i < parts.graphicCount; ++i) {
+            Graphic* graphic = parts.graphics[i];
             if (!graphic->enabled()) continue;
             UiElement e;
             e.graphic = graphic;
-            e.rectTransform = rt;
+            e.rectTransform = parts.rect;
             e.canvas = state.canvas;
             e.alpha = state.alpha;
             e.blocksRaycasts = state.blocksRaycasts;
             e.interactable = state.interactable;
             e.clipped = state.clipped;
             e.clipRect = state.clip;
-            e.visible = !(mask && mask->enabled() && !mask->showMaskGraphic);
+            e.visible = !parts.hidesMaskGraphic;
+            e.localToScreen = toScreen;
+            e.screenBounds = bounds;
             out.push_back(e);
         }
+        if (parts.masks) {
+            state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+            state.clipped = true;
+        }
     }
-    if (masking) {
-        Rect own = ScreenBounds(*rt);
-        state.clip = state.clipped ? Intersect(state.clip, own) : own;
-        state.clipped = true;
-    }
-    for (Transform* child : go.transform().children()) Collect(child->gameObject(), state, out);
+    for (Transform* child : t.children()) Collect(child->gameObject(), state, out);
 }
 
 }  // namespace
@@ -114,6 +155,17 @@ void Collect(GameObject& go, WalkState state, std::vector<UiElement>& out) {
 bool UiElement::ContainsClipped(float x, float y) const {
     return !clipped || (x >= clipRect.xMin() && x <= clipRect.xMax() && y >= clipRect.yMin() && y <= clipRect.yMax());
 }
+
+bool UiElement::Contains(Vector2 p) const {
+    const Rect& b = screenBounds;
+    if (p.x < b.xMin() || p.x > b.xMax() || p.y < b.yMin() || p.y > b.yMax() || !ContainsClipped(p.x, p.y)) return false;
+    if (b.width <= 0 || b.height <= 0) return false;  // collapsed: nothing to hit
+    Vector3 local = localToScreen.inverse().MultiplyPoint3x4({p.x, p.y, 0});
+    Rect r = rectTransform->rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+Vector2 UiElement::ToScreen(float x, float y) const { return Vector2(localToScreen.MultiplyPoint3x4({x, y, 0})); }
 
 Vector2 UiLayout::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
@@ -154,6 +206,8 @@ std::vector<UiElement> UiLayout::CollectElements() {
     for (Canvas* canvas : Canvases()) {
         WalkState state;
         state.canvas = canvas;
+        // Canvases() only returns canvases active in the hierarchy, so the walk checks activeSelf.
+        if (const Transform* parent = canvas->transform().parent()) state.parentToScreen = parent->localToWorldMatrix();
         Collect(canvas->gameObject(), state, out);
     }
     return out;
@@ -165,7 +219,7 @@ std::vector<UiElement> UiLayout::Hit(Vector2 p) {
     std::vector<UiElement> hits;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (!it->graphic->IsRaycastTarget() || !it->blocksRaycasts) continue;
-        if (!it->ContainsClipped(p.x, p.y) || !it->rectTransform->ContainsScreenPoint(p)) continue;
+        if (!it->Contains(p)) continue;
         hits.push_back(*it);
     }
     return hits;
