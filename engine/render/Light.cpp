@@ -9,7 +9,7 @@ void Light::OnEnable() { App::Current().Service<RenderService>().Register(this);
 void Light::OnDisable() { App::Current().Service<RenderService>().Unregister(this); }
 
 void Light::VisitFields(FieldVisitor& f) {
-    f("type", type);
+    f("lightType", type);  // "type" names the component in scene files
     f("color", color);
     f("intensity", intensity);
     f("range", range);
