@@ -24,13 +24,8 @@ std::string DefaultCaptureName(SDL_AudioSpec* spec = nullptr) {
 
 }  // namespace
 
-SdlMicrophoneBackend::SdlMicrophoneBackend() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        m_sdlStarted = true;
-    } else {
-        Log::Warning(std::string("SdlAudio: no audio devices for recording (") + SDL_GetError() + ")");
-    }
-}
+// Without SDL audio there is simply no device; Microphone::Start says so when asked.
+SdlMicrophoneBackend::SdlMicrophoneBackend() : m_sdlStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
 
 SdlMicrophoneBackend::~SdlMicrophoneBackend() {
     if (m_sdlStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
