@@ -1,12 +1,12 @@
 #!/bin/sh
 # Writes assets/sounds/speech_sample.wav: two short spoken phrases with quiet around them, mono,
-# 16 kHz, 16-bit, for the headless repeat demo and its tests. Needs espeak-ng and sox.
+# 11025 Hz, 16-bit, for the headless repeat demo and its tests. Needs espeak-ng and sox.
 #   tools/make-speech-sample.sh [output.wav]
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$root/assets/sounds/speech_sample.wav"}
-rate=16000
+rate=11025
 
 for tool in espeak-ng sox; do
     command -v "$tool" >/dev/null 2>&1 || { echo "make-speech-sample: $tool is not installed" >&2; exit 1; }
@@ -17,17 +17,18 @@ trap 'rm -rf "$work"' EXIT
 
 # Each phrase at a steady voice and speed, trimmed of espeak's own silence.
 speak() {
-    espeak-ng -v en-us -s 150 -p 55 -a 160 -w "$work/raw.wav" "$1"
+    espeak-ng -v en-us -s 150 -p 55 -a 110 -w "$work/raw.wav" "$1"
     sox "$work/raw.wav" -r "$rate" -c 1 -b 16 "$work/$2.wav" silence 1 0.01 1% reverse silence 1 0.01 1% reverse
 }
 speak "Hello kitty, how are you today?" first
 speak "Say it again!" second
 
-# A quiet room first (the cat needs a moment before it listens), a pause long enough to end the
-# first utterance, and a quiet tail so the second one ends as well.
+# A quiet room first (the cat needs a moment before it listens); between the phrases a pause
+# long enough for the cat to repeat the first one and listen again (it does not listen while it
+# talks); a quiet tail so that the second utterance ends as well.
 sox -n -r "$rate" -c 1 -b 16 "$work/lead.wav" trim 0 1.5
-sox -n -r "$rate" -c 1 -b 16 "$work/gap.wav" trim 0 1.5
-sox -n -r "$rate" -c 1 -b 16 "$work/tail.wav" trim 0 1.0
+sox -n -r "$rate" -c 1 -b 16 "$work/gap.wav" trim 0 5.0
+sox -n -r "$rate" -c 1 -b 16 "$work/tail.wav" trim 0 1.5
 mkdir -p "$(dirname "$out")"
 sox "$work/lead.wav" "$work/first.wav" "$work/gap.wav" "$work/second.wav" "$work/tail.wav" \
     -r "$rate" -c 1 -b 16 "$work/sample.wav" norm -3

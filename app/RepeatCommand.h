@@ -1,0 +1,61 @@
+#pragma once
+// `pawvella repeat --in speech.wav --voice Robot --out cat.wav`: the cat hears a WAV file and
+// repeats it. The real repeat machine runs in a headless cat scene on the virtual clock, its
+// microphone fed by the file (any rate, resampled to the capture rate); the run lasts until
+// the file is used up and the cat is back in Idle, within a bound on game time. The game's
+// output mix is written to the output file, and every state change is printed with its time.
+// Errors (unreadable input, unknown voice, unwritable output, no cat) are one line on stderr
+// and a non-zero exit.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/voice/RepeatStates.h"
+
+namespace eng {
+class App;
+}
+
+namespace cat {
+class RepeatStateMachine;
+}
+
+namespace app {
+
+struct RepeatOptions {
+    std::string input;
+    std::string output;
+    std::string voice = "Child";
+    std::string scene = "MainScene";
+    std::optional<float> maxSeconds;  // none: the input's length plus room for the last repeat
+};
+
+class RepeatCommand {
+public:
+    explicit RepeatCommand(RepeatOptions options) : m_options(std::move(options)) {}
+    // The exit code: 0 done, 1 an error.
+    int Run();
+    // Prints the one-line error; returns the exit code 1.
+    static int Fail(const std::string& message);
+
+private:
+    bool CheckInput();
+    bool CheckVoice() const;
+    bool CheckOutput() const;
+    bool StartCat(eng::App& app);
+    bool RunUntilRepeated(eng::App& app);
+    bool WriteOutput(eng::App& app) const;
+    void Report(float time, cat::RepeatStates state);
+
+    RepeatOptions m_options;
+    double m_inputSeconds = 0;
+    int m_inputRate = 0;
+    cat::RepeatStateMachine* m_cat = nullptr;  // lives as long as the run's App
+    uint64_t m_reportToken = 0;
+    int m_utterances = 0;
+};
+
+// Entry from the program: argv[0] is "repeat".
+int RunRepeatCommand(int argc, char** argv);
+
+}  // namespace app
