@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectQueries.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/GameComponents.h"
+#include "game/startup/FadeIn.h"
+#include "game/startup/LoadingSceneManager.h"
+#include "tests/support/GameHarness.h"
+
+namespace eng {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The game's own scenes in the real window (240 x 400, under Xvfb in CI), read back per frame.
+class SceneWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cat::RegisterGameComponents();
+        WindowOptions options;
+        options.width = 240;
+        options.height = 400;
+        options.fixedDeltaTime = 1.0f / 60.0f;
+        backend = std::make_unique<SdlBackend>(h.app());
+        std::string error;
+        if (!backend->Open(options, error)) GTEST_SKIP() << "no display for the window backend: " << error;
+    }
+
+    void Frame() {
+        ASSERT_TRUE(backend->RunFrame());
+        ASSERT_TRUE(backend->ReadFrame(pixels, width, height));
+    }
+
+    Rgb At(int x, int y) const {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    static Rgb Bytes(const Color& c) {
+        return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+    }
+    static bool Near(Rgb a, Rgb b, int tolerance) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+
+    test::GameHarness h;
+    std::unique_ptr<SdlBackend> backend;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+TEST_F(SceneWindowTest, LoadingBarsFilledWidthFollowsItsFillAmount) {
+    h.LoadScene("LoadingScene");
+    GameObject::Find("Fader")->SetActive(false);  // the bar alone, without the opening reveal
+    auto* loader = FindObjectOfType<cat::LoadingSceneManager>();
+    ASSERT_NE(loader, nullptr);
+    Image* bar = loader->LoadingProgressBar.get();
+    ASSERT_NE(bar, nullptr);
+    const Rgb barColour = Bytes(bar->color);
+    int checked = 0;
+    for (int frame = 0; frame < 40 && SceneManager::GetActiveScene().name() == "LoadingScene"; ++frame) {
+        Frame();
+        if (SceneManager::GetActiveScene().name() != "LoadingScene") break;
+        float fill = bar->fillAmount();
+        Vector3 centre = bar->transform().position();
+        int row = static_cast<int>(centre.y), filled = 0;
+        for (int x = 0; x < width; ++x)
+            if (Near(At(x, row), barColour, 10)) ++filled;
+        float expected = fill * 352.0f * static_cast<float>(width) / 480.0f;
+        EXPECT_NEAR(filled, expected, 2.0) << "frame " << frame << ", fill " << fill;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST_F(SceneWindowTest, OpeningRevealEndsOnTheClearScene) {
+    h.LoadScene("LoadingScene");
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Rgb background = Bytes(camera->backgroundColor);
+    Frame();
+    EXPECT_FALSE(Near(At(width / 2, height * 3 / 4), background, 6)) << "covered at first";
+    auto* fader = cat::FadeIn::Instance.get();
+    ASSERT_NE(fader, nullptr);
+    for (int frame = 0; frame < 120 && !fader->Done; ++frame) Frame();
+    Frame();
+    EXPECT_TRUE(fader->Done);
+    EXPECT_TRUE(Near(At(width / 2, height * 3 / 4), background, 3)) << "nothing left over the scene";
+}
+
+TEST_F(SceneWindowTest, MainSceneShowsTheCatPlaceholderInTheRoom) {
+    h.LoadScene("MainScene");
+    for (int frame = 0; frame < 75; ++frame) Frame();  // past the one-second reveal
+    GameObject* head = GameObject::Find("Cat/Head");
+    ASSERT_NE(head, nullptr);
+    Vector3 p = Camera::main()->WorldToScreenPoint(head->transform().position());
+    ASSERT_GT(p.z, 0);
+    ASSERT_GT(p.x, 0);
+    ASSERT_LT(p.x, width);
+    Rgb withCat = At(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_GT(withCat.r, withCat.b + 60) << "the orange head is at its projected place";
+
+    head->transform().parent()->gameObject().SetActive(false);
+    Frame();
+    Rgb without = At(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_FALSE(Near(withCat, without, 20)) << "the room behind differs from the cat";
+}
+
+}  // namespace
+}  // namespace eng
