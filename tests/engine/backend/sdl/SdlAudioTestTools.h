@@ -4,6 +4,7 @@
 // real time, so the frames must not run ahead of it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -71,10 +72,10 @@ inline std::string NoDriver(const std::string& name) {
 // A fresh folder for one test's sound files, removed afterwards.
 class TempAudioFolder {
 public:
-    TempAudioFolder()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("pawvella-sdlaudio-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    TempAudioFolder() {
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');  // parameterised names hold a slash
+        m_path = std::filesystem::temp_directory_path() / ("pawvella-sdlaudio-" + std::to_string(getpid()) + "-" + test);
         std::filesystem::create_directories(m_path);
     }
     ~TempAudioFolder() {
