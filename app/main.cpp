@@ -7,6 +7,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/ProgramSetup.h"
+#include "app/RepeatCommand.h"
 #include "app/WindowedRun.h"
 
 namespace {
@@ -20,7 +21,10 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Pawvella: a cat that repeats what you say."};
+    if (argc > 1 && std::string(argv[1]) == "repeat") {
+        return app::RunRepeatCommand(argc - 1, argv + 1);
+    }
+    CLI::App cli{"Pawvella: a cat that repeats what you say.\nTools: pawvella repeat --help"};
     app::RunOptions options;
     app::WindowSettings window;
     bool headless = false;
