@@ -26,6 +26,21 @@ constexpr float kQuietSum = 0.01f;         // watched spectrum bins summing belo
 constexpr float kWrappedStep = 0.1f;       // each step of a wrapped utterance's copy
 constexpr int kMinMeasuredSamples = 100;   // a shorter window right after a wrap is not measured
 
+// The largest absolute sample. Eight running maxima side by side instead of one chain, so the
+// comparisons do not wait on each other (and vectorise).
+float PeakOf(const float* samples, int count) {
+    constexpr int kLanes = 8;
+    std::array<float, kLanes> lanes{};
+    int i = 0;
+    for (; i + kLanes <= count; i += kLanes)
+        for (int k = 0; k < kLanes; ++k)
+            lanes[static_cast<size_t>(k)] = std::max(lanes[static_cast<size_t>(k)], std::abs(samples[i + k]));
+    float peak = 0;
+    for (float lane : lanes) peak = std::max(peak, lane);
+    for (; i < count; ++i) peak = std::max(peak, std::abs(samples[i]));
+    return peak;
+}
+
 }  // namespace
 
 void RepeatStateMachine::VisitFields(eng::FieldVisitor& f) {
@@ -125,8 +140,12 @@ void RepeatStateMachine::EnterState(RepeatStates entering) {
 // ---- loudness and threshold ----
 
 float RepeatStateMachine::CalAvgVol(bool setCurrent) {
+    return CalAvgVol(setCurrent, eng::Microphone::GetPosition(kDefaultDevice));
+}
+
+float RepeatStateMachine::CalAvgVol(bool setCurrent, int capturePosition) {
     if (setCurrent && eng::Time::time() - IdleStartTime < kIdleDeafSeconds) return 0;
-    const int p = eng::Microphone::GetPosition(kDefaultDevice) - kWindowSamples;
+    const int p = capturePosition - kWindowSamples;
     const eng::AudioClip* capture = AudioSourceListen ? AudioSourceListen->clip.get() : nullptr;
     if (capture && HasMicrophoneDevice()) capture->GetData(m_dataForCalAvgVol, std::max(p, 0));
 
@@ -134,9 +153,7 @@ float RepeatStateMachine::CalAvgVol(bool setCurrent) {
     if (p < 0) n -= -p;  // just after the wrap: only the samples written since
     if (n <= kMinMeasuredSamples) return 0;
 
-    float peak = 0;
-    for (int i = 0; i < n; ++i) peak = std::max(peak, std::abs(m_dataForCalAvgVol[static_cast<size_t>(i)]));
-    AvgVol = peak;
+    AvgVol = PeakOf(m_dataForCalAvgVol.data(), n);
 
     if (ArrayTime >= kWindowSeconds) {
         ArrayIndex = (ArrayIndex + 1) % kRingLength;
@@ -172,8 +189,10 @@ void RepeatStateMachine::Idle_EnterState() {
 
 void RepeatStateMachine::Idle_StateUpdate() {
     if (!MicrophoneAllowed() || !MicrophoneRecording()) return;
-    CalAvgVol(true);
-    m_rec_start_pos = eng::Microphone::GetPosition(kDefaultDevice);
+    // The capture position only moves between frames, so one reading serves the whole update.
+    const int position = eng::Microphone::GetPosition(kDefaultDevice);
+    CalAvgVol(true, position);
+    m_rec_start_pos = position;
     if (AvgVol > RecCurrent) currentState(RepeatStates::Listen);
 }
 
