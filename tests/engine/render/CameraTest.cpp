@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -122,6 +123,12 @@ TEST_F(CameraTest, HeadlessRenderIntoATextureReadsBackTheBackground) {
     EXPECT_EQ(decoded.GetPixel(63, 31), Color(1, 0, 0, 1));
     EXPECT_FALSE(decoded.LoadImage({1, 2, 3}));
     EXPECT_EQ(decoded.width(), 64);
+
+    auto screen = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->width(), 800);
+    EXPECT_EQ(screen->GetPixel(400, 300), Color(1, 0, 0, 1));
+    EXPECT_TRUE(ScreenCapture::CaptureScreenshot((h.dataFolder() / "screen.png").string()));
 }
 
 }  // namespace
