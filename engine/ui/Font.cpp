@@ -138,6 +138,12 @@ const Font::Atlas& Font::GetAtlas(int pixelSize) {
     return atlas;
 }
 
+int Font::AtlasSizeFor(int pixels) {
+    pixels = std::clamp(pixels, kMinSize, kMaxSize);
+    int step = pixels <= 24 ? 1 : pixels <= 48 ? 2 : pixels <= 96 ? 4 : 8;
+    return std::clamp((pixels + step / 2) / step * step, kMinSize, kMaxSize);
+}
+
 std::string Font::DefaultFontPath() {
     if (const char* env = std::getenv("PAWVELLA_FONT"); env && *env) return env;
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

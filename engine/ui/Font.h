@@ -44,6 +44,9 @@ public:
     bool loaded() const { return !m_data.empty(); }
     // The atlas for a size (clamped to 4..256 pixels), baked on first request.
     const Atlas& GetAtlas(int pixelSize);
+    // The atlas size to bake for text drawn at `pixels`: exact up to 24, then in steps of 2, 4
+    // and 8, so that text being scaled does not bake an atlas for every size it passes.
+    static int AtlasSizeFor(int pixels);
 
     static std::shared_ptr<Font> Default();
     static std::string DefaultFontPath();

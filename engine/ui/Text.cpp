@@ -41,16 +41,20 @@ int32_t Text::EffectiveFontSize() const {
     if (!rt) return fontSize;
     Rect r = rt->rect();
     int lo = std::max(1, static_cast<int>(resizeTextMinSize)), hi = std::max(lo, static_cast<int>(resizeTextMaxSize));
+    // Glyphs scale with the size, so every size is measured with one reference atlas in a
+    // rectangle scaled the other way.
+    constexpr int kReference = 32;
+    const Font::Atlas& atlas = UsedFont().GetAtlas(kReference);
     for (int size = hi; size > lo; --size) {
-        const Font::Atlas& atlas = UsedFont().GetAtlas(size);
+        float k = static_cast<float>(kReference) / static_cast<float>(size);
         TextSettings s;
-        s.rect = Rect(0, 0, r.width, r.height);
+        s.rect = Rect(0, 0, r.width * k, r.height * k);
         s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
         s.lineSpacing = lineSpacing;
         Vector2 need = TextLayout::PreferredSize(atlas, text, lineSpacing);
-        if (!s.wrap && need.x > r.width) continue;
+        if (!s.wrap && need.x > s.rect.width) continue;
         std::vector<GlyphQuad> quads = TextLayout::Layout(atlas, text, s);
-        float bottom = r.height;
+        float bottom = s.rect.height;
         for (const GlyphQuad& q : quads) bottom = std::min(bottom, q.position.yMin());
         if (bottom >= -0.5f) return size;
     }
@@ -63,8 +67,8 @@ void Text::PopulateMesh(UiDrawList& list, const UiElement& element) const {
     if (!usedFont.loaded()) return;
     float ppu = PixelsPerUnit();
     int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(EffectiveFontSize()) * ppu)));
-    const Font::Atlas& atlas = usedFont.GetAtlas(pixels);
-    // The atlas may be clamped; glyph sizes then scale to the wanted size.
+    const Font::Atlas& atlas = usedFont.GetAtlas(Font::AtlasSizeFor(pixels));
+    // The atlas size is rounded (and clamped); glyph sizes scale to the wanted size.
     float unitsPerPixel = static_cast<float>(EffectiveFontSize()) / static_cast<float>(atlas.pixelSize);
     Rect r = element.rectTransform->rect();
     TextSettings s;

@@ -103,6 +103,18 @@ TEST_F(UiDrawListTest, TextIsLaidOutInsideItsRectangleAndWraps) {
     EXPECT_GT(e.yMax - e.yMin, 2 * 20 * 2 * 0.9f) << "two lines at 40 pixels";
     EXPECT_NEAR((e.xMin + e.xMax) / 2, 480, 12);
     EXPECT_GT(text->preferredWidth(), 200);
+
+    // Best fit picks the largest size whose lines still fit the rectangle's height.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 8;
+    text->resizeTextMaxSize = 60;
+    h.Step();
+    int fitted = text->EffectiveFontSize();
+    EXPECT_GT(fitted, 8);
+    EXPECT_LT(fitted, 60);
+    text->GetComponent<RectTransform>()->sizeDelta = {400, 200};
+    h.Step();
+    EXPECT_GT(text->EffectiveFontSize(), fitted);
 }
 
 TEST_F(UiDrawListTest, GuiCommandsDrawOverTheCanvasFromTheTopLeft) {
