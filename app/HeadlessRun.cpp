@@ -22,6 +22,7 @@ int HeadlessRun::Run() {
     eng::AppConfig config = ProgramSetup::MakeConfig(true, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
+    ProgramSetup::UseHeadlessMicrophone(m_options.micFile);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
 
     const float dt = config.frameDeltaTime;

@@ -18,6 +18,7 @@ struct RunOptions {
     std::optional<uint32_t> seed;
     bool dump = false;
     bool denyMic = false;
+    std::string micFile;  // the microphone hears this WAV file (simulated time headless)
 };
 
 class HeadlessRun {

@@ -5,6 +5,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/Microphone.h"
+#include "engine/audio/WavFileMicrophone.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/render/RenderComponents.h"
@@ -43,6 +45,11 @@ void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
         platform.granted.erase(eng::Permissions::Microphone);
         platform.promptAnswers[eng::Permissions::Microphone] = false;
     }
+}
+
+void ProgramSetup::UseHeadlessMicrophone(const std::string& micFile) {
+    if (micFile.empty()) return;
+    eng::Microphone::SetBackend(std::make_shared<eng::WavFileMicrophone>(micFile, eng::WavFileMicrophone::Clock::Simulated));
 }
 
 bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {

@@ -15,6 +15,8 @@ public:
     static std::string AssetRoot();
     static eng::AppConfig MakeConfig(bool headless, std::optional<uint32_t> seed);
     static void ConfigurePlatform(eng::App& app, bool denyMic);
+    // Headless runs: no device, or the WAV file on the frame clock.
+    static void UseHeadlessMicrophone(const std::string& micFile);
     // The named scene, or the build's first; false with a message when it cannot be loaded.
     static bool LoadFirstScene(eng::App& app, const std::string& name);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 
 #ifdef PAW_HAVE_SDL
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/WindowOptions.h"
 #endif
@@ -42,6 +43,8 @@ int WindowedRun::Run() {
     eng::AppConfig config = ProgramSetup::MakeConfig(false, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
+    // Devices before the first scene: a scene that records at once must find its microphone.
+    eng::InstallSdlAudio(app, eng::SdlAudioOptions{.micFile = m_options.micFile, .loopMicFile = false});
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
     return eng::RunWindowed(app, window);
 }

@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
     auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator");
     cli.add_flag("--dump", options.dump, "print the scene tree with every component's fields at the end (headless)");
     cli.add_flag("--deny-mic", options.denyMic, "answer the microphone permission prompt with no");
+    cli.add_option("--mic", options.micFile, "the microphone hears this WAV file (real time in the window)")
+        ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", window.screenshot, "render --frames N frames and write the last one to this PNG");
     cli.add_option("--safe-area", window.safeArea, "simulate a notch: the safe area as x,y,w,h in pixels");
     cli.add_option("--size", window.size, "window size as WxH");
