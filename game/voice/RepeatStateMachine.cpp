@@ -140,14 +140,14 @@ void RepeatStateMachine::EnterState(RepeatStates entering) {
 // ---- loudness and threshold ----
 
 float RepeatStateMachine::CalAvgVol(bool setCurrent) {
-    return CalAvgVol(setCurrent, eng::Microphone::GetPosition(kDefaultDevice));
+    return CalAvgVol(setCurrent, eng::Microphone::GetPosition(kDefaultDevice), HasMicrophoneDevice());
 }
 
-float RepeatStateMachine::CalAvgVol(bool setCurrent, int capturePosition) {
+float RepeatStateMachine::CalAvgVol(bool setCurrent, int capturePosition, bool hasDevice) {
     if (setCurrent && eng::Time::time() - IdleStartTime < kIdleDeafSeconds) return 0;
     const int p = capturePosition - kWindowSamples;
     const eng::AudioClip* capture = AudioSourceListen ? AudioSourceListen->clip.get() : nullptr;
-    if (capture && HasMicrophoneDevice()) capture->GetData(m_dataForCalAvgVol, std::max(p, 0));
+    if (capture && hasDevice) capture->GetData(m_dataForCalAvgVol, std::max(p, 0));
 
     int n = kWindowSamples;
     if (p < 0) n -= -p;  // just after the wrap: only the samples written since
@@ -189,9 +189,10 @@ void RepeatStateMachine::Idle_EnterState() {
 
 void RepeatStateMachine::Idle_StateUpdate() {
     if (!MicrophoneAllowed() || !MicrophoneRecording()) return;
-    // The capture position only moves between frames, so one reading serves the whole update.
+    // The capture position only moves between frames, so one reading serves the whole update;
+    // a recording microphone has its device.
     const int position = eng::Microphone::GetPosition(kDefaultDevice);
-    CalAvgVol(true, position);
+    CalAvgVol(true, position, true);
     m_rec_start_pos = position;
     if (AvgVol > RecCurrent) currentState(RepeatStates::Listen);
 }

@@ -93,7 +93,7 @@ protected:
 
 private:
     void SetState(RepeatStates value);
-    float CalAvgVol(bool setCurrent, int capturePosition);
+    float CalAvgVol(bool setCurrent, int capturePosition, bool hasDevice);
     void ExitState(RepeatStates leaving);
     void EnterState(RepeatStates entering);
     void Idle_EnterState();
