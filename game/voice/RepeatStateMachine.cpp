@@ -1,8 +1,8 @@
 #include "game/voice/RepeatStateMachine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <span>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
