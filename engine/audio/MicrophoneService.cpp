@@ -56,6 +56,7 @@ std::shared_ptr<AudioClip> MicrophoneService::Start(const std::string& deviceNam
         return nullptr;
     }
     auto clip = AudioClip::Create("Microphone", lengthSec * frequency, 1, frequency);
+    if (deviceName.empty()) m_defaultRecording = device;
     Recording& recording = m_recordings[device];
     recording.stream = std::move(stream);
     recording.clip = clip;
@@ -69,15 +70,21 @@ void MicrophoneService::End(const std::string& deviceName) {
     if (!device.empty()) m_recordings.erase(device);
 }
 
-bool MicrophoneService::IsRecording(const std::string& deviceName) const {
-    const std::string device = Resolve(deviceName);
-    return !device.empty() && m_recordings.count(device) > 0;
-}
-
-int MicrophoneService::GetPosition(const std::string& deviceName) const {
+const MicrophoneService::Recording* MicrophoneService::FindRecording(const std::string& deviceName) const {
+    // The repeat machine asks every frame; listing the backend's devices each time costs more
+    // than the rest of its frame.
+    const std::string& key = deviceName.empty() ? m_defaultRecording : deviceName;
+    if (auto it = m_recordings.find(key); it != m_recordings.end() && !key.empty()) return &it->second;
     const std::string device = Resolve(deviceName);
     auto it = device.empty() ? m_recordings.end() : m_recordings.find(device);
-    return it == m_recordings.end() ? 0 : it->second.position;
+    return it == m_recordings.end() ? nullptr : &it->second;
+}
+
+bool MicrophoneService::IsRecording(const std::string& deviceName) const { return FindRecording(deviceName) != nullptr; }
+
+int MicrophoneService::GetPosition(const std::string& deviceName) const {
+    const Recording* recording = FindRecording(deviceName);
+    return recording ? recording->position : 0;
 }
 
 void MicrophoneService::OnFrameBegin() {

@@ -42,10 +42,13 @@ private:
         int position = 0;
     };
     std::string Resolve(const std::string& deviceName) const;
+    // The recording a per-frame query names; the default device's is found without listing devices.
+    const Recording* FindRecording(const std::string& deviceName) const;
     void Fill(Recording& recording, double elapsedSeconds);
 
     std::shared_ptr<MicrophoneBackend> m_backend;
     std::map<std::string, Recording> m_recordings;
+    std::string m_defaultRecording;  // the device a Start with no name resolved to
     std::vector<float> m_scratch;
     bool m_paused = false;
 };
