@@ -32,7 +32,10 @@ SdlBackend::~SdlBackend() {
     m_renderer.reset();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
-    if (m_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (m_sdlStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (SDL_WasInit(0) == 0) SDL_Quit();  // the last SDL user lets go of what SDL itself holds
+    }
 }
 
 bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
