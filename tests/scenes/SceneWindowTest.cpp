@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameComponents.h"
 #include "game/startup/FadeIn.h"
 #include "game/startup/LoadingSceneManager.h"
@@ -113,6 +116,33 @@ TEST_F(SceneWindowTest, MainSceneShowsTheCatPlaceholderInTheRoom) {
     Frame();
     Rgb without = At(static_cast<int>(p.x), static_cast<int>(p.y));
     EXPECT_FALSE(Near(withCat, without, 20)) << "the room behind differs from the cat";
+}
+
+TEST_F(SceneWindowTest, ClickingTheVoiceButtonOpensTheVoicePanel) {
+    h.LoadScene("MainScene");
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    GameObject* button = GameObject::Find("VoiceCanvas/VoiceMenu/VoiceButton");
+    GameObject* panel = GameObject::Find("VoiceCanvas/VoiceMenu/MixerPanel");
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(panel && panel->activeInHierarchy());
+    Vector3 corners[4];
+    button->GetComponent<RectTransform>()->GetWorldCorners(corners);
+    Vector3 centre = (corners[0] + corners[2]) * 0.5f;  // screen pixels, origin bottom-left
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(centre.x);
+        e.button.y = height - static_cast<int>(centre.y);  // window rows run top down
+        SDL_PushEvent(&e);
+        Frame();
+    }
+    Frame();
+    GameObject* shown = nullptr;
+    for (const auto& object : SceneManager::GetActiveScene().objects())
+        if (object->transform().Path() == "VoiceCanvas/VoiceMenu/MixerPanel") shown = object.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->activeInHierarchy());
 }
 
 }  // namespace
