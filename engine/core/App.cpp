@@ -33,6 +33,16 @@ std::string ResolveAssetRoot(const std::string& configured) {
     return "assets";
 }
 
+// The behaviours of these objects, as references that survive callbacks destroying things.
+std::vector<RefBase> BehavioursOf(const std::vector<RefBase>& objects) {
+    std::vector<RefBase> behaviours;
+    for (auto& ref : objects)
+        if (auto* go = static_cast<GameObject*>(ref.GetObject()))
+            for (auto& c : go->components())
+                if (c->IsBehaviour()) behaviours.emplace_back(c.get());
+    return behaviours;
+}
+
 // Every object of a subtree, parents before children.
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -292,28 +302,15 @@ void App::DestroyGameObject(GameObject& root) {
     CollectSubtree(root, subtree);
     std::vector<RefBase> objects(subtree.begin(), subtree.end());
     for (GameObject* go : subtree) go->m_destroyRequested = true;
-    // Disable everything first, then destroy, as a scene unload does.
-    for (auto& ref : objects) {
-        auto* go = static_cast<GameObject*>(ref.GetObject());
-        if (!go) continue;
-        std::vector<RefBase> behaviours;
-        for (auto& c : go->components())
-            if (c->IsBehaviour()) behaviours.emplace_back(c.get());
-        for (auto& bref : behaviours)
-            if (auto* b = static_cast<Behaviour*>(bref.GetObject()); b && b->m_enableCalled) {
-                b->m_enableCalled = false;
-                b->OnDisable();
-            }
-    }
-    for (auto& ref : objects) {
-        auto* go = static_cast<GameObject*>(ref.GetObject());
-        if (!go) continue;
-        std::vector<RefBase> behaviours;
-        for (auto& c : go->components())
-            if (c->IsBehaviour()) behaviours.emplace_back(c.get());
-        for (auto& bref : behaviours)
-            if (auto* b = static_cast<Behaviour*>(bref.GetObject())) RetireBehaviour(*b);
-    }
+    // Disable everything first, then destroy, as a scene unload does. Each pass collects afresh:
+    // OnDisable may have added components.
+    for (auto& ref : BehavioursOf(objects))
+        if (auto* b = static_cast<Behaviour*>(ref.GetObject()); b && b->m_enableCalled) {
+            b->m_enableCalled = false;
+            b->OnDisable();
+        }
+    for (auto& ref : BehavioursOf(objects))
+        if (auto* b = static_cast<Behaviour*>(ref.GetObject())) RetireBehaviour(*b);
     auto* go = static_cast<GameObject*>(objects.front().GetObject());
     if (!go) return;
     go->transform().DetachFromParent();
@@ -329,10 +326,6 @@ void App::DestroyGameObject(GameObject& root) {
         }
     }
 }
-
-}  // namespace eng
-
-namespace eng {
 
 void App::NotifySceneUnloading(Scene& scene) {
     for (size_t i = 0; i < m_services.size(); ++i) m_services[i]->OnSceneUnloading(scene);
