@@ -160,13 +160,12 @@ void SceneRuntime::ProcessPendingLoads(bool deterministic) {
     }
 }
 
-bool SceneRuntime::Activate(PendingLoad& load) {
+void SceneRuntime::Activate(PendingLoad& load) {
     if (load.mode == LoadSceneMode::Single) UnloadAllButPersistent();
     Scene& scene = CreateScene(load.name);
     if (load.mode == LoadSceneMode::Single || !m_active) m_active = &scene;
-    bool ok = false;
     if (load.parsed && load.parsed->data)
-        ok = SceneSerializer::LoadSceneData(*load.parsed->data, load.path, scene);
+        SceneSerializer::LoadSceneData(*load.parsed->data, load.path, scene);
     else
         Log::Error("scene " + load.name + ": " + (load.parsed ? load.parsed->error : std::string("not read")));
     if (load.operation) {
@@ -174,7 +173,6 @@ bool SceneRuntime::Activate(PendingLoad& load) {
         load.operation->m_done = true;
     }
     sceneLoaded.Raise(scene, load.mode);
-    return ok;
 }
 
 void SceneRuntime::MoveToDontDestroy(GameObject& root) {

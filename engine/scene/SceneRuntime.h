@@ -49,7 +49,7 @@ public:
     Event<Scene&, LoadSceneMode> sceneLoaded;
 
 private:
-    bool Activate(PendingLoad& load);
+    void Activate(PendingLoad& load);
     void UnloadScene(Scene& scene);
     std::string ScenePath(const std::string& name) const;
     bool SceneExists(const std::string& name) const;

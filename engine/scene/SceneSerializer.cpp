@@ -56,7 +56,6 @@ public:
         GameObject* go = m_scene.Adopt(std::make_unique<GameObject>(name));
         if (parent) go->transform().SetParent(parent, false);
         if (!m_paths.count(path)) m_paths[path] = go;
-        m_created.push_back(go);
         ReadHeader(*go, def, path);
         if (auto t = def.find("transform"); t != def.end()) ReadFields(go->transform(), *t, path);
         if (auto cs = def.find("components"); cs != def.end()) ReadComponents(*go, *cs, path);
@@ -74,7 +73,6 @@ public:
         m_pendingFields.clear();
     }
 
-    bool hadErrors() const { return m_errors > 0; }
 
 private:
     struct PendingFields {
@@ -84,7 +82,6 @@ private:
     };
 
     void Warn(const std::string& objectPath, const std::string& field, const std::string& what) {
-        ++m_errors;
         std::string text = m_source + ": object '" + objectPath + "'";
         if (!field.empty()) text += ", " + field;
         Log::Warning(text + ": " + what);
@@ -163,9 +160,7 @@ private:
     std::string m_source;
     Scene& m_scene;
     std::map<std::string, GameObject*> m_paths;
-    std::vector<GameObject*> m_created;
     std::vector<PendingFields> m_pendingFields;
-    int m_errors = 0;
 };
 
 void Awaken(GameObject& root) {
