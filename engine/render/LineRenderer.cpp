@@ -63,10 +63,7 @@ Bounds LineRenderer::bounds() const {
 void LineRenderer::BuildRibbon(const Vector3& viewer) {
     std::vector<Vector3> points = WorldPoints();
     Mesh& m = *m_mesh;
-    m.vertices.clear();
-    m.normals.clear();
-    m.uv.clear();
-    m.colors.clear();
+    m.Clear();
     std::vector<int> triangles;
     const size_t n = points.size();
     for (size_t i = 0; i < n && n >= 2; ++i) {
@@ -94,16 +91,7 @@ void LineRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera* camera
     if (positions.size() < 2) return;
     if (camera) BuildRibbon(camera->transform().position());
     if (m_mesh->vertices.empty()) return;
-    DrawItem item;
-    item.mesh = m_mesh;
-    item.material = sharedMaterials.empty() || !sharedMaterials.front() ? DefaultLineMaterial() : sharedMaterials.front();
-    item.localToWorld = Matrix4x4::identity();
-    item.worldBounds = m_mesh->bounds();
-    item.layer = gameObject().layer();
-    item.sortingOrder = sortingOrder;
-    item.castShadows = castShadows;
-    item.receiveShadows = receiveShadows;
-    out.push_back(std::move(item));
+    out.push_back(MakeDraw(m_mesh, SlotMaterial(0, DefaultLineMaterial()), Matrix4x4::identity(), m_mesh->bounds()));
 }
 
 }  // namespace eng

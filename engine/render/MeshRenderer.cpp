@@ -22,17 +22,9 @@ void MeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) {
     Matrix4x4 world = transform().localToWorldMatrix();
     Bounds box = mesh->bounds().Transformed(world);
     for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
-        DrawItem item;
-        item.mesh = mesh;
-        item.subMesh = sub;
         size_t slot = sharedMaterials.empty() ? 0 : std::min(static_cast<size_t>(sub), sharedMaterials.size() - 1);
-        item.material = SlotMaterial(slot);
-        item.localToWorld = world;
-        item.worldBounds = box;
-        item.layer = gameObject().layer();
-        item.sortingOrder = sortingOrder;
-        item.castShadows = castShadows;
-        item.receiveShadows = receiveShadows;
+        DrawItem item = MakeDraw(mesh, SlotMaterial(slot), world, box);
+        item.subMesh = sub;
         out.push_back(std::move(item));
     }
 }

@@ -245,10 +245,7 @@ void ParticleSystem::CollectDraws(std::vector<DrawItem>& out, const Camera* came
     if (m_particles.empty() || !camera) return;
     Vector3 right = camera->transform().right(), up = camera->transform().up(), back = -camera->transform().forward();
     Mesh& m = *m_mesh;
-    m.vertices.clear();
-    m.normals.clear();
-    m.uv.clear();
-    m.colors.clear();
+    m.Clear();
     std::vector<int> triangles;
     for (const Particle& p : m_particles) {
         float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
@@ -268,14 +265,8 @@ void ParticleSystem::CollectDraws(std::vector<DrawItem>& out, const Camera* came
         triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     m.SetTriangles(std::move(triangles));
-    DrawItem item;
-    item.mesh = m_mesh;
-    item.material = sharedMaterials.empty() || !sharedMaterials.front() ? DefaultParticleMaterial() : sharedMaterials.front();
-    item.worldBounds = m.bounds();
-    item.layer = gameObject().layer();
-    item.sortingOrder = sortingOrder;
-    item.castShadows = false;
-    item.receiveShadows = false;
+    DrawItem item = MakeDraw(m_mesh, SlotMaterial(0, DefaultParticleMaterial()), Matrix4x4::identity(), m.bounds());
+    item.castShadows = item.receiveShadows = false;  // camera-facing quads take no part in shadows
     out.push_back(std::move(item));
 }
 

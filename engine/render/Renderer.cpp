@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/render/RenderService.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 
@@ -50,9 +51,23 @@ std::vector<Material*> Renderer::materials() {
     return out;
 }
 
-std::shared_ptr<Material> Renderer::SlotMaterial(size_t slot) const {
+std::shared_ptr<Material> Renderer::SlotMaterial(size_t slot, std::shared_ptr<Material> fallback) const {
     if (slot < sharedMaterials.size() && sharedMaterials[slot]) return sharedMaterials[slot];
-    return Material::defaultMaterial();
+    return fallback ? fallback : Material::defaultMaterial();
+}
+
+DrawItem Renderer::MakeDraw(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                            const Matrix4x4& localToWorld, const Bounds& worldBounds) const {
+    DrawItem item;
+    item.mesh = std::move(mesh);
+    item.material = std::move(material);
+    item.localToWorld = localToWorld;
+    item.worldBounds = worldBounds;
+    item.layer = gameObject().layer();
+    item.sortingOrder = sortingOrder;
+    item.castShadows = castShadows;
+    item.receiveShadows = receiveShadows;
+    return item;
 }
 
 }  // namespace eng

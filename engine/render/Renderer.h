@@ -43,8 +43,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    // The material of a slot, the default material when unset.
-    std::shared_ptr<Material> SlotMaterial(size_t slot) const;
+    // The material of a slot; when unset, the given fallback or else the default material.
+    std::shared_ptr<Material> SlotMaterial(size_t slot, std::shared_ptr<Material> fallback = nullptr) const;
+    // A draw of mesh with this renderer's layer, sorting order and shadow flags.
+    DrawItem MakeDraw(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, const Matrix4x4& localToWorld,
+                      const Bounds& worldBounds) const;
 
 private:
     std::vector<bool> m_instanced;  // slot already copied for this renderer
