@@ -1,11 +1,10 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderService.h"
@@ -90,14 +89,13 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::vector<uint8_t>> bytes = AtomicFile::ReadBytes(path);
+    if (!bytes) {
         error = "cannot read " + path;
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto texture = std::make_shared<Texture2D>(1, 1);
-    if (!texture->LoadImage(bytes)) {
+    if (!texture->LoadImage(*bytes)) {
         error = path + ": not a PNG or JPEG image";
         return nullptr;
     }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 
 // A private copy of stb_truetype's implementation.
 #define STBTT_STATIC
@@ -54,12 +53,12 @@ const Font::Glyph* Font::Atlas::Find(uint32_t codepoint) const {
 }
 
 bool Font::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::vector<uint8_t>> bytes = AtomicFile::ReadBytes(path);
+    if (!bytes) {
         error = "cannot read font " + path;
         return false;
     }
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> data = std::move(*bytes);
     stbtt_fontinfo info{};
     if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
         error = path + " is not a TrueType font";
