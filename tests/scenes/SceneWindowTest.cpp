@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
@@ -13,52 +12,20 @@
 #include "game/GameComponents.h"
 #include "game/startup/FadeIn.h"
 #include "game/startup/LoadingSceneManager.h"
-#include "tests/support/GameHarness.h"
+#include "tests/engine/backend/sdl/WindowFixture.h"
 
 namespace eng {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using test::Rgb;
 
-// The game's own scenes in the real window (240 x 400, under Xvfb in CI), read back per frame.
-class SceneWindowTest : public ::testing::Test {
+// The game's own scenes in the real window.
+class SceneWindowTest : public test::WindowFixture {
 protected:
     void SetUp() override {
         cat::RegisterGameComponents();
-        WindowOptions options;
-        options.width = 240;
-        options.height = 400;
-        options.fixedDeltaTime = 1.0f / 60.0f;
-        backend = std::make_unique<SdlBackend>(h.app());
-        std::string error;
-        if (!backend->Open(options, error)) GTEST_SKIP() << "no display for the window backend: " << error;
+        WindowFixture::SetUp();
     }
-
-    void Frame() {
-        ASSERT_TRUE(backend->RunFrame());
-        ASSERT_TRUE(backend->ReadFrame(pixels, width, height));
-    }
-
-    Rgb At(int x, int y) const {
-        x = std::clamp(x, 0, width - 1);
-        y = std::clamp(y, 0, height - 1);
-        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-
-    static Rgb Bytes(const Color& c) {
-        return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
-    }
-    static bool Near(Rgb a, Rgb b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-    }
-
-    test::GameHarness h;
-    std::unique_ptr<SdlBackend> backend;
-    std::vector<uint8_t> pixels;
-    int width = 0, height = 0;
 };
 
 TEST_F(SceneWindowTest, LoadingBarsFilledWidthFollowsItsFillAmount) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorCorrectionCurves.h"
 #include "engine/render/QualitySettings.h"
@@ -19,14 +18,12 @@
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/support/GameHarness.h"
+#include "tests/engine/backend/sdl/WindowFixture.h"
 
 namespace eng {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using test::Rgb;
 
 // Covers the screen with the white texture tinted black at an alpha, as the scene fader does.
 struct CoverFader : Behaviour {
@@ -38,37 +35,18 @@ struct CoverFader : Behaviour {
     }
 };
 
-// A 240 x 400 window on the real desktop backend (under Xvfb in CI), read back after each frame.
-class WindowRenderTest : public ::testing::Test {
+// Window frames with a main camera clearing to blue.
+class WindowRenderTest : public test::WindowFixture {
 protected:
     void SetUp() override {
-        WindowOptions options;
-        options.width = 240;
-        options.height = 400;
-        options.fixedDeltaTime = 1.0f / 60.0f;
-        backend = std::make_unique<SdlBackend>(h.app());
-        std::string error;
-        if (!backend->Open(options, error)) GTEST_SKIP() << "no display for the window backend: " << error;
+        WindowFixture::SetUp();
+        if (IsSkipped()) return;
         GameObject* go = h.Create("Main Camera");
         go->tag("MainCamera");
         go->transform().position({0, 0, -10});
         camera = go->AddComponent<Camera>();
         camera->clearFlags = CameraClearFlags::SolidColor;
         camera->backgroundColor = Color(0, 0, 1, 1);
-    }
-
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) ASSERT_TRUE(backend->RunFrame());
-        ASSERT_TRUE(backend->ReadFrame(pixels, width, height));
-    }
-
-    Rgb At(int x, int y) const {
-        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-
-    static bool Near(Rgb a, Rgb b, int tolerance = 8) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
 
     GameObject* AddCanvas() {
@@ -80,11 +58,7 @@ protected:
         return canvas;
     }
 
-    test::GameHarness h;
-    std::unique_ptr<SdlBackend> backend;
     Camera* camera = nullptr;
-    std::vector<uint8_t> pixels;
-    int width = 0, height = 0;
 };
 
 TEST_F(WindowRenderTest, ClearsToTheCameraBackgroundAtTheWindowSize) {
