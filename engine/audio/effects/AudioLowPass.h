@@ -1,27 +1,13 @@
 #pragma once
 // Resonant low-pass (12 dB per octave). Parameters: "cutoff" 10..22000 Hz, "resonance" 0.5..10 (Q).
-#include "engine/audio/effects/AudioEffect.h"
-#include "engine/audio/effects/Biquad.h"
+#include "engine/audio/effects/AudioBiquadFilter.h"
 
 namespace eng {
 
-class AudioLowPass : public AudioEffect {
+class AudioLowPass : public AudioBiquadFilter {
 public:
-    AudioLowPass();
-
+    AudioLowPass() : AudioBiquadFilter(Shape::LowPass) {}
     const char* TypeName() const override { return "LowPass"; }
-    void Prepare(int sampleRate) override;
-    void Process(float* samples, size_t frames) override { m_filter.Process(samples, frames); }
-    void Reset() override { m_filter.Clear(); }
-
-    float cutoff = 5000.0f;
-    float resonance = 0.707f;
-
-protected:
-    void OnParameterChanged() override;
-
-private:
-    Biquad m_filter;
 };
 
 }  // namespace eng
