@@ -67,9 +67,7 @@ void AudioChorus::Reset() {
 
 float AudioChorus::TailSeconds() const {
     const float longest = delay * (1.0f + depth);
-    const float fb = std::abs(feedback);
-    if (fb < 0.001f) return longest;
-    return longest * (std::log(0.001f) / std::log(fb) + 1.0f);
+    return longest + DecaySeconds(longest, std::abs(feedback));
 }
 
 }  // namespace eng

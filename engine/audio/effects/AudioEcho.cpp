@@ -43,10 +43,6 @@ void AudioEcho::Reset() {
     m_write = 0;
 }
 
-float AudioEcho::TailSeconds() const {
-    if (decay <= 0.001f) return delay;
-    const float repeats = std::log(0.001f) / std::log(decay);  // until -60 dB
-    return delay * (repeats + 1.0f);
-}
+float AudioEcho::TailSeconds() const { return delay + DecaySeconds(delay, decay); }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/audio/effects/AudioEffect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -25,6 +26,11 @@ bool AudioEffect::GetParameter(const std::string& name, float& value) const {
         return true;
     }
     return false;
+}
+
+float AudioEffect::DecaySeconds(float loopSeconds, float gain) {
+    if (gain <= 0.001f) return 0.0f;
+    return loopSeconds * std::log(0.001f) / std::log(gain);
 }
 
 }  // namespace eng

@@ -43,6 +43,9 @@ protected:
     // A parameter changed after Prepare: recompute coefficients.
     virtual void OnParameterChanged() {}
     int sampleRate() const { return m_sampleRate; }
+    // How long a signal going round a loop of loopSeconds, scaled by gain each time, takes to
+    // fall by 60 dB (0 when one pass already does).
+    static float DecaySeconds(float loopSeconds, float gain);
     void sampleRate(int rate) { m_sampleRate = rate; }
 
 private:

@@ -74,9 +74,8 @@ void AudioReverb::Reset() {
 
 float AudioReverb::TailSeconds() const {
     // -60 dB decay of the longest comb at its feedback, plus the pre-delay and the diffusers.
-    const double longest = kCombTuning[kCombs - 1] / 44100.0;
-    const double passes = std::log(0.001) / std::log(static_cast<double>(Feedback()));
-    return static_cast<float>(longest * passes + preDelay + 0.05);
+    const float longest = static_cast<float>(kCombTuning[kCombs - 1]) / 44100.0f;
+    return DecaySeconds(longest, Feedback()) + preDelay + 0.05f;
 }
 
 }  // namespace eng
