@@ -1,6 +1,7 @@
 #include "game/voice/UtteranceClipBuilder.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/audio/AudioClip.h"
 
@@ -22,23 +23,17 @@ std::shared_ptr<eng::AudioClip> UtteranceClipBuilder::TakeClip(const eng::AudioC
 
 std::shared_ptr<eng::AudioClip> UtteranceClipBuilder::Build(const eng::AudioClip& capture, int start, int end) {
     const int frames = capture.samples();
-    if (frames <= 0 || capture.data().empty()) return nullptr;
+    if (frames <= 0) return nullptr;
     start = std::clamp(start, 0, frames - 1);
     end = std::clamp(end, 0, frames);
     auto clip = TakeClip(capture);
-    if (!clip) return nullptr;
 
-    const size_t channels = static_cast<size_t>(capture.channels());
-    const float* from = capture.data().data();
-    float* to = clip->data().data();
-    const size_t total = static_cast<size_t>(frames) * channels;
-    const size_t head = static_cast<size_t>(end >= start ? end - start : frames - start) * channels;
-    const size_t tail = end >= start ? 0 : static_cast<size_t>(end) * channels;
-    const size_t first = static_cast<size_t>(start) * channels;
-
-    std::copy_n(from + first, head, to);                          // the utterance up to the buffer's end
-    std::copy_n(from, tail, to + head);                           // its wrapped part from the buffer's start
-    std::copy(from + head + tail, from + total, to + head + tail);  // the rest, unmoved
+    const auto channels = static_cast<size_t>(capture.channels());
+    const size_t utterance = static_cast<size_t>(UtteranceFrames(start, end, frames)) * channels;
+    std::span<float> to(clip->data());
+    capture.GetData(to.first(utterance), start);  // wraps past the buffer's end when the utterance does
+    std::copy(capture.data().begin() + static_cast<std::ptrdiff_t>(utterance), capture.data().end(),
+              to.begin() + static_cast<std::ptrdiff_t>(utterance));  // the rest, unmoved
     return clip;
 }
 
