@@ -88,24 +88,23 @@ AudioEngine::GroupSlot& AudioEngine::SlotFor(const std::shared_ptr<AudioMixerGro
     int depth = 0;
     if (group->parent()) depth = SlotFor(group->parent(), frames).depth + 1;
     auto slot = std::make_unique<GroupSlot>();
-    slot->group = group;
-    slot->input.assign(frames, 0.0f);
-    slot->depth = depth;
+    GroupSlot& added = *slot;
+    added.group = group;
+    added.input.assign(frames, 0.0f);
+    added.depth = depth;
     m_groups.push_back(std::move(slot));
     std::stable_sort(m_groups.begin(), m_groups.end(),
                      [](const auto& a, const auto& b) { return a->depth > b->depth; });
-    for (auto& s : m_groups)
-        if (s->group == group) return *s;
-    return *m_groups.back();  // not reached
+    return added;
 }
 
 void AudioEngine::MixBlock(float* out, size_t frames) {
     std::fill_n(out, frames, 0.0f);
     for (auto& slot : m_groups) slot->input.assign(frames, 0.0f);
 
-    // Sources may stop while rendering; walk a copy of the list.
-    std::vector<Ref<AudioSource>> sources = m_sources;
-    for (auto& ref : sources) {
+    // Sources may stop while rendering; walk a copy of the list (kept, so mixing allocates nothing).
+    m_sourcesWalked.assign(m_sources.begin(), m_sources.end());
+    for (auto& ref : m_sourcesWalked) {
         AudioSource* source = ref.get();
         if (!source || !source->isPlaying()) continue;
         float* target = out;

@@ -93,6 +93,7 @@ private:
     double m_carry = 0;
     int64_t m_mixedFrames = 0;
     std::vector<Ref<AudioSource>> m_sources;
+    std::vector<Ref<AudioSource>> m_sourcesWalked;  // the snapshot a block renders from
     std::vector<std::unique_ptr<GroupSlot>> m_groups;  // groups that sounded recently
     std::vector<float> m_block;
     std::vector<float> m_ring;
