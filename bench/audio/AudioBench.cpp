@@ -7,7 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
@@ -43,20 +46,27 @@ void SetRealTimeCounter(benchmark::State& state, size_t framesPerIteration) {
         benchmark::Counter::kIsRate);
 }
 
-void Voice(benchmark::State& state, const char* voice) {
-    eng::test::GameHarness h;
-    auto& engine = eng::AudioEngine::Current();
+// The cat's voice clip looping through group (straight into the master when null), after a
+// second of mixing has filled the delay lines and primed the shifter.
+void PlayVoiceClip(eng::test::GameHarness& h, std::shared_ptr<eng::AudioMixerGroup> group) {
     auto* source = h.Create("Cat")->AddComponent<eng::AudioSource>();
     source->playOnAwake = false;
     source->loop = true;
     source->clip = VoiceClip();
-    source->outputAudioMixerGroup = eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + voice);
-    if (!source->outputAudioMixerGroup) {
+    source->outputAudioMixerGroup = std::move(group);
+    source->Play();
+    eng::AudioEngine::Current().Mix(kRate);
+}
+
+void Voice(benchmark::State& state, const char* voice) {
+    eng::test::GameHarness h;
+    auto group = eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + voice);
+    if (!group) {
         state.SkipWithError("voice group missing");
         return;
     }
-    source->Play();
-    engine.Mix(kRate);  // warm: delay lines filled, shifter primed
+    PlayVoiceClip(h, std::move(group));
+    auto& engine = eng::AudioEngine::Current();
     for (auto _ : state) engine.Mix(kFrameBlock);
     SetRealTimeCounter(state, kFrameBlock);
 }
@@ -88,13 +98,8 @@ void VoiceChain(benchmark::State& state, const char* voice) {
 
 void Spectrum64(benchmark::State& state) {
     eng::test::GameHarness h;
+    PlayVoiceClip(h, nullptr);
     auto& engine = eng::AudioEngine::Current();
-    auto* source = h.Create("Cat")->AddComponent<eng::AudioSource>();
-    source->playOnAwake = false;
-    source->loop = true;
-    source->clip = VoiceClip();
-    source->Play();
-    engine.Mix(kRate);
     float spectrum[64];
     for (auto _ : state) {
         engine.GetSpectrumData(spectrum, 0, eng::FFTWindow::Rectangular);
