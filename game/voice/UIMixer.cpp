@@ -1,5 +1,7 @@
 #include "game/voice/UIMixer.h"
 
+#include <algorithm>
+
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/ui/UiActions.h"
@@ -41,15 +43,12 @@ void UIMixer::Start() {
 }
 
 size_t UIMixer::EffectIndex(const std::string& mixerName) {
-    for (size_t i = 0; i < kEffectNames.size(); ++i)
-        if (mixerName == kEffectNames[i]) return i;
-    return 0;
+    const auto* found = std::ranges::find(kEffectNames, mixerName);
+    return found == kEffectNames.end() ? 0 : static_cast<size_t>(found - kEffectNames.begin());
 }
 
 bool UIMixer::IsEffectName(const std::string& mixerName) {
-    for (const char* name : kEffectNames)
-        if (mixerName == name) return true;
-    return false;
+    return std::ranges::find(kEffectNames, mixerName) != kEffectNames.end();
 }
 
 void UIMixer::Init() {
