@@ -29,7 +29,6 @@
 #include "game/startup/PlayerPrefsKey.h"
 #include "game/voice/RepeatStateMachine.h"
 #include "game/voice/UIMixer.h"
-#include "game/voice/VoiceComponents.h"
 
 namespace app {
 
@@ -205,7 +204,6 @@ bool RepeatCommand::WriteOutput(eng::App& app) const {
 int RepeatCommand::Run() {
     if (!CheckInput() || !CheckVoice() || !CheckOutput()) return 1;
     ProgramSetup::RegisterEverything();
-    cat::RegisterVoiceComponents();
     QuietLog quiet;
     ScratchFolder scratch;
     if (scratch.path().empty()) return Fail("cannot make a scratch data folder");
