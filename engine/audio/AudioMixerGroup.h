@@ -30,7 +30,7 @@ public:
     void AddEffect(std::unique_ptr<AudioEffect> effect);
     const std::vector<std::unique_ptr<AudioEffect>>& effects() const { return m_effects; }
     AudioEffect* FindEffect(const std::string& typeName) const;
-    float TailSeconds() const;  // the longest tail of the chain
+    float TailSeconds() const;  // the chain's tails added, as its units run in series
 
     // Runs the chain over one mono block in place at sampleRate (prepares the units on a new rate).
     void Process(float* samples, size_t frames, int sampleRate);

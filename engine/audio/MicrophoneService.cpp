@@ -71,8 +71,8 @@ void MicrophoneService::End(const std::string& deviceName) {
 }
 
 const MicrophoneService::Recording* MicrophoneService::FindRecording(const std::string& deviceName) const {
-    // The repeat machine asks every frame; listing the backend's devices each time costs more
-    // than the rest of its frame.
+    // Game code asks every frame; listing the backend's devices each time would cost more than
+    // the rest of such a frame.
     const std::string& key = deviceName.empty() ? m_defaultRecording : deviceName;
     if (auto it = m_recordings.find(key); it != m_recordings.end() && !key.empty()) return &it->second;
     const std::string device = Resolve(deviceName);
