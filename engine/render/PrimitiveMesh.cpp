@@ -60,6 +60,17 @@ void AddCap(MeshBuilder& b, int segments, float radius, float y, bool up, float 
     for (int i = 0; i < segments; ++i) b.Triangle(centre, rim[static_cast<size_t>(i)], rim[static_cast<size_t>(i) + 1]);
 }
 
+// Triangles of rings of (segments + 1) vertices from the bottom pole to the top pole, leaving out
+// the flat triangles at the poles, where a ring has shrunk to one point.
+void PoleToPoleTriangles(MeshBuilder& b, int rings, int segments) {
+    for (int j = 0; j + 1 < rings; ++j)
+        for (int i = 0; i < segments; ++i) {
+            int a = j * (segments + 1) + i, c = a + segments + 1;
+            if (j > 0) b.Triangle(a, a + 1, c + 1);
+            if (j + 2 < rings) b.Triangle(a, c + 1, c);
+        }
+}
+
 std::shared_ptr<Mesh> Cached(PrimitiveType type, int sides, std::unique_ptr<Mesh> (*build)(int)) {
     static std::mutex mutex;
     static std::map<std::pair<int, int>, std::shared_ptr<Mesh>> cache;
@@ -177,12 +188,7 @@ std::unique_ptr<Mesh> PrimitiveMesh::BuildSphere(int lon, int lat, float radius)
             b.Add(p, p.sqrMagnitude() > 0 ? p : Vector3(0, y, 0), {u, v});
         }
     }
-    for (int j = 0; j < lat; ++j)
-        for (int i = 0; i < lon; ++i) {
-            int a = j * (lon + 1) + i, c = a + lon + 1;
-            if (j > 0) b.Triangle(a, a + 1, c + 1);
-            if (j < lat - 1) b.Triangle(a, c + 1, c);
-        }
+    PoleToPoleTriangles(b, lat + 1, lon);
     return b.Finish("Sphere");
 }
 
@@ -220,12 +226,7 @@ std::unique_ptr<Mesh> PrimitiveMesh::BuildCapsule(int segments, float radius, fl
             b.Add(p, n.sqrMagnitude() > 0 ? n : Vector3(0, y, 0), {u, v});
         }
     }
-    for (int j = 0; j < rows - 1; ++j)
-        for (int i = 0; i < segments; ++i) {
-            int a = j * (segments + 1) + i, c = a + segments + 1;
-            if (j > 0) b.Triangle(a, a + 1, c + 1);
-            if (j < rows - 2) b.Triangle(a, c + 1, c);
-        }
+    PoleToPoleTriangles(b, rows, segments);
     return b.Finish("Capsule");
 }
 
