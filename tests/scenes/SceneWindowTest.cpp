@@ -30,7 +30,9 @@ protected:
 
 TEST_F(SceneWindowTest, LoadingBarsFilledWidthFollowsItsFillAmount) {
     h.LoadScene("LoadingScene");
-    GameObject::Find("Fader")->SetActive(false);  // the bar alone, without the opening reveal
+    GameObject* fader = GameObject::Find("Fader");
+    ASSERT_NE(fader, nullptr);
+    fader->SetActive(false);  // the bar alone, without the opening reveal
     auto* loader = FindObjectOfType<cat::LoadingSceneManager>();
     ASSERT_NE(loader, nullptr);
     Image* bar = loader->LoadingProgressBar.get();
