@@ -114,8 +114,9 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
-    // A screenshot run keeps going whatever the desktop does with its window.
-    bool pausable = m_options.frames <= 0;
+    // A scripted run (a screenshot, or fixed steps as tests take them) keeps going whatever the
+    // desktop does with its window: another window taking the focus must not stop it.
+    bool pausable = m_options.frames <= 0 && m_options.fixedDeltaTime <= 0;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: UpdateScreenMetrics(); break;

@@ -39,6 +39,7 @@ protected:
 
     // The pixel at (x, y) from the bottom left, clamped to the frame.
     Rgb At(int x, int y) const {
+        if (pixels.empty()) return {-1000, -1000, -1000};  // no frame was read: matches no colour
         x = std::clamp(x, 0, width - 1);
         y = std::clamp(y, 0, height - 1);
         size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
