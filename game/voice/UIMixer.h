@@ -15,7 +15,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"  // Toggle.h reads its group inline
 
 namespace cat {
 
