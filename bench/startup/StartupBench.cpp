@@ -20,6 +20,17 @@ void HeadlessStartToMainScene(benchmark::State& state) {
 }
 BENCHMARK(HeadlessStartToMainScene)->Unit(benchmark::kMillisecond);
 
+// One headless frame of the main scene once it has settled: the game's logic, the UI
+// layout and hit-test, the audio mix and the null renderer's visibility pass.
+void SettledSceneFrame(benchmark::State& state, const char* scene) {
+    cat::RegisterGameComponents();
+    eng::test::GameHarness h;
+    h.LoadScene(scene);
+    h.Step(5);
+    for (auto _ : state) h.Step();
+}
+BENCHMARK_CAPTURE(SettledSceneFrame, MainScene, "MainScene")->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
