@@ -1,6 +1,7 @@
 #include "engine/math/Vector2.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorSmoothDamp.h"
 #include "engine/math/Vector3.h"
 
 namespace eng {
@@ -46,24 +47,7 @@ Vector2 Vector2::Reflect(const Vector2& inDirection, const Vector2& inNormal) {
 
 Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector2 change = current - target;
-    const float maxChange = maxSpeed * smoothTime;
-    change = ClampMagnitude(change, maxChange);
-    const Vector2 shiftedTarget = current - change;
-    const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector2 output = shiftedTarget + (change + temp) * exp;
-    // Past the real target (the step's direction flipped): land on it and stop.
-    if (Dot(target - current, output - target) > 0.0f) {
-        output = target;
-        currentVelocity = zero();
-    }
-    return output;
+    return detail::VectorSmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity, float smoothTime,

@@ -1,6 +1,7 @@
 #include "engine/math/Vector3.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorSmoothDamp.h"
 
 namespace eng {
 
@@ -54,24 +55,7 @@ Vector3 Vector3::Reflect(const Vector3& inDirection, const Vector3& inNormal) {
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector3 change = current - target;
-    const float maxChange = maxSpeed * smoothTime;
-    change = ClampMagnitude(change, maxChange);
-    const Vector3 shiftedTarget = current - change;
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector3 output = shiftedTarget + (change + temp) * exp;
-    // Past the real target (the step's direction flipped): land on it and stop.
-    if (Dot(target - current, output - target) > 0.0f) {
-        output = target;
-        currentVelocity = zero();
-    }
-    return output;
+    return detail::VectorSmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
