@@ -1,9 +1,11 @@
 #include "game/startup/StartupComponents.h"
 
+#include "engine/anim/StateMachineBehaviours.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/menus/UIPosition.h"
+#include "game/startup/AnimationEnter.h"
 #include "game/startup/AudioManager.h"
 #include "game/startup/FadeIn.h"
 #include "game/startup/LoadingSceneManager.h"
@@ -27,6 +29,7 @@ void RegisterStartupComponents() {
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<UIChangeScene>();
     ComponentRegistry::Register<UIPosition>();
+    eng::StateMachineBehaviours::Register<AnimationEnter>();
 
     eng::Statics::Register(&PlayerPrefsKey::ResetStatics);
     eng::Statics::Register(&LoadingSceneManager::ResetStatics);
