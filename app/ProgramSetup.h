@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <future>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSerializer.h"

@@ -3,9 +3,9 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "engine/scene/App.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldJson.h"
 #include "engine/scene/GameObject.h"

@@ -3,6 +3,7 @@
 // the names of every key it keeps in the player store. Static members only.
 #include <cstdint>
 
+#include "engine/core/Event.h"
 #include "engine/math/Rect.h"
 #include "game/startup/PlayerState.h"
 
@@ -36,6 +37,8 @@ public:
     static inline int32_t SceneChangeTimes = 0;
     static inline int32_t ShowSceneAdsTimes = 1;
     static inline float MoreCloseTime = 0;
+    // Raised when the banner height changes, so that placed UI follows it.
+    static inline eng::Event<> BannerHeightChanged;
 
     // An interstitial is due on this scene change.
     static bool CanShowAds();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/GameHarness.h"
 
