@@ -5,14 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/io/Json.h"
 
 namespace eng {
-namespace {
-StaticsRegistration s_registration{&TagManager::ResetStatics};
-}
-
 void TagManager::ResetStatics() {
     s_tags = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
     s_layers = {};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Event.h"
+#include "engine/core/Statics.h"
 #include "engine/math/Rect.h"
 #include "game/startup/PlayerState.h"
 
@@ -53,6 +54,7 @@ public:
 
     // Fresh-process values, for each new App.
     static void ResetStatics();
+    static inline eng::StaticsRegistration s_statics{&PlayerPrefsKey::ResetStatics};  // every new App calls it
 };
 
 }  // namespace cat

@@ -25,12 +25,6 @@ void RegisterStartupComponents() {
     ComponentRegistry::Register<FadeIn>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<UIChangeScene>();
-
-    eng::Statics::Register(&PlayerPrefsKey::ResetStatics);
-    eng::Statics::Register(&LoadingSceneManager::ResetStatics);
-    eng::Statics::Register(&FadeIn::ResetStatics);
-    eng::Statics::Register(&AudioManager::ResetStatics);
-    eng::Statics::Register(&MobileAdsManager::ResetStatics);
 }
 
 }  // namespace cat
