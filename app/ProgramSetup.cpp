@@ -31,6 +31,11 @@ std::string ProgramSetup::AssetRoot() {
     return PAWVELLA_ASSET_DIR;
 }
 
+std::string ProgramSetup::EnvironmentHelp() {
+    return std::string("Environment:\n  PAWVELLA_ASSETS             the asset folder to run from (default: ") +
+           PAWVELLA_ASSET_DIR + ")";
+}
+
 eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> seed) {
     eng::AppConfig config;
     config.assetRoot = AssetRoot();

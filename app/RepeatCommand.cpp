@@ -229,6 +229,7 @@ int RepeatCommand::Run() {
 int RunRepeatCommand(int argc, char** argv) {
     CLI::App cli{"The cat hears a WAV file and repeats it through a voice; its output is written to a WAV file.",
                  "pawvella repeat"};
+    cli.footer(ProgramSetup::EnvironmentHelp());
     RepeatOptions options;
     float maxSeconds = 0;
     cli.add_option("--in", options.input, "what the cat hears (WAV, any rate and channels)")->required();

@@ -6,7 +6,8 @@ file and line, and exits 1 when there is any:
   - a file in a folder that has no row;
   - a third-party header included from an engine header that game code can include (every
     engine header outside backend/ and internal/ folders);
-  - an engine internal/ header included from outside the engine or from a public engine header.
+  - an engine internal/ header included from outside the engine or from a public engine header;
+  - a module graph in engine/README.md (between its module-edges markers) that is not the table.
 Usage: check-module-edges.py [project root]   (default: the folder above this script)"""
 import os
 import re
@@ -20,18 +21,24 @@ THIRD_PARTY = re.compile(
     r"^(SDL|GL/|GLES|GLEW|bullet/|btBullet|Bullet|LinearMath/|BulletCollision/|BulletDynamics/|"
     r"sqlite3|curl/|nlohmann/|soundtouch/|SoundTouch|kiss_fft|kissfft|sndfile|stb/|stb_|AL/|"
     r"Detour|Recast)")
-TABLE = os.path.join("engine", "ModuleEdges.txt")
+TABLE = "engine/ModuleEdges.txt"
+README = "engine/README.md"
+GRAPH_BEGIN, GRAPH_END = "<!-- module-edges -->", "<!-- /module-edges -->"
 GROUPS = ("engine", "backends", "games")
+
+
+def table_rows(root):
+    """(line number, words) of each row of the table, as written."""
+    for number, line in enumerate(open(os.path.join(root, TABLE), encoding="utf-8"), 1):
+        words = line.split("#", 1)[0].split()
+        if words:
+            yield number, words
 
 
 def read_table(root):
     """Rows as {module: set of modules it may include}, group words expanded."""
     raw, order = {}, []
-    path = os.path.join(root, TABLE)
-    for number, line in enumerate(open(path, encoding="utf-8"), 1):
-        words = line.split("#", 1)[0].split()
-        if not words:
-            continue
+    for number, words in table_rows(root):
         if words[0] in raw:
             raise ValueError(f"{TABLE}:{number}: {words[0]} has two rows")
         raw[words[0]] = (number, words[1:])
@@ -128,6 +135,28 @@ def check_file(root, rel, rows):
     return problems
 
 
+def check_readme_graph(root):
+    """The README's copy of the table must say what the table says."""
+    path = os.path.join(root, README)
+    if not os.path.exists(path):
+        return [f"{README}:1: missing; it shows the module graph of {TABLE}"]
+    lines = open(path, encoding="utf-8").read().split("\n")
+    try:
+        begin, end = lines.index(GRAPH_BEGIN), lines.index(GRAPH_END)
+    except ValueError:
+        return [f"{README}:1: no module graph between {GRAPH_BEGIN} and {GRAPH_END}"]
+    shown = [(begin + 1 + i + 1, line.split()) for i, line in enumerate(lines[begin + 1:end])]
+    shown = [(n, words) for n, words in shown if words and not words[0].startswith("```")]
+    table = [words for _, words in table_rows(root)]
+    for index, words in enumerate(table):
+        if index >= len(shown) or shown[index][1] != words:
+            at = shown[index][0] if index < len(shown) else end + 1
+            return [f"{README}:{at}: the module graph differs from {TABLE} at row {words[0]}"]
+    if len(shown) > len(table):
+        return [f"{README}:{shown[len(table)][0]}: the module graph has a row {TABLE} does not have"]
+    return []
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     try:
@@ -136,6 +165,7 @@ def main(argv):
         print(error)
         return 1
     problems = [p for rel in source_files(root) for p in check_file(root, rel, rows)]
+    problems += check_readme_graph(root)
     for problem in problems:
         print(problem)
     print(f"module edges: {len(problems)} problem(s)" if problems else "module edges: every include is allowed")

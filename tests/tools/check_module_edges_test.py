@@ -34,6 +34,9 @@ CLEAN = {
     "app/main.cpp": '#include "engine/backend/headless/Null.h"\n#include "game/startup/Start.h"\n',
 }
 
+README = "# engine\n\nThe graph:\n\n<!-- module-edges -->\n```\n" + TABLE + "```\n<!-- /module-edges -->\n"
+CLEAN["engine/README.md"] = README
+
 # (what the case adds, the file:line the check must name; None: the tree is clean)
 CASES = [
     ({}, None),
@@ -47,6 +50,10 @@ CASES = [
     ({"game/ads/Window.cpp": '#include "engine/backend/headless/Null.h"\n'}, "game/ads/Window.cpp:1"),
     ({"engine/render/Camera.h": "#pragma once\n"}, "engine/render/Camera.h:1"),
     ({"engine/scene/Near.cpp": '#include "../ui/Text.h"\n'}, "engine/scene/Near.cpp:1"),
+    ({"engine/README.md": README.replace("engine/ui      engine/core engine/scene", "engine/ui      engine/core")},
+     "engine/README.md:10"),
+    ({"engine/README.md": README.replace("```\n<!--", "engine/extra\n```\n<!--")}, "engine/README.md:16"),
+    ({"engine/README.md": "# engine\n"}, "engine/README.md:1"),
 ]
 
 
