@@ -5,7 +5,7 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/ClipPoser.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {

@@ -161,7 +161,7 @@ struct ClipReader {
 
 std::shared_ptr<AnimationClip> AnimationClipLoader::Load(const std::string& file, const std::string& subName,
                                                          std::string& error) {
-    auto doc = Json::ParseFile(file, error);
+    auto doc = Json::ParseFile<json>(file, error);
     if (!doc) return nullptr;
     const json* def = &*doc;
     std::string where = file;
@@ -184,7 +184,7 @@ std::shared_ptr<AnimationClip> AnimationClipLoader::Load(const std::string& file
 std::shared_ptr<AnimationClip> AnimationClipLoader::FromJsonText(const std::string& text, const std::string& where,
                                                                  std::vector<std::string>& warnings) {
     std::string error;
-    auto doc = Json::Parse(text, where, error);
+    auto doc = Json::Parse<json>(text, where, error);
     if (!doc) {
         warnings.push_back(error);
         return nullptr;

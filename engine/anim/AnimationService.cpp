@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/core/Time.h"
 
 namespace eng {

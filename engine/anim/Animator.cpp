@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/AnimatorPlayback.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 

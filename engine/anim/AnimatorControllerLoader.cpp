@@ -331,7 +331,7 @@ private:
 }  // namespace
 
 std::shared_ptr<AnimatorController> AnimatorControllerLoader::Load(const std::string& file, std::string& error) {
-    auto doc = Json::ParseFile(file, error);
+    auto doc = Json::ParseFile<json>(file, error);
     if (!doc) return nullptr;
     auto controller = ControllerReader(file).Read(*doc, error);
     if (controller) controller->name = std::filesystem::path(file).stem().string();
@@ -340,7 +340,7 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::Load(const std::st
 
 std::shared_ptr<AnimatorController> AnimatorControllerLoader::FromJsonText(const std::string& text, const std::string& where,
                                                                            std::string& error) {
-    auto doc = Json::Parse(text, where, error);
+    auto doc = Json::Parse<json>(text, where, error);
     if (!doc) return nullptr;
     auto controller = ControllerReader(where).Read(*doc, error);
     if (controller) controller->name = where;

@@ -87,7 +87,7 @@ std::vector<Vector3> NormalDeltas(const Mesh& base, const std::vector<Vector3>& 
 }  // namespace
 
 std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& error) {
-    auto doc = Json::ParseFile(file, error);
+    auto doc = Json::ParseFile<json>(file, error);
     if (!doc) return nullptr;
     auto fail = [&](const std::string& what) {
         error = file + ": " + what;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/RenderComponents.h"
@@ -31,6 +32,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     config.seed = m_options.seed;
     config.openStore = m_options.openStore;
     m_app = std::make_unique<App>(config);
+    NullRenderBackend::Install(*m_app);
 }
 
 GameHarness::~GameHarness() {
