@@ -162,3 +162,29 @@ TEST_F(ClipTest, ClipProblemsNameTheFieldAndLeaveThatPieceOut) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// The project's own assets: the showcase scene's controller, clips and mesh load and move.
+TEST(AnimationShowcase, TheBlobBouncesSquashesAndLaterSulks) {
+    GameHarness h;
+    h.LoadScene("AnimationShowcase");
+    GameObject* blob = GameObject::Find("Blob");
+    ASSERT_TRUE(blob);
+    auto* animator = blob->GetComponent<Animator>();
+    auto* skin = blob->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(animator && skin);
+    EXPECT_EQ(skin->blendShapeCount(), 2);
+    h.RunFor(0.5f);
+    EXPECT_GT(blob->transform().localPosition().y, 1.3f);  // top of the hop
+    EXPECT_FLOAT_EQ(skin->GetBlendShapeWeight(0), 0.0f);
+    h.RunFor(0.5f);
+    EXPECT_GT(skin->GetBlendShapeWeight(0), 50.0f);  // squashed on landing
+    h.RunFor(2.5f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsTag("Sulk"));
+    EXPECT_FALSE(Log::ContainsFragment("Blob.json"));  // no asset problem was logged
+}
+
+}  // namespace
+}  // namespace eng::test
