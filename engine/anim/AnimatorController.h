@@ -14,7 +14,7 @@ class AnimatorController : public Asset {
 public:
     std::string name;
     std::vector<AnimatorControllerParameter> parameters;
-    std::vector<AnimatorLayerSpec> layers;
+    std::vector<AnimatorLayerDef> layers;
 
     // -1 when there is no such parameter / state.
     int ParameterIndex(const std::string& parameterName) const;

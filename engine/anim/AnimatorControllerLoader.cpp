@@ -99,7 +99,7 @@ private:
 
     void ReadLayer(const json& def, const std::string& field) {
         if (!def.is_object()) return Warn(field, "expected an object");
-        AnimatorLayerSpec layer;
+        AnimatorLayerDef layer;
         layer.name = def.value("name", std::string("Base Layer"));
         if (auto w = def.find("weight"); w != def.end()) {
             if (w->is_number()) layer.defaultWeight = std::clamp(w->get<float>(), 0.0f, 1.0f);
@@ -111,7 +111,7 @@ private:
         // Names first, so that transitions may point at states further down.
         for (size_t i = 0; i < states->size(); ++i) {
             const json& s = (*states)[i];
-            AnimatorStateSpec state;
+            AnimatorStateDef state;
             if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty()) {
                 Warn(At(field + ".states", i) + ".name", "expected a name");
                 state.name = "";
@@ -142,12 +142,12 @@ private:
         m_controller->layers.push_back(std::move(layer));
     }
 
-    void RemoveUnnamed(AnimatorLayerSpec& layer) {
+    void RemoveUnnamed(AnimatorLayerDef& layer) {
         bool any = false;
         for (auto& s : layer.states) any = any || s.name.empty();
         if (!any) return;
         std::vector<int> remap(layer.states.size(), -1);
-        std::vector<AnimatorStateSpec> kept;
+        std::vector<AnimatorStateDef> kept;
         for (size_t i = 0; i < layer.states.size(); ++i)
             if (!layer.states[i].name.empty()) {
                 remap[i] = static_cast<int>(kept.size());
@@ -158,13 +158,13 @@ private:
         layer.states = std::move(kept);
     }
 
-    static int FindState(const AnimatorLayerSpec& layer, const std::string& name) {
+    static int FindState(const AnimatorLayerDef& layer, const std::string& name) {
         for (size_t i = 0; i < layer.states.size(); ++i)
             if (!name.empty() && layer.states[i].name == name) return static_cast<int>(i);
         return -1;
     }
 
-    void ReadState(const json& def, const AnimatorLayerSpec& layer, AnimatorStateSpec& state, const std::string& field) {
+    void ReadState(const json& def, const AnimatorLayerDef& layer, AnimatorStateDef& state, const std::string& field) {
         state.nameHash = AnimatorNameHash(state.name);
         state.fullPathHash = AnimatorNameHash(layer.name + "." + state.name);
         if (auto tag = def.find("tag"); tag != def.end()) {
@@ -198,7 +198,7 @@ private:
         }
     }
 
-    void ReadClip(const json& def, AnimatorStateSpec& state, const std::string& field) {
+    void ReadClip(const json& def, AnimatorStateDef& state, const std::string& field) {
         if (def.is_string()) {
             std::string error;
             state.clip = Assets::Load<AnimationClip>(def.get<std::string>(), &error);
@@ -212,7 +212,7 @@ private:
         if (state.clip) state.clip->name = state.name;
     }
 
-    void ReadHooks(const json& list, AnimatorStateSpec& state, const std::string& field) {
+    void ReadHooks(const json& list, AnimatorStateDef& state, const std::string& field) {
         if (!list.is_array()) return Warn(field, "expected a list");
         for (size_t i = 0; i < list.size(); ++i) {
             const json& def = list[i];
@@ -222,11 +222,11 @@ private:
                 Warn(at + ".type", "unknown state hook \"" + type + "\"");
                 continue;
             }
-            StateHookSpec spec{type, def.dump()};
+            StateHookDef hook{type, def.dump()};
             std::vector<std::string> warnings;
-            StateMachineBehaviours::Instantiate(spec, &warnings);  // checks the fields once, here
+            StateMachineBehaviours::Instantiate(hook, &warnings);  // checks the fields once, here
             for (auto& w : warnings) Warn(at + "." + w.substr(0, w.find(':')), w.substr(w.find(':') + 2));
-            state.hooks.push_back(std::move(spec));
+            state.hooks.push_back(std::move(hook));
         }
     }
 
@@ -283,7 +283,7 @@ private:
         return true;
     }
 
-    bool ReadTransition(const json& def, const AnimatorLayerSpec& layer, AnimatorTransition& t, const std::string& field,
+    bool ReadTransition(const json& def, const AnimatorLayerDef& layer, AnimatorTransition& t, const std::string& field,
                         bool fromAnyState) {
         if (!def.is_object()) {
             Warn(field, "expected an object");

@@ -50,12 +50,12 @@ struct AnimatorTransition {
 };
 
 // A state hook as the asset describes it; every animator makes its own instance.
-struct StateHookSpec {
+struct StateHookDef {
     std::string typeName;
     std::string fieldsJson;  // the hook's designer-set fields, as the asset wrote them
 };
 
-struct AnimatorStateSpec {
+struct AnimatorStateDef {
     std::string name;
     int32_t nameHash = 0;
     int32_t fullPathHash = 0;
@@ -66,14 +66,14 @@ struct AnimatorStateSpec {
     int speedParameter = -1;  // a float parameter multiplying speed, or none
     bool loop = false;
     std::vector<AnimatorTransition> transitions;
-    std::vector<StateHookSpec> hooks;
+    std::vector<StateHookDef> hooks;
 };
 
-struct AnimatorLayerSpec {
+struct AnimatorLayerDef {
     std::string name;
     float defaultWeight = 1;
     int defaultState = 0;
-    std::vector<AnimatorStateSpec> states;
+    std::vector<AnimatorStateDef> states;
     std::vector<AnimatorTransition> anyStateTransitions;
 };
 

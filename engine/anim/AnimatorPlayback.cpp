@@ -39,14 +39,14 @@ AnimatorPlayback::AnimatorPlayback(Animator& owner, std::shared_ptr<AnimatorCont
     for (auto& p : m_controller->parameters) m_values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     m_layers.resize(m_controller->layers.size());
     for (size_t li = 0; li < m_layers.size(); ++li) {
-        const AnimatorLayerSpec& spec = m_controller->layers[li];
+        const AnimatorLayerDef& def = m_controller->layers[li];
         Layer& layer = m_layers[li];
-        layer.weight = spec.defaultWeight;
-        layer.current = {spec.defaultState, 0, 0};
-        layer.hooks.resize(spec.states.size());
-        for (size_t s = 0; s < spec.states.size(); ++s)
-            for (auto& hookSpec : spec.states[s].hooks)
-                if (auto hook = StateMachineBehaviours::Instantiate(hookSpec)) layer.hooks[s].push_back(std::move(hook));
+        layer.weight = def.defaultWeight;
+        layer.current = {def.defaultState, 0, 0};
+        layer.hooks.resize(def.states.size());
+        for (size_t s = 0; s < def.states.size(); ++s)
+            for (auto& hookDef : def.states[s].hooks)
+                if (auto hook = StateMachineBehaviours::Instantiate(hookDef)) layer.hooks[s].push_back(std::move(hook));
     }
 }
 
@@ -130,37 +130,37 @@ bool AnimatorPlayback::InTransition(int layer) const {
 
 std::string AnimatorPlayback::CurrentStateName(int layer) const {
     if (layer < 0 || layer >= layerCount() || m_layers[layer].current.state < 0) return {};
-    return Spec(layer, m_layers[layer].current.state).name;
+    return Def(layer, m_layers[layer].current.state).name;
 }
 
-double AnimatorPlayback::StateSpeed(const AnimatorStateSpec& spec) const {
-    double speed = spec.speed;
-    if (spec.speedParameter >= 0) speed *= m_values[spec.speedParameter].f;
+double AnimatorPlayback::StateSpeed(const AnimatorStateDef& def) const {
+    double speed = def.speed;
+    if (def.speedParameter >= 0) speed *= m_values[def.speedParameter].f;
     return speed;
 }
 
-double AnimatorPlayback::ClipLength(const AnimatorStateSpec& spec) {
+double AnimatorPlayback::ClipLength(const AnimatorStateDef& def) {
     // A state without a clip (or with a one-key pose) lasts one second.
-    return spec.clip && spec.clip->length() > 0 ? spec.clip->length() : 1.0;
+    return def.clip && def.clip->length() > 0 ? def.clip->length() : 1.0;
 }
 
 double AnimatorPlayback::Normalized(int layerIndex, const StatePlay& play) const {
-    return play.time / ClipLength(Spec(layerIndex, play.state));
+    return play.time / ClipLength(Def(layerIndex, play.state));
 }
 
 AnimatorStateInfo AnimatorPlayback::Info(int layerIndex, const StatePlay& play) const {
     AnimatorStateInfo info;
     if (play.state < 0) return info;
-    const AnimatorStateSpec& spec = Spec(layerIndex, play.state);
-    double length = ClipLength(spec);
-    double speed = StateSpeed(spec);
-    info.fullPathHash = spec.fullPathHash;
-    info.shortNameHash = spec.nameHash;
-    info.tagHash = spec.tagHash;
+    const AnimatorStateDef& def = Def(layerIndex, play.state);
+    double length = ClipLength(def);
+    double speed = StateSpeed(def);
+    info.fullPathHash = def.fullPathHash;
+    info.shortNameHash = def.nameHash;
+    info.tagHash = def.tagHash;
     info.normalizedTime = static_cast<float>(play.time / length);
     info.length = static_cast<float>(speed != 0 ? length / std::fabs(speed) : length);
     info.speed = static_cast<float>(speed);
-    info.loop = spec.loop;
+    info.loop = def.loop;
     info.valid = true;
     return info;
 }
@@ -185,7 +185,7 @@ void AnimatorPlayback::Advance(float deltaTime) {
 }
 
 void AnimatorPlayback::Step(int layerIndex, StatePlay& play, double dt) const {
-    if (play.state >= 0) play.time += dt * StateSpeed(Spec(layerIndex, play.state));
+    if (play.state >= 0) play.time += dt * StateSpeed(Def(layerIndex, play.state));
 }
 
 bool AnimatorPlayback::UpdateLayer(int li, double dt) {
@@ -215,7 +215,7 @@ bool AnimatorPlayback::ApplyPending(int li) {
     if (layer.pending.empty()) return true;
     PendingPlay play = layer.pending.back();  // the last request of the frame wins
     layer.pending.clear();
-    double length = ClipLength(Spec(li, play.state));
+    double length = ClipLength(Def(li, play.state));
     if (play.fade <= 0 || layer.enterPending) {
         if (NoTime(play.normalizedTime) && play.state == layer.current.state && layer.next.state < 0) return true;
         return SwitchTo(li, play.state, (NoTime(play.normalizedTime) ? 0.0 : play.normalizedTime) * length);
@@ -253,22 +253,22 @@ void AnimatorPlayback::ConsumeTriggers(const AnimatorTransition& t) {
 
 bool AnimatorPlayback::EvaluateTransitions(int li, double previousNormalized) {
     Layer& layer = m_layers[li];
-    const AnimatorLayerSpec& layerSpec = m_controller->layers[li];
-    for (const AnimatorTransition& t : layerSpec.anyStateTransitions) {
+    const AnimatorLayerDef& layerDef = m_controller->layers[li];
+    for (const AnimatorTransition& t : layerDef.anyStateTransitions) {
         if (!t.canTransitionToSelf && t.destination == layer.current.state) continue;
         if (!ConditionsHold(t)) continue;
         ConsumeTriggers(t);
         return StartTransition(li, t, 0);
     }
-    const AnimatorStateSpec& spec = Spec(li, layer.current.state);
+    const AnimatorStateDef& def = Def(li, layer.current.state);
     double current = Normalized(li, layer.current);
-    for (const AnimatorTransition& t : spec.transitions) {
+    for (const AnimatorTransition& t : def.transitions) {
         double overshoot = 0;
         if (t.hasExitTime) {
             double reachedAt = 0;
-            if (!ExitTimeReached(previousNormalized, current, t.exitTime, spec.loop, reachedAt)) continue;
-            double speed = std::fabs(StateSpeed(spec));
-            overshoot = speed > 0 ? (current - reachedAt) * ClipLength(spec) / speed : 0;
+            if (!ExitTimeReached(previousNormalized, current, t.exitTime, def.loop, reachedAt)) continue;
+            double speed = std::fabs(StateSpeed(def));
+            overshoot = speed > 0 ? (current - reachedAt) * ClipLength(def) / speed : 0;
         }
         if (!ConditionsHold(t)) continue;
         ConsumeTriggers(t);
@@ -279,7 +279,7 @@ bool AnimatorPlayback::EvaluateTransitions(int li, double previousNormalized) {
 
 bool AnimatorPlayback::StartTransition(int li, const AnimatorTransition& t, double overshoot) {
     Layer& layer = m_layers[li];
-    const AnimatorStateSpec& dest = Spec(li, t.destination);
+    const AnimatorStateDef& dest = Def(li, t.destination);
     double start = t.offset * ClipLength(dest);
     if (t.duration <= overshoot) {
         if (!SwitchTo(li, t.destination, start)) return false;
@@ -357,13 +357,13 @@ bool AnimatorPlayback::UpdateHooks(int li) {
 
 bool AnimatorPlayback::FireEvents(StatePlay& play, int li) {
     if (play.state < 0) return true;
-    const AnimatorStateSpec& spec = Spec(li, play.state);
+    const AnimatorStateDef& def = Def(li, play.state);
     double from = play.eventCursor, to = play.time;
     play.eventCursor = std::max(play.eventCursor, play.time);
-    if (!spec.clip) return true;
+    if (!def.clip) return true;
     std::vector<const AnimationEvent*> due;
-    ClipPoser::DueEvents(*spec.clip, spec.loop, from, to, due);
-    auto clip = spec.clip;  // keeps the events alive whatever the callbacks do
+    ClipPoser::DueEvents(*def.clip, def.loop, from, to, due);
+    auto clip = def.clip;  // keeps the events alive whatever the callbacks do
     for (const AnimationEvent* e : due) {
         ClipPoser::Send(m_owner, *clip, *e, m_warned);
         if (!Alive()) return false;
@@ -378,10 +378,10 @@ void AnimatorPlayback::WritePose() {
         const Layer& layer = m_layers[li];
         float weight = LayerWeight(li);
         if (weight <= 0) continue;
-        const AnimatorStateSpec& current = Spec(li, layer.current.state);
+        const AnimatorStateDef& current = Def(li, layer.current.state);
         if (current.clip) m_poser.Apply(*current.clip, layer.current.time, current.loop, weight);
         if (layer.next.state < 0) continue;
-        const AnimatorStateSpec& next = Spec(li, layer.next.state);
+        const AnimatorStateDef& next = Def(li, layer.next.state);
         float fade = layer.fadeDuration > 0 ? static_cast<float>(std::min(1.0, layer.fadeElapsed / layer.fadeDuration)) : 1.0f;
         if (next.clip) m_poser.Apply(*next.clip, layer.next.time, next.loop, weight * fade);
     }

@@ -85,9 +85,9 @@ private:
 
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
-    const AnimatorStateSpec& Spec(int layerIndex, int state) const { return m_controller->layers[layerIndex].states[state]; }
-    double StateSpeed(const AnimatorStateSpec& spec) const;
-    static double ClipLength(const AnimatorStateSpec& spec);
+    const AnimatorStateDef& Def(int layerIndex, int state) const { return m_controller->layers[layerIndex].states[state]; }
+    double StateSpeed(const AnimatorStateDef& def) const;
+    static double ClipLength(const AnimatorStateDef& def);
     double Normalized(int layerIndex, const StatePlay& play) const;
     void Step(int layerIndex, StatePlay& play, double dt) const;
     AnimatorStateInfo Info(int layerIndex, const StatePlay& play) const;

@@ -32,11 +32,11 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviours::Create(const std:
 
 bool StateMachineBehaviours::Has(const std::string& typeName) { return Factories().count(typeName) != 0; }
 
-std::unique_ptr<StateMachineBehaviour> StateMachineBehaviours::Instantiate(const StateHookSpec& spec,
+std::unique_ptr<StateMachineBehaviour> StateMachineBehaviours::Instantiate(const StateHookDef& def,
                                                                            std::vector<std::string>* warnings) {
-    auto hook = Create(spec.typeName);
+    auto hook = Create(def.typeName);
     if (!hook) return nullptr;
-    auto json = nlohmann::json::parse(spec.fieldsJson, nullptr, false);
+    auto json = nlohmann::json::parse(def.fieldsJson, nullptr, false);
     if (!json.is_object()) return hook;
     FieldList list;
     hook->VisitFields(list);
@@ -46,7 +46,7 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviours::Instantiate(const
         for (auto& f : list.fields)
             if (item.key() == f.name) field = &f;
         if (!field) {
-            if (warnings) warnings->push_back(item.key() + ": unknown field of " + spec.typeName);
+            if (warnings) warnings->push_back(item.key() + ": unknown field of " + def.typeName);
             continue;
         }
         std::string error;

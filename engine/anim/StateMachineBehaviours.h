@@ -26,7 +26,7 @@ public:
     static bool Has(const std::string& typeName);
     // A hook of the asset's type with its fields set; problems with fields are added to
     // warnings (when given) as "<field>: <what>" and the field keeps its default.
-    static std::unique_ptr<StateMachineBehaviour> Instantiate(const StateHookSpec& spec,
+    static std::unique_ptr<StateMachineBehaviour> Instantiate(const StateHookDef& def,
                                                               std::vector<std::string>* warnings = nullptr);
 };
 
