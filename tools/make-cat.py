@@ -1,0 +1,397 @@
+#!/usr/bin/env python3
+"""Builds the cat from primitives and writes everything that depends on the names of its parts:
+
+  assets/meshes/CatHead.json       the head sphere with its face shapes (0 "Happy", 1 "Sleep")
+  assets/animations/Cat.json       every clip of the cat, posing the parts by path
+  assets/animators/Cat.json        the cat's animator controller
+  the "Model" child of the object "Cat" in each scene named on the command line (default:
+  MainScene and InDoorScene); the rest of the scene, the cat's own components included, is kept.
+
+The cat faces +z, stands on y = 0 and is about 1.1 units tall.
+
+    tools/make-cat.py [Scene ...]
+"""
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CUBE, SPHERE, CAPSULE, CYLINDER, CONE = 0, 1, 2, 3, 6
+# The touchable parts carry colliders once the engine has physics.
+PHYSICS = os.path.exists(os.path.join(ROOT, "engine", "physics", "Physics.h"))
+
+
+def collider(kind):
+    return [{"type": kind, "isTrigger": False}] if PHYSICS else []
+
+FUR, CREAM, EYE, NOSE, PINK, WHITE = (f"materials/{m}.json" for m in
+                                      ("CatFur", "CatCream", "CatEye", "CatNose", "CatPink", "CatEyeShine"))
+
+
+def part(name, primitive, material, pos, scale, rot=(0, 0, 0), children=(), shadows=True):
+    renderer = {"type": "MeshRenderer", "materials": [material]}
+    if not shadows:
+        renderer["castShadows"] = False
+    return {"name": name, "transform": {"position": list(pos), "rotation": list(rot), "scale": list(scale)},
+            "components": [{"type": "MeshFilter", "primitive": primitive}, renderer], "children": list(children)}
+
+
+def pivot(name, pos, children, rot=(0, 0, 0), layer=None):
+    o = {"name": name, "transform": {"position": list(pos), "rotation": list(rot)}, "children": list(children)}
+    if layer:
+        o["layer"] = layer
+    return o
+
+
+def touch_zone(name, pos, size):
+    """An invisible touchable part of the body on the layer the controller's ray tests."""
+    return {"name": name, "layer": "PlayerAni", "transform": {"position": list(pos), "scale": list(size)},
+            "components": collider("BoxCollider"), "children": []}
+
+
+def leg(name, x, z, material):
+    return pivot(name, (x, 0.34, z), [
+        part("Upper", CAPSULE, FUR, (0, -0.1, 0), (0.11, 0.13, 0.11)),
+        part("Paw", SPHERE, material, (0, -0.3, 0.03), (0.13, 0.08, 0.16)),
+    ])
+
+
+def eye(name, x):
+    return pivot(name, (x, 0.05, 0.17), [
+        part("Ball", SPHERE, "materials/CatIris.json", (0, 0, 0), (0.1, 0.11, 0.05)),
+        part("Pupil", SPHERE, EYE, (0, 0, 0.018), (0.04, 0.085, 0.03), shadows=False),
+        part("Shine", SPHERE, WHITE, (0.02, 0.03, 0.03), (0.02, 0.02, 0.01), shadows=False),
+    ])
+
+
+def ear(name, x, tilt):
+    return pivot(name, (x, 0.19, 0.0), [
+        part("Outer", CONE, FUR, (0, 0, 0), (0.14, 0.17, 0.07)),
+        part("Inner", CONE, PINK, (0, -0.01, 0.02), (0.09, 0.12, 0.04), shadows=False),
+    ], rot=(0, 0, tilt))
+
+
+def whiskers(name, side):
+    return pivot(name, (0.07 * side, -0.05, 0.22), [
+        part(f"W{i}", CYLINDER, WHITE, (0.08 * side, 0.015 * (i - 1), 0), (0.006, 0.09, 0.006),
+             rot=(0, 0, 90 + side * (8 * (i - 1))), shadows=False) for i in range(3)
+    ])
+
+
+def model():
+    head = {"name": "Head", "layer": "PlayerAni", "transform": {"position": [0, 0, 0], "scale": [0.46, 0.4, 0.42]},
+            "components": [{"type": "SkinnedMeshRenderer", "mesh": "meshes/CatHead.json", "materials": [FUR]},
+                           ] + collider("SphereCollider"), "children": []}
+    head_pivot = pivot("HeadPivot", (0, 0.74, 0.3), [
+        head,
+        part("Muzzle", SPHERE, CREAM, (0, -0.06, 0.17), (0.22, 0.13, 0.12)),
+        part("Chin", SPHERE, CREAM, (0, -0.11, 0.13), (0.12, 0.07, 0.08)),
+        part("Nose", SPHERE, NOSE, (0, -0.02, 0.225), (0.05, 0.035, 0.03)),
+        eye("LeftEye", -0.095), eye("RightEye", 0.095),
+        ear("LeftEar", -0.13, 16), ear("RightEar", 0.13, -16),
+        whiskers("LeftWhiskers", -1), whiskers("RightWhiskers", 1),
+    ])
+    tail = pivot("Tail", (0, 0.44, -0.34), [
+        part("Base", CAPSULE, FUR, (0, 0.12, 0), (0.08, 0.14, 0.08)),
+        pivot("Tip", (0, 0.26, 0), [part("End", CAPSULE, FUR, (0, 0.12, 0), (0.075, 0.13, 0.075)),
+                                    part("Tuft", SPHERE, CREAM, (0, 0.25, 0), (0.08, 0.08, 0.08))], rot=(-25, 0, 0)),
+    ], rot=(-40, 0, 0))
+    body = pivot("Torso", (0, 0, 0), [
+        part("Body", CAPSULE, FUR, (0, 0.4, 0), (0.44, 0.34, 0.44), rot=(90, 0, 0)),
+        {"name": "Belly", "layer": "PlayerAni", "transform": {"position": [0, 0.33, 0.08], "scale": [0.36, 0.28, 0.46]},
+         "components": [{"type": "MeshFilter", "primitive": SPHERE},
+                        {"type": "MeshRenderer", "materials": [CREAM]},
+] + collider("SphereCollider"), "children": []},
+        part("Chest", SPHERE, CREAM, (0, 0.5, 0.24), (0.3, 0.32, 0.22)),
+        part("Stripe1", SPHERE, "materials/CatStripe.json", (0, 0.56, 0.0), (0.3, 0.06, 0.16), shadows=False),
+        part("Stripe2", SPHERE, "materials/CatStripe.json", (0, 0.55, -0.16), (0.3, 0.06, 0.14), shadows=False),
+    ])
+    legs = [leg("LeftFrontLeg", -0.12, 0.22, CREAM), leg("RightFrontLeg", 0.12, 0.22, CREAM),
+            leg("LeftBackLeg", -0.14, -0.2, FUR), leg("RightBackLeg", 0.14, -0.2, FUR)]
+    feet = [touch_zone("LeftFeet", (-0.13, 0.12, 0.01), (0.16, 0.24, 0.62)),
+            touch_zone("RightFeet", (0.13, 0.12, 0.01), (0.16, 0.24, 0.62))]
+    return pivot("Model", (0, 0, 0), [body, head_pivot, tail] + legs + feet)
+
+
+# ---- clips ----------------------------------------------------------------------------------
+
+def rot(path, keys):
+    return {"path": path, "property": "localRotation", "keys": keys}
+
+
+def pos(path, keys):
+    return {"path": path, "property": "localPosition", "keys": keys}
+
+
+def shape(index, keys):
+    return {"path": "Model/HeadPivot/Head", "property": "blendShape", "index": index, "keys": keys}
+
+
+HEAD, TAIL, TIP, MODEL = "Model/HeadPivot", "Model/Tail", "Model/Tail/Tip", "Model"
+LEGS = {n: f"Model/{n}" for n in ("LeftFrontLeg", "RightFrontLeg", "LeftBackLeg", "RightBackLeg")}
+HEAD_AT, MODEL_AT = [0, 0.74, 0.3], [0, 0, 0]
+
+
+def still_legs(t=0):
+    return [rot(p, [[t, 0, 0, 0]]) for p in LEGS.values()]
+
+
+def tail_sway(length, amount=18, speed=1):
+    n = 4
+    return [rot(TAIL, [[length * i / n, -40, amount * (1 if i % 2 else -1) if i % n else 0, 0] for i in range(n + 1)]),
+            rot(TIP, [[length * i / n, -25, amount * 1.3 * (-1 if i % 2 else 1) if i % n else 0, 0] for i in range(n + 1)])]
+
+
+def breathe(length, lift=0.01):
+    return [pos(MODEL, [[0, *MODEL_AT], [length / 2, 0, lift, 0], [length, *MODEL_AT]])]
+
+
+def head_turn(keys):
+    return [rot(HEAD, keys), pos(HEAD, [[0, *HEAD_AT]])]
+
+
+def walk_cycle(length, swing, lift=0.02):
+    h = length / 2
+    out = []
+    for name, phase in (("LeftFrontLeg", 0), ("RightBackLeg", 0), ("RightFrontLeg", 1), ("LeftBackLeg", 1)):
+        a = swing if phase == 0 else -swing
+        out.append(rot(LEGS[name], [[0, a, 0, 0], [h, -a, 0, 0], [length, a, 0, 0]]))
+    out.append(pos(MODEL, [[0, *MODEL_AT], [h / 2, 0, lift, 0], [h, *MODEL_AT], [h * 1.5, 0, lift, 0], [length, *MODEL_AT]]))
+    return out
+
+
+def clip(length, curves, loop=False, events=()):
+    return {"length": length, "loop": loop, "curves": curves, "events": list(events)}
+
+
+def clips():
+    c = {}
+    face_open = [shape(0, [[0, 0]])]
+    c["Idle"] = clip(2.4, breathe(2.4) + tail_sway(2.4, 14) + head_turn([[0, 0, 0, 0], [1.2, 4, 6, 0], [2.4, 0, 0, 0]])
+                     + still_legs() + face_open, loop=True)
+    c["Listen"] = clip(1.6, breathe(1.6) + tail_sway(1.6, 6) + head_turn([[0, -8, 0, 14], [0.8, -10, 4, 18], [1.6, -8, 0, 14]])
+                       + [rot("Model/HeadPivot/LeftEar", [[0, 0, -10, 30]]), rot("Model/HeadPivot/RightEar", [[0, 0, 10, -30]])]
+                       + still_legs(), loop=True)
+    c["Talk"] = clip(0.5, tail_sway(0.5, 10) + head_turn([[0, 0, 0, 0], [0.12, -12, 0, 0], [0.25, 0, 0, 0], [0.37, -10, 0, 0], [0.5, 0, 0, 0]])
+                     + [shape(0, [[0, 0], [0.12, 70], [0.25, 0], [0.37, 60], [0.5, 0]])] + still_legs(), loop=True)
+    # Touch reactions.
+    c["TouchHead"] = clip(1.4, head_turn([[0, 0, 0, 0], [0.25, 18, 0, -16], [0.7, 20, 0, 16], [1.1, 16, 0, -12], [1.4, 0, 0, 0]])
+                          + [shape(0, [[0, 0], [0.2, 100], [1.1, 100], [1.4, 0]])] + tail_sway(1.4, 30) + still_legs(),
+                          events=[{"time": 0.1, "function": "HeadSound"}])
+    c["TouchBelly"] = clip(1.5, [pos(MODEL, [[0, *MODEL_AT], [0.3, 0, 0.12, 0], [1.1, 0, 0.12, 0], [1.5, *MODEL_AT]]),
+                                 rot(MODEL, [[0, 0, 0, 0], [0.3, -14, 0, 0], [1.1, -14, 0, 0], [1.5, 0, 0, 0]]),
+                                 rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.3, -60, 0, 0], [0.6, -40, 0, 0], [0.9, -60, 0, 0], [1.5, 0, 0, 0]]),
+                                 rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.3, -40, 0, 0], [0.6, -60, 0, 0], [0.9, -40, 0, 0], [1.5, 0, 0, 0]])]
+                          + head_turn([[0, 0, 0, 0], [0.3, -20, 0, 0], [1.1, -20, 0, 0], [1.5, 0, 0, 0]]) + tail_sway(1.5, 35),
+                          events=[{"time": 0.9, "function": "UnHappySound"}])
+    for side, name, sign in (("Left", "TouchLeftFoot", -1), ("Right", "TouchRightFoot", 1)):
+        front = LEGS[f"{side}FrontLeg"]
+        c[name] = clip(1.2, [rot(front, [[0, 0, 0, 0], [0.2, -80, 0, sign * 10], [0.5, -70, 0, sign * 20], [0.8, -80, 0, sign * 10], [1.2, 0, 0, 0]])]
+                       + head_turn([[0, 0, 0, 0], [0.2, 25, sign * 20, 0], [0.9, 25, sign * 20, 0], [1.2, 0, 0, 0]])
+                       + tail_sway(1.2, 20))
+    for name, sign in (("SwipeLeft", -1), ("SwipeRight", 1)):
+        c[name] = clip(1.6, [rot(MODEL, [[0, 0, 0, 0], [0.3, 0, 0, sign * 25], [0.6, 0, 0, -sign * 10], [1.0, 0, 0, sign * 5], [1.6, 0, 0, 0]]),
+                             pos(MODEL, [[0, *MODEL_AT], [0.3, sign * 0.15, 0.04, 0], [1.6, *MODEL_AT]])]
+                       + head_turn([[0, 0, 0, 0], [0.4, 0, 0, sign * 20], [0.8, 0, 30, 0], [1.2, 0, -30, 0], [1.6, 0, 0, 0]])
+                       + tail_sway(1.6, 40) + still_legs(),
+                       events=[{"time": 0.3, "function": "ClickHeadSound"}, {"time": 0.75, "function": "HeadStarSound"}])
+    # The five big actions.
+    c["Action1"] = clip(2.6, [pos(MODEL, [[0, *MODEL_AT], [0.4, 0, 0.35, 0], [0.8, *MODEL_AT], [1.2, 0, 0.35, 0], [1.6, *MODEL_AT], [2.6, *MODEL_AT]]),
+                              rot(MODEL, [[0, 0, 0, 0], [0.8, 0, 180, 0], [1.6, 0, 360, 0], [2.6, 0, 360, 0]])]
+                        + tail_sway(2.6, 40) + head_turn([[0, 0, 0, 0], [2.6, 0, 0, 0]]) + still_legs())
+    c["Action2"] = clip(2.4, [rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.3, -150, 0, 0], [0.5, -130, 0, -20], [0.7, -150, 0, 0], [0.9, -130, 0, -20], [1.1, -150, 0, 0], [1.6, 0, 0, 0]]),
+                              pos(MODEL, [[0, *MODEL_AT], [0.3, 0, 0.1, 0], [1.4, 0, 0.1, 0], [1.6, *MODEL_AT]])]
+                        + head_turn([[0, 0, 0, 0], [0.3, -10, 0, -10], [1.4, -10, 0, -10], [1.6, 0, 0, 0]]) + tail_sway(2.4, 25),
+                        events=[{"time": 0.5, "function": "Action2"}])
+    c["Action3"] = clip(2.0, [rot(MODEL, [[0, 0, 0, 0], [0.25, 0, 0, 20], [0.5, 0, 0, -20], [0.75, 0, 0, 20], [1.0, 0, 0, -20], [1.25, 0, 0, 0], [2.0, 0, 0, 0]]),
+                              pos(MODEL, [[0, *MODEL_AT], [0.25, 0, 0.12, 0], [0.5, *MODEL_AT], [0.75, 0, 0.12, 0], [1.0, *MODEL_AT], [2.0, *MODEL_AT]])]
+                        + head_turn([[0, 0, 0, 0], [0.5, 0, 25, 0], [1.0, 0, -25, 0], [1.5, 0, 0, 0], [2.0, 0, 0, 0]])
+                        + tail_sway(2.0, 45) + [shape(0, [[0, 0], [0.2, 100], [1.5, 100], [2.0, 0]])] + still_legs())
+    c["Action4"] = clip(3.0, [pos(MODEL, [[0, *MODEL_AT], [0.6, 0, -0.12, 0], [2.2, 0, -0.12, 0], [3.0, *MODEL_AT]]),
+                              rot(MODEL, [[0, 0, 0, 0], [0.6, 12, 0, 0], [2.2, 12, 0, 0], [3.0, 0, 0, 0]]),
+                              rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.6, -70, 0, 0], [2.2, -70, 0, 0], [3.0, 0, 0, 0]]),
+                              rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.6, -70, 0, 0], [2.2, -70, 0, 0], [3.0, 0, 0, 0]])]
+                        + head_turn([[0, 0, 0, 0], [0.6, -25, 0, 0], [1.4, -30, 0, 8], [2.2, -25, 0, 0], [3.0, 0, 0, 0]])
+                        + [shape(0, [[0, 0], [0.6, 100], [2.2, 100], [3.0, 0]])] + tail_sway(3.0, 20),
+                        events=[{"time": 2.4, "function": "SleeppySound"}])
+    c["Action5"] = clip(2.4, [pos(MODEL, [[0, *MODEL_AT], [0.3, 0, -0.08, 0], [0.6, 0, 0.5, 0.2], [0.9, 0, 0, 0.3], [1.4, 0, 0, 0.3], [2.4, *MODEL_AT]]),
+                              rot(MODEL, [[0, 0, 0, 0], [0.6, -20, 0, 0], [0.9, 10, 0, 0], [1.1, 0, 0, 0], [2.4, 0, 0, 0]])]
+                        + head_turn([[0, 0, 0, 0], [0.6, -15, 0, 0], [2.4, 0, 0, 0]]) + tail_sway(2.4, 30) + still_legs(),
+                        events=[{"time": 1.9, "function": "SlipSound"}])
+    # Entry: the cat hops in and looks at the player; the end hands over to the scene.
+    c["EnterGame"] = clip(1.6, [pos(MODEL, [[0, 0, 0.8, 0], [0.35, *MODEL_AT], [0.5, 0, 0.1, 0], [0.65, *MODEL_AT], [1.6, *MODEL_AT]]),
+                                rot(MODEL, [[0, 0, -90, 0], [0.35, 0, 0, 0], [1.6, 0, 0, 0]])]
+                          + head_turn([[0, 0, 0, 0], [0.8, 10, 0, 12], [1.6, 0, 0, 0]]) + tail_sway(1.6, 35) + still_legs(),
+                          events=[{"time": 1.6, "function": "EnterSceneEnd"}])
+    c["Sleep"] = clip(3.0, [pos(MODEL, [[0, 0, -0.14, 0], [1.5, 0, -0.13, 0], [3.0, 0, -0.14, 0]]),
+                            rot(LEGS["LeftFrontLeg"], [[0, -80, 0, 0]]), rot(LEGS["RightFrontLeg"], [[0, -80, 0, 0]])]
+                      + head_turn([[0, -30, 0, 10]]) + tail_sway(3.0, 6), loop=True,
+                      events=[{"time": 0.05, "function": "EnterSleep"}, {"time": 0.1, "function": "SleeppySound"}])
+    # Steering.
+    step_events = lambda length: [{"time": length * 0.25, "function": "OnStepCall", "int": 0},
+                                  {"time": length * 0.75, "function": "OnStepCall", "int": 1}]
+    c["Walk"] = clip(0.8, walk_cycle(0.8, 28) + tail_sway(0.8, 10) + head_turn([[0, 0, 0, 0]]), loop=True, events=step_events(0.8))
+    c["Run"] = clip(0.5, walk_cycle(0.5, 45, 0.06) + tail_sway(0.5, 6) + head_turn([[0, 8, 0, 0]]), loop=True, events=step_events(0.5))
+    c["Jump"] = clip(0.8, [rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.15, -50, 0, 0], [0.6, -20, 0, 0], [0.8, 0, 0, 0]]),
+                           rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.15, -50, 0, 0], [0.6, -20, 0, 0], [0.8, 0, 0, 0]]),
+                           rot(LEGS["LeftBackLeg"], [[0, 0, 0, 0], [0.15, 50, 0, 0], [0.6, 20, 0, 0], [0.8, 0, 0, 0]]),
+                           rot(LEGS["RightBackLeg"], [[0, 0, 0, 0], [0.15, 50, 0, 0], [0.6, 20, 0, 0], [0.8, 0, 0, 0]]),
+                           rot(MODEL, [[0, 0, 0, 0], [0.15, -15, 0, 0], [0.5, 10, 0, 0], [0.8, 0, 0, 0]]), pos(MODEL, [[0, *MODEL_AT]])]
+                     + head_turn([[0, 0, 0, 0]]) + tail_sway(0.8, 5))
+    c["Swim"] = clip(1.0, walk_cycle(1.0, 40, 0) + [pos(MODEL, [[0, 0, -0.25, 0], [0.5, 0, -0.22, 0], [1.0, 0, -0.25, 0]])]
+                     + head_turn([[0, -20, 0, 0]]) + [rot(TAIL, [[0, -80, 0, 0]])], loop=True)
+    c["Attack1"] = clip(0.7, [rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.15, -120, 0, 0], [0.3, -30, 0, 0], [0.7, 0, 0, 0]]),
+                              pos(MODEL, [[0, *MODEL_AT], [0.15, 0, 0.05, -0.05], [0.3, 0, 0, 0.12], [0.7, *MODEL_AT]])]
+                        + head_turn([[0, 0, 0, 0], [0.3, 10, 0, 0], [0.7, 0, 0, 0]]) + tail_sway(0.7, 30))
+    c["Attack2"] = clip(0.8, [rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.2, -100, 0, 0], [0.4, 10, 0, 0], [0.8, 0, 0, 0]]),
+                              rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.2, -100, 0, 0], [0.4, 10, 0, 0], [0.8, 0, 0, 0]]),
+                              pos(MODEL, [[0, *MODEL_AT], [0.2, 0, 0.2, 0], [0.4, 0, -0.05, 0.1], [0.8, *MODEL_AT]])]
+                        + head_turn([[0, 0, 0, 0], [0.4, 20, 0, 0], [0.8, 0, 0, 0]]) + tail_sway(0.8, 30))
+    c["Scratch"] = clip(0.6, [pos(MODEL, [[0, 0, 0.1, 0]]), rot(MODEL, [[0, -35, 0, 0]]),
+                              rot(LEGS["LeftFrontLeg"], [[0, -120, 0, 0], [0.3, -90, 0, 0], [0.6, -120, 0, 0]]),
+                              rot(LEGS["RightFrontLeg"], [[0, -90, 0, 0], [0.3, -120, 0, 0], [0.6, -90, 0, 0]])]
+                        + head_turn([[0, 20, 0, 0]]) + tail_sway(0.6, 15), loop=True)
+    return c
+
+
+# ---- controller -----------------------------------------------------------------------------
+
+TOUCHES = ["TouchHead", "TouchBelly", "TouchLeftFoot", "TouchRightFoot", "SwipeLeft", "SwipeRight"]
+ACTIONS = ["action1", "action2", "action3", "action4", "action5"]
+
+
+def cond(parameter, mode, threshold=None):
+    c = {"parameter": parameter, "mode": mode}
+    if threshold is not None:
+        c["threshold"] = threshold
+    return c
+
+
+def go(to, conditions=(), exit_time=None, duration=0.2):
+    t = {"to": to, "duration": duration, "conditions": list(conditions)}
+    if exit_time is not None:
+        t["exitTime"] = exit_time
+    return t
+
+
+def state(name, tag, clip_name, transitions, speed_parameter=None):
+    s = {"name": name, "tag": tag, "clip": f"animations/Cat.json#{clip_name}", "transitions": transitions}
+    if speed_parameter:
+        s["speedParameter"] = speed_parameter
+    return s
+
+
+def controller():
+    moving = [cond("MoveSpeed", "Greater", 0.1)]
+    backing = [cond("MoveSpeed", "Less", -0.1)]
+    still = [cond("MoveSpeed", "Less", 0.1), cond("MoveSpeed", "Greater", -0.1)]
+    to_water = go("Swim", [cond("InWater", "If")], duration=0.3)
+    # Idle-like states share the ways out to listening, talking, walking, swimming and scratching.
+    def calm_exits(listen=True):
+        out = [to_water, go("Walk", moving), go("WalkBack", backing), go("Scratch", [cond("Scratch", "If")])]
+        if listen:
+            out.append(go("Talk", [cond("Speak", "If")], duration=0.15))
+        return out
+    states = [
+        state("Idle", "Idle", "Idle", calm_exits() + [go("Listen", [cond("Listen", "If")], duration=0.15)]),
+        state("Listen", "Idle", "Listen", [go("Talk", [cond("Speak", "If")], duration=0.15),
+                                           go("Idle", [cond("Listen", "IfNot")], duration=0.2)] + calm_exits(False)),
+        state("Talk", "Talk", "Talk", [go("Idle", [cond("Speak", "IfNot")], duration=0.2)]),
+        state("Walk", "Run", "Walk", [to_water, go("Run", [cond("MoveSpeed", "Greater", 0.6)]), go("Idle", still),
+                                      go("WalkBack", backing)]),
+        state("Run", "Run", "Run", [to_water, go("Walk", [cond("MoveSpeed", "Less", 0.6)])]),
+        state("WalkBack", "Run", "Walk", [to_water, go("Idle", still), go("Walk", moving)]),
+        state("Swim", "Run", "Swim", [go("Idle", [cond("InWater", "IfNot")], duration=0.3)]),
+        state("Jump", "Jump", "Jump", [go("Idle", [cond("Grounded", "If")], exit_time=0.9, duration=0.15)]),
+        state("Attack1", "Attack", "Attack1", [go("Idle", exit_time=0.95, duration=0.15)]),
+        state("Attack2", "Attack", "Attack2", [go("Idle", exit_time=0.95, duration=0.15)]),
+        state("Scratch", "Scratch", "Scratch", [go("Idle", [cond("Scratch", "IfNot")])]),
+        state("EnterGame", "EnterGame", "EnterGame", [go("Idle", exit_time=1, duration=0.2)]),
+        state("Sleep", "Sleep2", "Sleep", [go("Idle", [cond("EnterTouch", "If")], duration=0.3)]),
+    ]
+    for i, name in enumerate(TOUCHES):
+        # A running reaction follows a new touch type by itself, without a new trigger.
+        follow = [go(other, [cond("TouchType", "Equals", j + 1)], duration=0.15) for j, other in enumerate(TOUCHES) if j != i]
+        states.append(state(name, "PartsAni", name, follow + [go("Idle", exit_time=1, duration=0.25)]))
+    for i, name in enumerate(ACTIONS):
+        states.append(state(name, "BigAction", f"Action{i + 1}", [go("Idle", exit_time=1, duration=0.3)]))
+    any_state = [go("EnterGame", [cond("EnterGame", "If")], duration=0.1)]
+    any_state += [go(name, [cond("EnterTouch", "If"), cond("TouchType", "Equals", i + 1)], duration=0.15) for i, name in enumerate(TOUCHES)]
+    any_state += [go(name, [cond("EnterAction", "If"), cond("ActionType", "Equals", i + 1)], duration=0.2) for i, name in enumerate(ACTIONS)]
+    any_state += [go("Jump", [cond("Jump", "If")], duration=0.1), go("Attack1", [cond("Attack", "If")], duration=0.1),
+                  go("Attack2", [cond("AttackDown", "If")], duration=0.1)]
+    parameters = [{"name": n, "type": t} for n, t in (
+        ("TouchType", "Int"), ("EnterTouch", "Trigger"), ("ActionType", "Int"), ("EnterAction", "Trigger"),
+        ("EnterGame", "Trigger"), ("Listen", "Bool"), ("Speak", "Bool"), ("MoveSpeed", "Float"), ("InWater", "Bool"),
+        ("Grounded", "Bool"), ("Jump", "Trigger"), ("Attack", "Trigger"), ("AttackDown", "Trigger"), ("Scratch", "Bool"))]
+    for p in parameters:
+        if p["name"] == "Grounded":
+            p["default"] = True
+    return {"parameters": parameters,
+            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "anyState": any_state}]}
+
+
+def head_mesh():
+    return {"primitive": "Sphere", "blendShapes": [
+        # 0: cheeks up, a content face.
+        {"name": "Happy", "inflate": 0.05, "region": {"center": [0, -0.15, 0.42], "radius": 0.3}},
+        # 1: the lids close over the eyes.
+        {"name": "Sleep", "inflate": 0.09, "region": {"center": [0, 0.12, 0.45], "radius": 0.32}}]}
+
+
+def write_json(rel, data, compact=False):
+    path = os.path.join(ROOT, "assets", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=None if compact else 1)
+        f.write("\n")
+    print("wrote", path)
+
+
+def format_object(o, indent):
+    """One scene object in the scenes' hand-kept style: its own fields on one line, each child
+    below it, indented."""
+    pad = " " * indent
+    head = {k: v for k, v in o.items() if k != "children"}
+    text = json.dumps(head, separators=(", ", ": "))[:-1]
+    children = o.get("children", [])
+    if not children:
+        return pad + text + " }"
+    inner = ",\n".join(format_object(c, indent + 4) for c in children)
+    return pad + text + ',\n' + pad + '  "children": [\n' + inner + " ] }"
+
+
+def place_model(scene_name):
+    """Rewrites only the text of the object "Cat" in the scene file; the rest stays as it is."""
+    path = os.path.join(ROOT, "assets", "scenes", scene_name + ".json")
+    with open(path) as f:
+        text = f.read()
+    found = re.search(r'\{\s*"name":\s*"Cat"', text)
+    start = found.start() if found else -1
+    if start < 0:
+        print(f"{path}: no object named Cat", file=sys.stderr)
+        return False
+    cat, end = json.JSONDecoder().raw_decode(text, start)
+    kept = [c for c in cat.get("children", []) if c["name"] != "Model"]
+    cat["children"] = [model()] + kept
+    line_start = text.rfind("\n", 0, start) + 1
+    indent = start - line_start
+    text = text[:line_start] + format_object(cat, indent) + text[end:]
+    json.loads(text)  # still one valid scene
+    with open(path, "w") as f:
+        f.write(text)
+    print("placed the model in", path)
+    return True
+
+
+def main():
+    write_json("meshes/CatHead.json", head_mesh())
+    write_json("animations/Cat.json", {"clips": clips()}, compact=True)
+    write_json("animators/Cat.json", controller())
+    ok = all(place_model(name) for name in (sys.argv[1:] or ["MainScene", "InDoorScene"]))
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()
