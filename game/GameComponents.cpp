@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/character/CharacterComponents.h"
 #include "game/menus/MenusComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     RegisterStartupComponents();
     RegisterMenusComponents();
     RegisterVoiceComponents();
+    RegisterCharacterComponents();
 }
 
 }  // namespace cat

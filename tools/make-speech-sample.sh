@@ -23,10 +23,10 @@ speak() {
 speak "Hello kitty, how are you today?" first
 speak "Say it again!" second
 
-# A quiet room first (the cat needs a moment before it listens); between the phrases a pause
+# A quiet room first (the cat greets the player and needs a moment before it listens); between the phrases a pause
 # long enough for the cat to repeat the first one and listen again (it does not listen while it
 # talks); a quiet tail so that the second utterance ends as well.
-sox -n -r "$rate" -c 1 -b 16 "$work/lead.wav" trim 0 1.5
+sox -n -r "$rate" -c 1 -b 16 "$work/lead.wav" trim 0 3.0
 sox -n -r "$rate" -c 1 -b 16 "$work/gap.wav" trim 0 5.0
 sox -n -r "$rate" -c 1 -b 16 "$work/tail.wav" trim 0 1.5
 mkdir -p "$(dirname "$out")"

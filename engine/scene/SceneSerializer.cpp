@@ -153,6 +153,7 @@ private:
             if (it == m_paths.end()) return nullptr;
             GameObject* go = it->second;
             if (field.acceptsObject(go)) return go;
+            if (field.acceptsObject(&go->transform())) return &go->transform();
             for (auto& c : go->components())
                 if (field.acceptsObject(c.get())) return c.get();
             return nullptr;

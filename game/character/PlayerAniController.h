@@ -1,21 +1,113 @@
 #pragma once
-// The cat's touch and animation controller as the voice repeat asks it: may the cat listen or
-// talk now, and the animation bools "Listen" and "Speak". The controller's touch reactions,
-// actions and sounds build on this type; until then it is the contract the repeat relies on.
+// The cat's touch and animation controller. Taps on the cat play touch reactions (head, belly,
+// either foot, a sideways swipe), taps on the ground set a walk target, the action buttons play
+// the five big actions (sometimes after an ad). It plays the cat's own sounds, drives the cat's
+// animator through named parameters, keeps the voice repeat in PlayAction while the cat is busy
+// and plays the entry sequence each time the cat becomes active.
+//
+//   Awake: screen kept awake, animator and repeat machine resolved, PlayAction requested,
+//          start position and rotation taken
+//   OnEnable: EnterScreen (MoveComplete -1, back to the start spot, then "EnterGame")
+//   Update: pointer press → ray on "PlayerAni"; release → touch type 1-4 by the part hit, 5/6 by
+//           a swipe beyond 80 pixels, else a ground tap on "MoveLand" (MoveComplete -2)
+//   ClickAniButton → AnimalAniSet (ad rule) → DelayAction ("EnterAction", "ActionType",
+//           MoveComplete n)
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkinnedMeshRenderer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Co.h"
+#include "engine/core/Event.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace cat {
 
+class RepeatStateMachine;
+
+enum class PlayerType : int32_t { WhiteCat = 0, BlackCat = 1, YellowCat = 2, GrayCat = 3, Other = 4 };
+enum class SceneType : int32_t { OutDoor = 0, KitchenRoom = 1, LivingRoom = 2, BedRoom = 3 };
+
 class PlayerAniController : public eng::Behaviour {
-public:
-    // False while the controller's own sound plays or the cat runs; true in its idle and
-    // talking states.
-    virtual bool IsCanSpeak() = 0;
-    virtual void SetSpeakState(bool IsTalk) = 0;
-    virtual void SetListenState(bool IsListen) = 0;
+    PAW_COMPONENT(PlayerAniController)
+    static constexpr float kSwipePixels = 80;
+    static constexpr float kRayLength = 800;
+
+    PlayerType CurrentPlayerType = PlayerType::WhiteCat;
+    SceneType CurrentScene = SceneType::OutDoor;
+    std::vector<std::shared_ptr<eng::AudioClip>> BigActions;    // action n at n - 1
+    std::vector<std::shared_ptr<eng::AudioClip>> TouchActions;  // head, belly, feet, swipe, greeting
+    eng::Ref<eng::AudioSource> AudioSet;
+    eng::Ref<eng::SkinnedMeshRenderer> BlendShapes;
+    eng::Ref<eng::Transform> PlayerPos;  // the idle spot
+    eng::Vector3 startPosition;
+    eng::Quaternion startRatate = eng::Quaternion::identity();
+    eng::Vector3 ClickPoint;
+    eng::Ref<eng::ParticleSystem> ClickParticle;
+    float ParticleOffset = 0.02f;
+    eng::Ref<eng::Animator> playerAni;
+    eng::Vector2 TouchBegin;
+    bool isCanClick = true;
+    bool isClickUI = false;
+    // Raised with the sender and -1 (entry), -2 (ground tap) or the action number 1..5.
+    eng::Event<eng::Object*, int> MoveComplete;
+    eng::Ref<RepeatStateMachine> repeatSet;
+    bool IsMoveState = false;
+    eng::Ref<eng::GameObject> Ball;
+    std::string actionName;
+
+    void VisitFields(eng::FieldVisitor& f) override;
+    static void RegisterReceivers();
+
+    // Action buttons: "1" … "5".
+    void ClickAniButton(const std::string& name);
+    void AnimalAniSet(const std::string& nameSet);
+    void DelayAction();
+    void AdsCall();
+    void ClickPartsAni(int type);
+
+    // The voice repeat's questions and flags. Virtual so that voice tests can script the cat.
+    virtual bool IsCanSpeak();
+    virtual void SetSpeakState(bool IsTalk);
+    virtual void SetListenState(bool IsListen);
+
+    void PlayAudio(const std::shared_ptr<eng::AudioClip>& clip, bool Repeat, bool IsShot);
+    void EnterSleep();
+    void ExitSleep();
+    void ResetPlayerIdlePos();
+    void ResetPlayerStartPos();
+    eng::Co EnterScreen();
+    void EnterSceneEnd();
+    void RequestPlayAction();
+
+    // Layer-0 tests of the animator (false without one).
+    bool CurrentStateHasTag(const std::string& tag) const;
+    bool NextStateHasTag(const std::string& tag) const;
+    // 1..5 while "action1" … "action5" is the current state, else 0.
+    int CurrentActionNumber() const;
+    // -1 when this cat type has no sleeping face.
+    int SleepBlendShapeIndex() const;
 
 protected:
-    PlayerAniController() = default;
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    bool BigActionNowOrNext() const;
+    // True when an ad is shown and will start the action when it closes.
+    bool ShowAdBeforeAction();
+    void SetSleepWeight(float weight);
+    eng::CoHandle m_entry;
 };
 
 }  // namespace cat

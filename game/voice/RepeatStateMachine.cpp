@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Microphone.h"
@@ -61,6 +62,7 @@ void RepeatStateMachine::OnEnable() { IsActive = true; }
 
 void RepeatStateMachine::Start() {
     currentState(RepeatStates::PlayAction);
+    PlayerAni = GetComponent<eng::Animator>();
     if (!IsUseControl) return;
     PlayerControl = GetComponent<PlayerAniController>();
     if (!PlayerControl)
@@ -342,8 +344,10 @@ void RepeatStateMachine::StopReset() {
 void RepeatStateMachine::StopRecord() {
     SetState(RepeatStates::Pause);
     CancelSpeakSequence();
-    // Only the cat's own animation bools would be cleared here, and this object carries no
-    // animation state machine; the controller's are cleared on the next entry to Idle.
+    if (PlayerAni) {
+        PlayerAni->SetBool("Listen", false);
+        PlayerAni->SetBool("Speak", false);
+    }
     if (AudioSourcePlay) {
         AudioSourcePlay->Stop();
         AudioSourcePlay->clip = nullptr;
@@ -380,16 +384,23 @@ bool RepeatStateMachine::IsCanSpeak() {
 
 bool RepeatStateMachine::OwnIsCanSpeak() const {
     if (AudioSourcePlayer && AudioSourcePlayer->isPlaying()) return false;
-    // The cat's object carries no animation state machine here, so no state keeps it busy.
-    return true;
+    if (!PlayerAni) return true;  // no state can keep a cat without an animator busy
+    const auto info = PlayerAni->GetCurrentAnimatorStateInfo(0);
+    return info.IsTag("Idle") || info.IsTag("Talk");
 }
 
 void RepeatStateMachine::SetListenFlag(bool on) {
-    if (IsUseControl && PlayerControl) PlayerControl->SetListenState(on);
+    if (IsUseControl && PlayerControl)
+        PlayerControl->SetListenState(on);
+    else if (!IsUseControl && PlayerAni)
+        PlayerAni->SetBool("Listen", on);
 }
 
 void RepeatStateMachine::SetSpeakFlag(bool on) {
-    if (IsUseControl && PlayerControl) PlayerControl->SetSpeakState(on);
+    if (IsUseControl && PlayerControl)
+        PlayerControl->SetSpeakState(on);
+    else if (!IsUseControl && PlayerAni)
+        PlayerAni->SetBool("Speak", on);
 }
 
 }  // namespace cat

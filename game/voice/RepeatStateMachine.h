@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -54,6 +55,7 @@ class RepeatStateMachine : public eng::Behaviour {
     eng::Ref<eng::AudioSource> AudioSourcePlay;    // the cat's voice
     eng::Ref<eng::AudioSource> AudioSourcePlayer;  // the cat's other sounds (own may-speak test)
     eng::Ref<PlayerAniController> PlayerControl;   // resolved at start with IsUseControl
+    eng::Ref<eng::Animator> PlayerAni;             // the cat's animator, resolved at start
     RepeatStates state = RepeatStates::Pause;
     std::array<float, kWindowSamples> m_dataForCalAvgVol{};
     float IdleStartTime = 0;

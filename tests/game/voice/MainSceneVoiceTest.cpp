@@ -82,7 +82,8 @@ TEST_F(MainSceneVoice, AWordInTheRoomIsRepeatedAndTheMarkShowsListeningAndTalkin
     auto* mark = eng::FindObjectOfType<ListenMark>();
     ASSERT_NE(mark, nullptr);
     ASSERT_TRUE(mark->Mark);
-    ASSERT_TRUE(room.RunUntil([&] { return repeat->currentState() == RepeatStates::Idle; }, 1.0f));
+    // The cat comes in and greets the player first.
+    ASSERT_TRUE(room.RunUntil([&] { return repeat->currentState() == RepeatStates::Idle; }, 3.0f));
     room.RunFor(1.0f);
     EXPECT_EQ(mark->Mark->material()->color, mark->IdleColor);
     room.Say(Tone(400, 1.0));

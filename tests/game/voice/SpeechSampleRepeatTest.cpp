@@ -1,7 +1,8 @@
 // The headless repeat end to end, as `pawvella repeat` runs it: the shipped speech sample heard
 // through the WAV-file microphone at simulated time by the cat of "MainScene", for each voice.
 // Each utterance starts half a second before it was detected, is the speech sample for sample,
-// and its playback stops at the cut point in clip time; the output is the cat's voice only.
+// and its playback stops at the cut point in clip time; once the cat's greeting is over the output
+// is the cat's voice only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,7 +71,9 @@ TEST_P(SpeechSample, EachUtteranceIsRepeatedFromHalfASecondBeforeDetectionToTheC
     ASSERT_TRUE(voice.outputAudioMixerGroup);
 
     std::vector<Repeat> repeats;
+    float firstIdle = -1;  // the cat's greeting is over once it is free to listen for the first word
     repeat->stateChanged.Subscribe([&](RepeatStates state) {
+        if (state == RepeatStates::Idle && repeats.empty()) firstIdle = eng::Time::time();
         if (state == RepeatStates::Listen) {
             repeats.emplace_back();
             repeats.back().detectedAt = eng::Time::time();
@@ -109,7 +112,8 @@ TEST_P(SpeechSample, EachUtteranceIsRepeatedFromHalfASecondBeforeDetectionToTheC
         for (size_t i = a; i < b; ++i) peak = std::max(peak, std::abs(out[i]));
         return peak;
     };
-    float quietSince = 0;
+    ASSERT_GT(firstIdle, 0.0f);
+    float quietSince = firstIdle;
     for (const Repeat& r : repeats) {
         // The recording began at the sample's first frame, so capture frames are sample frames.
         ASSERT_GE(r.start, 0);

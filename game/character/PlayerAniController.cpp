@@ -1,0 +1,257 @@
+#include "game/character/PlayerAniController.h"
+
+#include <array>
+#include <charconv>
+
+#include "engine/anim/AnimationEvents.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiActions.h"
+#include "game/ads/MobileAdsManager.h"
+#include "game/startup/PlayerPrefsKey.h"
+#include "game/voice/RepeatStateMachine.h"
+
+namespace cat {
+
+namespace {
+constexpr std::array<const char*, 5> kActionStates{"action1", "action2", "action3", "action4", "action5"};
+constexpr int kSwipeSoundIndex = 4;
+constexpr int kGreetingSoundIndex = 5;
+constexpr float kSleepingFace = 100;
+
+// The action number of a button's text; 0 when it is not one of "1" … "5".
+int ActionNumber(const std::string& text) {
+    int n = 0;
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, n);
+    if (ec != std::errc() || ptr != end || n < 1 || n > static_cast<int>(kActionStates.size())) return 0;
+    return n;
+}
+
+std::shared_ptr<eng::AudioClip> ClipAt(const std::vector<std::shared_ptr<eng::AudioClip>>& clips, int index) {
+    if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
+    return clips[static_cast<size_t>(index)];
+}
+}  // namespace
+
+void PlayerAniController::VisitFields(eng::FieldVisitor& f) {
+    f("CurrentPlayerType", CurrentPlayerType);
+    f("CurrentScene", CurrentScene);
+    f("BigActions", BigActions);
+    f("TouchActions", TouchActions);
+    f("AudioSet", AudioSet);
+    f("BlendShapes", BlendShapes);
+    f("PlayerPos", PlayerPos);
+    f("startPosition", startPosition);
+    f("startRatate", startRatate);
+    f("ClickPoint", ClickPoint);
+    f("ClickParticle", ClickParticle);
+    f("ParticleOffset", ParticleOffset);
+    f("TouchBegin", TouchBegin);
+    f("isCanClick", isCanClick);
+    f("isClickUI", isClickUI);
+    f("IsMoveState", IsMoveState);
+    f("Ball", Ball);
+    f("actionName", actionName);
+}
+
+void PlayerAniController::RegisterReceivers() {
+    eng::AnimationEvents::Register<PlayerAniController>("EnterSleep", &PlayerAniController::EnterSleep);
+    eng::AnimationEvents::Register<PlayerAniController>("EnterSceneEnd", &PlayerAniController::EnterSceneEnd);
+    eng::UiActions::Register<PlayerAniController>("ClickAniButton", &PlayerAniController::ClickAniButton);
+    eng::UiActions::Register<PlayerAniController>("ClickPartsAni", &PlayerAniController::ClickPartsAni);
+}
+
+// ---- lifecycle ----
+
+void PlayerAniController::Awake() {
+    eng::Screen::sleepTimeout(eng::SleepTimeout::NeverSleep);
+    playerAni = GetComponent<eng::Animator>();
+    repeatSet = GetComponent<RepeatStateMachine>();
+    RequestPlayAction();
+    // The behaviour tree of the cat's own life is not part of these scenes: "IsCanMove" and
+    // "IsAction" stay untouched and a ground tap only moves the particle and raises the event.
+    startPosition = transform().localPosition();
+    startRatate = transform().localRotation();
+}
+
+void PlayerAniController::OnEnable() { m_entry = StartCoroutine(EnterScreen()); }
+
+void PlayerAniController::Update() {
+    if (IsMoveState) return;
+    // Pointer handling needs ray casts against the cat's body and the ground; see ClickPartsAni.
+}
+
+void PlayerAniController::RequestPlayAction() {
+    if (repeatSet) repeatSet->currentState(RepeatStates::PlayAction);
+}
+
+// ---- touch reactions ----
+
+void PlayerAniController::ClickPartsAni(int type) {
+    if (CurrentStateHasTag("BigAction") || CurrentStateHasTag("EnterGame") || NextStateHasTag("BigAction")) return;
+    if (playerAni) playerAni->SetInteger("TouchType", type);
+    if (CurrentPlayerType == PlayerType::Other) {
+        if (playerAni) playerAni->SetTrigger("EnterTouch");
+    } else {
+        ResetPlayerIdlePos();
+        // A running reaction follows the new touch type by itself.
+        if (playerAni && !CurrentStateHasTag("PartsAni")) playerAni->SetTrigger("EnterTouch");
+    }
+    const int sound = type <= 4 ? type - 1 : kSwipeSoundIndex;
+    if (type >= 1 && type <= 6) PlayAudio(ClipAt(TouchActions, sound), true, false);
+    RequestPlayAction();
+}
+
+// ---- actions ----
+
+void PlayerAniController::ClickAniButton(const std::string& name) { AnimalAniSet(name); }
+
+void PlayerAniController::AnimalAniSet(const std::string& nameSet) {
+    actionName = nameSet;
+    PlayerPrefsKey::ClickButtonTimes += 1;
+    if (PlayerPrefsKey::ClickButtonTimes >= 2 * PlayerPrefsKey::ShowAdsTimes - 1 && ShowAdBeforeAction()) return;
+    DelayAction();
+}
+
+bool PlayerAniController::ShowAdBeforeAction() {
+    // One time in four the video network is asked first, then the manager's interstitial. The
+    // draw is made whether or not a manager exists, so a seeded run draws the same numbers.
+    const bool videoFirst = eng::Random::Range(0, 4) == 0;
+    if (!MobileAdsManager::Instance) return false;
+    // The manager offers neither its video show nor its close notification yet, so nothing
+    // could continue the action after an ad: the action starts at once.
+    (void)videoFirst;
+    return false;
+}
+
+void PlayerAniController::AdsCall() {
+    PlayerPrefsKey::ClickButtonTimes = 0;
+    PlayerPrefsKey::ShowAdsTimes += 1;
+    DelayAction();
+}
+
+void PlayerAniController::DelayAction() {
+    const int n = ActionNumber(actionName);
+    if (n == 0) {
+        eng::Log::Warning("PlayerAniController: no action \"" + actionName + "\"");
+        return;
+    }
+    ResetPlayerIdlePos();
+    if (CurrentStateHasTag("EnterGame")) return;
+    RequestPlayAction();
+    if (playerAni && !BigActionNowOrNext()) playerAni->SetTrigger("EnterAction");
+    if (CurrentActionNumber() != n) {
+        if (playerAni) playerAni->SetInteger("ActionType", n);
+        PlayAudio(ClipAt(BigActions, n - 1), true, false);
+        MoveComplete.Raise(this, n);
+    }
+    ExitSleep();
+}
+
+bool PlayerAniController::BigActionNowOrNext() const {
+    return CurrentStateHasTag("BigAction") || (playerAni && playerAni->IsInTransition(0) && NextStateHasTag("BigAction"));
+}
+
+// ---- the voice repeat ----
+
+bool PlayerAniController::IsCanSpeak() {
+    if (AudioSet && AudioSet->isPlaying()) return false;
+    if (!playerAni) return true;  // no state can keep a cat without an animator busy
+    if (CurrentStateHasTag("Run")) return false;
+    if (CurrentStateHasTag("Idle")) return true;
+    return CurrentStateHasTag("Talk");
+}
+
+void PlayerAniController::SetSpeakState(bool IsTalk) {
+    if (playerAni) playerAni->SetBool("Speak", IsTalk);
+}
+
+void PlayerAniController::SetListenState(bool IsListen) {
+    if (playerAni) playerAni->SetBool("Listen", IsListen);
+}
+
+// ---- sounds ----
+
+void PlayerAniController::PlayAudio(const std::shared_ptr<eng::AudioClip>& clip, bool Repeat, bool IsShot) {
+    if (!clip || !AudioSet) return;
+    if (!Repeat && AudioSet->isPlaying() && AudioSet->clip == clip) return;
+    if (IsShot) {
+        AudioSet->PlayOneShot(clip);
+        return;
+    }
+    AudioSet->clip = clip;
+    AudioSet->Play();
+}
+
+// ---- sleep face ----
+
+int PlayerAniController::SleepBlendShapeIndex() const {
+    switch (CurrentPlayerType) {
+        case PlayerType::WhiteCat:
+        case PlayerType::BlackCat: return 1;
+        case PlayerType::GrayCat: return 0;
+        default: return -1;
+    }
+}
+
+void PlayerAniController::SetSleepWeight(float weight) {
+    const int index = SleepBlendShapeIndex();
+    if (index < 0 || !BlendShapes) return;
+    if (BlendShapes->GetBlendShapeWeight(index) != weight) BlendShapes->SetBlendShapeWeight(index, weight);
+}
+
+void PlayerAniController::EnterSleep() { SetSleepWeight(kSleepingFace); }
+void PlayerAniController::ExitSleep() { SetSleepWeight(0); }
+
+// ---- placement and entry ----
+
+void PlayerAniController::ResetPlayerIdlePos() {
+    if (!PlayerPos) return;
+    transform().position(PlayerPos->position());
+    transform().localRotation(PlayerPos->localRotation());
+}
+
+void PlayerAniController::ResetPlayerStartPos() {
+    transform().localPosition(startPosition);
+    transform().localRotation(startRatate);
+}
+
+eng::Co PlayerAniController::EnterScreen() {
+    MoveComplete.Raise(this, -1);
+    ExitSleep();
+    ResetPlayerStartPos();
+    if (playerAni && playerAni->isInitialized())
+        co_await eng::Wait::NextFrame();
+    else
+        co_await eng::Wait::Seconds(0.2f);
+    if (playerAni) playerAni->SetTrigger("EnterGame");
+    if (CurrentScene != SceneType::KitchenRoom) PlayAudio(ClipAt(TouchActions, kGreetingSoundIndex), true, false);
+    RequestPlayAction();
+}
+
+void PlayerAniController::EnterSceneEnd() {
+    // The behaviour tree and the move guide belong to scenes that have them; none of these do.
+}
+
+// ---- animator tests ----
+
+bool PlayerAniController::CurrentStateHasTag(const std::string& tag) const {
+    return playerAni && playerAni->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+}
+
+bool PlayerAniController::NextStateHasTag(const std::string& tag) const {
+    return playerAni && playerAni->GetNextAnimatorStateInfo(0).IsTag(tag);
+}
+
+int PlayerAniController::CurrentActionNumber() const {
+    if (!playerAni) return 0;
+    const auto info = playerAni->GetCurrentAnimatorStateInfo(0);
+    for (size_t i = 0; i < kActionStates.size(); ++i)
+        if (info.IsName(kActionStates[i])) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+}  // namespace cat
