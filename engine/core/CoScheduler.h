@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Co.h"
@@ -17,9 +18,11 @@ struct CoState {
     uint64_t id = 0;
     RefBase owner;
     bool hasOwner = false;
+    std::string ownerName;
     Co::Handle root;
     std::coroutine_handle<> leaf;
     WaitRequest wait;
+    std::exception_ptr waitException;  // the wait's predicate threw: rethrown into the sequence
     int64_t suspendedFrame = 0;
     int64_t suspendedFixedStep = 0;
     bool running = false;
@@ -30,7 +33,8 @@ class CoScheduler {
 public:
     ~CoScheduler();
 
-    CoHandle Start(Co co, const Object* owner);
+    // `ownerName` names the owner's object in the error logged for an uncaught exception.
+    CoHandle Start(Co co, const Object* owner, std::string ownerName = {});
     void Stop(CoHandle handle);
     void StopAll(const Object* owner);
     bool IsRunning(CoHandle handle) const;
@@ -54,6 +58,8 @@ public:
 
 private:
     void Resume(CoState& state);
+    static bool UntilDue(CoState& state);
+    static void ReportUncaught(const CoState& state);
     void Destroy(std::unique_ptr<CoState>& state);
     void Sweep();
     template <class Pred>
