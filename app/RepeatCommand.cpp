@@ -160,7 +160,7 @@ void RepeatCommand::Report(float time, cat::RepeatStates state) {
     if (state == cat::RepeatStates::Speak && m_cat) {
         // The utterance began half a second before it was detected.
         ++m_utterances;
-        const float from = time - m_cat->Had_Rec_Secs;
+        const float from = time - m_cat->hadRecSecs();
         std::printf("  utterance %d: %.3f s to %.3f s (detected at %.3f s), played to %.3f s of the clip",
                     m_utterances, from, time, from + 0.5f, m_cat->PlaybackEnd());
     }
@@ -178,6 +178,10 @@ bool RepeatCommand::RunUntilRepeated(eng::App& app) {
         if (!heardFrom && eng::Microphone::IsRecording("")) heardFrom = now;
         // The file is used up once its last samples are past the loudness window.
         const bool usedUp = heardFrom && now >= *heardFrom + static_cast<float>(m_inputSeconds) + 2 * frame;
+        if (!m_cat) {
+            Fail("the cat left scene \"" + m_options.scene + "\" during the run");
+            return false;
+        }
         if (usedUp && m_cat->currentState() == cat::RepeatStates::Idle) return true;
         if (now >= bound) {
             Fail("the cat was not back in Idle after " + std::to_string(static_cast<int>(std::lround(bound))) +
@@ -219,7 +223,7 @@ int RepeatCommand::Run() {
                 m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
     if (!StartCat(app)) return 1;
     const bool repeated = RunUntilRepeated(app);
-    m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
+    if (m_cat) m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
     audio.recorder().Stop();
     const bool written = WriteOutput(app);
     std::fflush(stdout);

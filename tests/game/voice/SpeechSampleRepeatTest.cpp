@@ -77,8 +77,8 @@ TEST_P(SpeechSample, EachUtteranceIsRepeatedFromHalfASecondBeforeDetectionToTheC
         }
         if (state != RepeatStates::Speak) return;
         Repeat& r = repeats.back();
-        r.start = repeat->m_rec_start_pos;
-        r.frames = UtteranceClipBuilder::UtteranceFrames(repeat->m_rec_start_pos, repeat->m_rec_end_pos, 20 * 10000);
+        r.start = repeat->recStartPos();
+        r.frames = UtteranceClipBuilder::UtteranceFrames(repeat->recStartPos(), repeat->recEndPos(), 20 * 10000);
         r.cutPoint = repeat->PlaybackEnd();
     });
     const float usedUp = static_cast<float>(wav.seconds()) + 0.1f;
