@@ -11,6 +11,7 @@
 
 #include "app/ProgramSetup.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
@@ -145,7 +146,7 @@ bool RepeatCommand::StartCat(eng::App& app) {
         return false;
     }
     std::string error;
-    auto group = eng::Assets::Load<eng::AudioMixerGroup>("audio/mixer.json#" + m_options.voice, &error);
+    auto group = eng::Assets::Load<eng::AudioMixerGroup>(eng::AudioMixer::GroupPath(m_options.voice), &error);
     if (!group) {
         Fail("voice \"" + m_options.voice + "\" cannot be loaded: " + error);
         return false;

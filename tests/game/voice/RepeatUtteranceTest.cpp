@@ -2,6 +2,7 @@
 // wrapped capture, the cut point in clip time and the wait for a quiet output.
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/scene/Assets.h"
@@ -145,7 +146,7 @@ TEST_F(Utterance, WaitsUntilTheWatchedBinsOfTheOutputFallQuiet) {
 
 TEST_F(Utterance, AReverberatingVoiceIsWaitedOutBeforeListeningAgain) {
     auto timeToIdle = [&](const char* voiceName) {
-        voice->outputAudioMixerGroup = eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + voiceName);
+        voice->outputAudioMixerGroup = eng::Assets::Load<eng::AudioMixerGroup>(eng::AudioMixer::GroupPath(voiceName));
         EXPECT_TRUE(voice->outputAudioMixerGroup) << voiceName;
         room.Say(Tone(344.5, 0.6, 0.9f));  // loud, and low enough for the watched bins
         EXPECT_TRUE(RunUntilState(RepeatStates::Speak, 3.0f));

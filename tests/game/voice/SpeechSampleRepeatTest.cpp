@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Resampler.h"
@@ -66,7 +67,7 @@ TEST_P(SpeechSample, EachUtteranceIsRepeatedFromHalfASecondBeforeDetectionToTheC
     auto* repeat = eng::FindObjectOfType<RepeatStateMachine>();
     ASSERT_NE(repeat, nullptr);
     eng::AudioSource& voice = *repeat->AudioSourcePlay;
-    voice.outputAudioMixerGroup = eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + GetParam());
+    voice.outputAudioMixerGroup = eng::Assets::Load<eng::AudioMixerGroup>(eng::AudioMixer::GroupPath(GetParam()));
     ASSERT_TRUE(voice.outputAudioMixerGroup);
 
     std::vector<Repeat> repeats;
