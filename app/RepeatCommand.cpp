@@ -11,23 +11,15 @@
 
 #include "app/ProgramSetup.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
-#include "engine/audio/WavFileMicrophone.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectQueries.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRuntime.h"
 #include "game/startup/PlayerPrefsKey.h"
+#include "game/voice/RepeatRun.h"
 #include "game/voice/RepeatStateMachine.h"
 #include "game/voice/UIMixer.h"
 
@@ -133,25 +125,13 @@ bool RepeatCommand::CheckOutput() const {
 bool RepeatCommand::StartCat(eng::App& app) {
     // The voice is stored as the player's choice would be, and set on the cat's voice source.
     eng::PlayerPrefs::SetString(cat::PlayerPrefsKey::MixerName, m_options.voice);
-    eng::Microphone::SetBackend(
-        std::make_shared<eng::WavFileMicrophone>(m_options.input, eng::WavFileMicrophone::Clock::Simulated));
-    app.scenes().LoadNow(m_options.scene);
-    if (eng::SceneManager::GetActiveScene().name() != m_options.scene) {
-        Fail("scene \"" + m_options.scene + "\" cannot be loaded");
-        return false;
-    }
-    m_cat = eng::FindObjectOfType<cat::RepeatStateMachine>();
-    if (!m_cat || !m_cat->AudioSourcePlay) {
-        Fail("scene \"" + m_options.scene + "\" has no cat with a voice (RepeatStateMachine with AudioSourcePlay)");
-        return false;
-    }
+    cat::RepeatRun::HearWavFile(m_options.input);
     std::string error;
-    auto group = eng::Assets::Load<eng::AudioMixerGroup>(eng::AudioMixer::GroupPath(m_options.voice), &error);
-    if (!group) {
-        Fail("voice \"" + m_options.voice + "\" cannot be loaded: " + error);
+    m_cat = cat::RepeatRun::StartCat(app, m_options.scene, m_options.voice, error);
+    if (!m_cat) {
+        Fail(error);
         return false;
     }
-    m_cat->AudioSourcePlay->outputAudioMixerGroup = group;
     m_reportToken = m_cat->stateChanged.Subscribe([this](cat::RepeatStates state) { Report(eng::Time::time(), state); });
     return true;
 }
@@ -218,7 +198,6 @@ int RepeatCommand::Run() {
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, false);
     auto& audio = app.Service<eng::AudioEngine>();
-    audio.recorder().Start();
 
     std::printf("%s: %.3f s at %d Hz, voice \"%s\", scene \"%s\"\n", m_options.input.c_str(), m_inputSeconds,
                 m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
