@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/CoScheduler.h"
 #include "engine/core/Time.h"
 
 namespace eng {

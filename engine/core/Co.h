@@ -27,14 +27,22 @@
 
 namespace eng {
 
-struct CoState;
-
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, FixedStep, Until };
 
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
     double until = 0;
     std::function<bool()> predicate;
+};
+
+// Where a running sequence stands: its innermost active coroutine and what that one waits for.
+// The scheduler that runs the sequence owns it.
+struct CoWaitPoint {
+    std::coroutine_handle<> leaf;
+    WaitRequest wait;
+    std::exception_ptr waitException;  // the wait's predicate threw: rethrown into the sequence
+    int64_t suspendedFrame = 0;
+    int64_t suspendedFixedStep = 0;
 };
 
 class Co {
@@ -49,7 +57,7 @@ public:
     };
 
     struct promise_type {
-        CoState* state = nullptr;
+        CoWaitPoint* state = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;  // thrown out of this sequence's body
         Co get_return_object() { return Co(Handle::from_promise(*this)); }
@@ -82,7 +90,7 @@ private:
 // What a `co_await Wait::...` suspends on.
 struct WaitAwaiter {
     WaitRequest request;
-    CoState* state = nullptr;
+    CoWaitPoint* state = nullptr;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Co::Handle h) noexcept;
     void await_resume() const;  // rethrows what the wait's predicate threw

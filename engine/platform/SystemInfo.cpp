@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/App.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/platform/PlatformService.h"
 
 namespace eng {
 
 std::string SystemInfo::graphicsDeviceVersion() {
-    return App::Current().Service<PlatformService>().graphicsDeviceVersion;
+    return ServiceRegistry::Current().Get<PlatformService>().graphicsDeviceVersion;
 }
 
 bool SystemInfo::IsSoftwareRenderer(const std::string& graphicsDevice) {

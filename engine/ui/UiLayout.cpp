@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/platform/Screen.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFileMicrophone.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"

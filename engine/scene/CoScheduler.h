@@ -14,17 +14,12 @@ namespace eng {
 
 class Object;
 
-struct CoState {
+struct CoState : CoWaitPoint {
     uint64_t id = 0;
     RefBase owner;
     bool hasOwner = false;
     std::string ownerName;
     Co::Handle root;
-    std::coroutine_handle<> leaf;
-    WaitRequest wait;
-    std::exception_ptr waitException;  // the wait's predicate threw: rethrown into the sequence
-    int64_t suspendedFrame = 0;
-    int64_t suspendedFixedStep = 0;
     bool running = false;
     bool cancelled = false;
 };

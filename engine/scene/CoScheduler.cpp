@@ -1,12 +1,12 @@
-#include "engine/core/CoScheduler.h"
+#include "engine/scene/CoScheduler.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 
