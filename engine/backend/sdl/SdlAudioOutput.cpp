@@ -5,7 +5,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/backend/sdl/SdlAudioSpec.h"
+#include "engine/backend/sdl/SdlAudioRequest.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -38,7 +38,7 @@ bool SdlAudioOutput::Open(int sampleRate) {
     m_ring.Clear();
     m_priming = true;
     m_written = m_played = m_silent = m_dropped = 0;
-    const SDL_AudioSpec want = FloatAudioSpec(sampleRate, 2, kDeviceBufferFrames, &SdlAudioOutput::Callback, this);
+    const SDL_AudioSpec want = FloatAudioRequest(sampleRate, 2, kDeviceBufferFrames, &SdlAudioOutput::Callback, this);
     SDL_AudioSpec have{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device == 0) {

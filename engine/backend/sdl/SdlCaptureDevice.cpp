@@ -4,7 +4,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/backend/sdl/SdlAudioSpec.h"
+#include "engine/backend/sdl/SdlAudioRequest.h"
 
 namespace eng {
 namespace {
@@ -20,7 +20,7 @@ std::shared_ptr<SdlCaptureDevice> SdlCaptureDevice::Open(const std::string& name
         return nullptr;
     }
     std::shared_ptr<SdlCaptureDevice> device(new SdlCaptureDevice(name, rate));
-    const SDL_AudioSpec want = FloatAudioSpec(rate, 1, kBufferFrames, &SdlCaptureDevice::Callback, device.get());
+    const SDL_AudioSpec want = FloatAudioRequest(rate, 1, kBufferFrames, &SdlCaptureDevice::Callback, device.get());
     SDL_AudioSpec have{};
     const int allowed = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
     device->m_device = SDL_OpenAudioDevice(name.empty() ? nullptr : name.c_str(), 1, &want, &have, allowed);

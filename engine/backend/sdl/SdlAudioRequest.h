@@ -5,7 +5,7 @@
 
 namespace eng {
 
-inline SDL_AudioSpec FloatAudioSpec(int rate, int channels, int bufferFrames, SDL_AudioCallback callback,
+inline SDL_AudioSpec FloatAudioRequest(int rate, int channels, int bufferFrames, SDL_AudioCallback callback,
                                     void* userdata) {
     SDL_AudioSpec spec{};
     spec.freq = rate;
