@@ -7,14 +7,14 @@ namespace eng {
 
 inline SDL_AudioSpec FloatAudioRequest(int rate, int channels, int bufferFrames, SDL_AudioCallback callback,
                                     void* userdata) {
-    SDL_AudioSpec spec{};
-    spec.freq = rate;
-    spec.format = AUDIO_F32SYS;
-    spec.channels = static_cast<Uint8>(channels);
-    spec.samples = static_cast<Uint16>(bufferFrames);
-    spec.callback = callback;
-    spec.userdata = userdata;
-    return spec;
+    SDL_AudioSpec request{};
+    request.freq = rate;
+    request.format = AUDIO_F32SYS;
+    request.channels = static_cast<Uint8>(channels);
+    request.samples = static_cast<Uint16>(bufferFrames);
+    request.callback = callback;
+    request.userdata = userdata;
+    return request;
 }
 
 }  // namespace eng
