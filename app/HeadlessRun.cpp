@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ProgramSetup.h"
+#include "app/SceneChangeDriver.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,13 @@ int HeadlessRun::Run() {
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
     ProgramSetup::UseHeadlessMicrophone(m_options.micFile);
+    std::string error;
+    if (!m_options.world.Apply(app, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
+    std::optional<SceneChangeDriver> sceneChanges;
+    if (m_options.changeScenesEvery) sceneChanges.emplace(app, *m_options.changeScenesEvery);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
 
     const float dt = config.frameDeltaTime;
@@ -34,6 +42,7 @@ int HeadlessRun::Run() {
         app.Step();
         ReportScene(app);
         ReportProgress(app);
+        if (sceneChanges) sceneChanges->AfterFrame();
         if (!reportedMainTime && m_lastScene == "MainScene") {
             reportedMainTime = true;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

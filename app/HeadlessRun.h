@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/RunSettings.h"
+
 namespace eng {
 class App;
 }
@@ -19,6 +21,8 @@ struct RunOptions {
     bool dump = false;
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    RunSettings world;    // ad script, local date, build settings
+    std::optional<float> changeScenesEvery;  // headless: ask for a scene change this often
 };
 
 class HeadlessRun {

@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/AdsComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
 
@@ -7,6 +8,7 @@ namespace cat {
 
 void RegisterGameComponents() {
     RegisterStartupComponents();
+    RegisterAdsComponents();
     RegisterVoiceComponents();
 }
 

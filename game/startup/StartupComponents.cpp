@@ -2,7 +2,6 @@
 
 #include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/ads/MobileAdsManager.h"
 #include "game/menus/UIPosition.h"
 #include "game/startup/AudioManager.h"
 #include "game/startup/FadeIn.h"
@@ -32,7 +31,6 @@ void RegisterStartupComponents() {
     eng::Statics::Register(&LoadingSceneManager::ResetStatics);
     eng::Statics::Register(&FadeIn::ResetStatics);
     eng::Statics::Register(&AudioManager::ResetStatics);
-    eng::Statics::Register(&MobileAdsManager::ResetStatics);
 }
 
 }  // namespace cat
