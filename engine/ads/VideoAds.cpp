@@ -46,18 +46,21 @@ void VideoAds::Initialize(const std::string& gameId, bool testMode, VideoAdInitL
         }));
         return;
     }
-    networks.After(init.delay, Deliver<VideoAdInitListener>(listener, [init](VideoAdInitListener& l) {
+    auto complete = Deliver<VideoAdInitListener>(listener, [](VideoAdInitListener& l) { l.OnInitializationComplete(); });
+    auto failed = Deliver<VideoAdInitListener>(listener, [init](VideoAdInitListener& l) {
+        l.OnInitializationFailed(init.error, init.message);
+    });
+    networks.After(init.delay, [init, complete, failed] {
         auto& now = SimulatedAdNetworks::Current();
         if (!init.succeeds) {
             now.videoInitFailed = true;
             SimulatedAdNetworks::Report(std::string("video: initialisation failed: ") + NameOf(init.error));
-            l.OnInitializationFailed(init.error, init.message);
-            return;
+            return failed();
         }
         now.videoInitialized = true;
         SimulatedAdNetworks::Report("video: initialised");
-        l.OnInitializationComplete();
-    }));
+        complete();
+    });
 }
 
 void VideoAds::Load(const std::string& placementId, VideoAdLoadListener* listener) {
@@ -72,16 +75,20 @@ void VideoAds::Load(const std::string& placementId, VideoAdLoadListener* listene
         return;
     }
     bool fills = networks.Fills(kind);
-    networks.After(kind.loadDelay, Deliver<VideoAdLoadListener>(listener, [placementId, fills](VideoAdLoadListener& l) {
+    auto loaded = Deliver<VideoAdLoadListener>(listener, [placementId](VideoAdLoadListener& l) { l.OnLumoAdsAdLoaded(placementId); });
+    auto noFill = Deliver<VideoAdLoadListener>(listener, [placementId](VideoAdLoadListener& l) {
+        l.OnLumoAdsFailedToLoad(placementId, VideoAdLoadError::NoFill, "No fill for placement " + placementId + ".");
+    });
+    // The placement's state is the network's own, whether or not its listener is still there.
+    networks.After(kind.loadDelay, [placementId, fills, loaded, noFill] {
         if (!fills) {
             SimulatedAdNetworks::Report("video " + placementId + ": no fill");
-            l.OnLumoAdsFailedToLoad(placementId, VideoAdLoadError::NoFill, "No fill for placement " + placementId + ".");
-            return;
+            return noFill();
         }
         SimulatedAdNetworks::Current().videoPlacementLoaded[placementId] = true;
         SimulatedAdNetworks::Report("video " + placementId + ": loaded");
-        l.OnLumoAdsAdLoaded(placementId);
-    }));
+        loaded();
+    });
 }
 
 void VideoAds::Show(const std::string& placementId, VideoAdShowListener* listener) {
