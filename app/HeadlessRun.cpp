@@ -29,8 +29,7 @@ int HeadlessRun::Run() {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;
     }
-    std::optional<SceneChangeDriver> sceneChanges;
-    if (m_options.changeScenesEvery) sceneChanges.emplace(app, *m_options.changeScenesEvery);
+    if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
 
     const float dt = config.frameDeltaTime;
@@ -42,7 +41,6 @@ int HeadlessRun::Run() {
         app.Step();
         ReportScene(app);
         ReportProgress(app);
-        if (sceneChanges) sceneChanges->AfterFrame();
         if (!reportedMainTime && m_lastScene == "MainScene") {
             reportedMainTime = true;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

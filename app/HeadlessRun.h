@@ -22,7 +22,7 @@ struct RunOptions {
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
     RunSettings world;    // ad script, local date, build settings
-    std::optional<float> changeScenesEvery;  // headless: ask for a scene change this often
+    std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
 };
 
 class HeadlessRun {

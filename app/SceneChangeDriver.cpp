@@ -1,6 +1,7 @@
 #include "app/SceneChangeDriver.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
@@ -26,9 +27,13 @@ SceneChangeDriver::SceneChangeDriver(eng::App& app, float everySeconds) : m_app(
     });
 }
 
+void SceneChangeDriver::Install(eng::App& app, float everySeconds) {
+    app.AddService(typeid(SceneChangeDriver), std::make_unique<SceneChangeDriver>(app, everySeconds));
+}
+
 SceneChangeDriver::~SceneChangeDriver() { m_app.scenes().sceneLoaded.Unsubscribe(m_loadedToken); }
 
-void SceneChangeDriver::AfterFrame() {
+void SceneChangeDriver::OnFrameEnd() {
     if (m_waiting || !m_lastLandedAt) return;
     if (eng::Time::timeAsDouble() - *m_lastLandedAt >= m_every) AskForChange();
 }

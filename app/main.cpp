@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     cli.add_option("--setting", options.world.settings, "override a build setting for this run: NAME=VALUE (repeatable)");
     float changeScenes = 0;
     auto* changeScenesOption = cli.add_option("--change-scenes", changeScenes,
-                                              "headless: ask for a scene change to the main scene every S seconds")
+                                              "ask for a scene change to the main scene every S seconds, through the ad manager")
                                    ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
     if (*changeScenesOption) options.changeScenesEvery = changeScenes;
