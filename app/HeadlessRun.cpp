@@ -7,9 +7,9 @@
 
 #include "app/ProgramSetup.h"
 #include "app/SceneChangeDriver.h"
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/App.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

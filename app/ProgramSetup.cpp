@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFileMicrophone.h"
+#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/render/RenderComponents.h"
@@ -21,6 +23,7 @@ namespace app {
 void ProgramSetup::RegisterEverything() {
     eng::RegisterRenderComponents();
     eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
     eng::AudioModule::Register();
     cat::RegisterGameComponents();
 }
@@ -28,6 +31,11 @@ void ProgramSetup::RegisterEverything() {
 std::string ProgramSetup::AssetRoot() {
     if (const char* env = std::getenv("PAWVELLA_ASSETS"); env && *env) return env;
     return PAWVELLA_ASSET_DIR;
+}
+
+std::string ProgramSetup::EnvironmentHelp() {
+    return std::string("Environment:\n  PAWVELLA_ASSETS             the asset folder to run from (default: ") +
+           PAWVELLA_ASSET_DIR + ")";
 }
 
 eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> seed) {
@@ -40,6 +48,7 @@ eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> s
 
 void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
     app.Service<eng::AudioEngine>();  // mixing runs from the first frame on
+    eng::NullRenderBackend::Install(app);  // a window run puts its GL renderer over it
     auto& platform = app.Service<eng::PlatformService>();
     if (denyMic) {
         platform.granted.erase(eng::Permissions::Microphone);

@@ -1,9 +1,10 @@
 #include "app/RunSettings.h"
 
 #include "engine/ads/SimulatedAdNetworks.h"
-#include "engine/core/App.h"
-#include "engine/platform/BuildSettings.h"
+#include "engine/scene/App.h"
+#include "engine/io/BuildSettings.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PlatformService.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ bool RunSettings::Check(std::string& error) {
     return true;
 }
 
-bool RunSettings::Apply(eng::App&, std::string& error) const {
+bool RunSettings::Apply(eng::App& app, std::string& error) const {
     for (const std::string& setting : settings) {
         auto equals = setting.find('=');
         if (!eng::BuildSettings::Override(setting.substr(0, equals), setting.substr(equals + 1), error)) {
@@ -40,6 +41,8 @@ bool RunSettings::Apply(eng::App&, std::string& error) const {
             return false;
         }
     }
+    // The device reports the identifier the build (or the run) gives the app.
+    app.Service<eng::PlatformService>().identifier = eng::BuildSettings::Get("identifier");
     if (m_script) eng::ads::SimulatedAdNetworks::Current().UseScript(*m_script);
     if (m_date) eng::Clock::Set(*m_date);
     return true;

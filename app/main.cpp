@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     auto* changeScenesOption = cli.add_option("--change-scenes", changeScenes,
                                               "ask for a scene change to the main scene every S seconds, through the ad manager")
                                    ->check(CLI::PositiveNumber);
+    cli.footer(app::ProgramSetup::EnvironmentHelp());
     CLI11_PARSE(cli, argc, argv);
     if (*changeScenesOption) options.changeScenesEvery = changeScenes;
     if (std::string error; !options.world.Check(error)) {

@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/ads/AdsComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
 
@@ -9,6 +10,7 @@ namespace cat {
 void RegisterGameComponents() {
     RegisterStartupComponents();
     RegisterAdsComponents();
+    RegisterMenusComponents();
     RegisterVoiceComponents();
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ads/SimulatedAdNetworks.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

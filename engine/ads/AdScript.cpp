@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/Json.h"
 
 namespace eng::ads {
@@ -168,7 +170,7 @@ const AdKindScript& AdScript::Placement(const std::string& id) const {
 
 std::optional<AdScript> AdScript::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
     error.clear();
-    auto parsed = Json::Parse(text, sourceName, error);
+    auto parsed = Json::Parse<nlohmann::json>(text, sourceName, error);
     if (!parsed) return std::nullopt;
     AdScript script;
     Reader r(*parsed, "the script", error);

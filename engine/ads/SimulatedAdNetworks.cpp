@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ads/AdOverlay.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/core/Log.h"
 
 namespace eng::ads {

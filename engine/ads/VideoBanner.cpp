@@ -3,7 +3,7 @@
 #include "engine/ads/AdSize.h"
 #include "engine/ads/BannerStrip.h"
 #include "engine/ads/SimulatedAdNetworks.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/scene/Ref.h"
 
 namespace eng::ads {

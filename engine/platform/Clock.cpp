@@ -3,7 +3,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/core/App.h"
+#include "engine/core/ServiceRegistry.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 
@@ -25,11 +26,11 @@ DateTime SystemLocalTime() {
 
 }  // namespace
 
-Clock& Clock::Current() { return App::Current().Service<Clock>(); }
+Clock& Clock::Current() { return ServiceRegistry::Current().Get<Clock>(); }
 
 DateTime Clock::Read() const {
     if (!m_set) return SystemLocalTime();
-    double elapsed = App::Current().time().unscaledTime - m_setAtUnscaled;
+    double elapsed = Time::State().unscaledTime - m_setAtUnscaled;
     auto ticks = static_cast<int64_t>(elapsed * static_cast<double>(DateTime::kTicksPerSecond));
     return DateTime::FromTicks(m_setTicks + (ticks > 0 ? ticks : 0));
 }
@@ -40,7 +41,7 @@ void Clock::Set(const DateTime& moment) {
     Clock& clock = Current();
     clock.m_set = true;
     clock.m_setTicks = moment.Ticks();
-    clock.m_setAtUnscaled = App::Current().time().unscaledTime;
+    clock.m_setAtUnscaled = Time::State().unscaledTime;
 }
 
 void Clock::UseSystemClock() { Current().m_set = false; }

@@ -27,7 +27,7 @@ public:
     ScreenMetrics screen;
     int sleepTimeout = -2;  // SleepTimeout::SystemSetting
     std::string graphicsDeviceVersion = "Null Device (headless)";
-    std::string identifier;  // empty: the build setting "identifier"
+    std::string identifier = "com.pawvella.cat";
 
     // Permissions: those already granted, and what the prompt answers when one is asked for.
     std::set<std::string> granted;

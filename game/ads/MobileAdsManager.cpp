@@ -8,8 +8,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/BuildSettings.h"
+#include "engine/io/BuildSettings.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
@@ -69,7 +68,7 @@ void MobileAdsManager::UseBuildSetting(std::string& field, const char* name) {
 void MobileAdsManager::ConfigureRequests() {
     RequestConfiguration configuration;
     configuration.testDeviceIds = {kSimulatorDevice, eng::BuildSettings::Get("ads.testDeviceId")};
-    configuration.tagForChildDirectedTreatment = ChildDirectedTagFor(eng::Application::identifier());
+    configuration.tagForChildDirectedTreatment = ChildDirectedTagFor(eng::BuildSettings::Get("identifier"));
     PrimaryAds::SetRequestConfiguration(configuration);
 }
 

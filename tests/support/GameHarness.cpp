@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/RenderComponents.h"
@@ -18,6 +20,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     m_dataFolder = DataFolder::MakeTempDir("pawvella-test");
     RegisterRenderComponents();
     RegisterUiComponents();
+    RegisterAnimComponents();
     AudioModule::Register();
     Log::SetEcho(false);
     Log::ClearCaptured();
@@ -29,6 +32,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     config.seed = m_options.seed;
     config.openStore = m_options.openStore;
     m_app = std::make_unique<App>(config);
+    NullRenderBackend::Install(*m_app);
 }
 
 GameHarness::~GameHarness() {

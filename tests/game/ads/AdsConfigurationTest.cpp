@@ -1,6 +1,6 @@
 // The blackout window by local date, and the child-directed tag by app identifier.
 #include "engine/ads/PrimaryAds.h"
-#include "engine/platform/BuildSettings.h"
+#include "engine/io/BuildSettings.h"
 #include "engine/platform/Clock.h"
 #include "tests/game/ads/AdsFixture.h"
 
