@@ -60,7 +60,9 @@ AdOverlay* AdOverlay::Open(const std::string& title, double duration, std::optio
     GameObject* root = GameObject::Create("AdOverlay");
     Object::DontDestroyOnLoad(root);
     root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>()->sortingOrder = kOverlayOrder;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = kOverlayOrder;
+    canvas->overGui = true;  // above the game's fader and labels
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {480, 800};
     scaler->matchWidthOrHeight = 0.5f;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/App.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GuiRecorder.h"
@@ -11,22 +12,34 @@
 
 namespace eng {
 
-UiDrawList UiFrameBuilder::Build() {
-    UiDrawList list;
-    AddCanvases(list);
-    if (auto* recorder = App::Current().FindService<GuiRecorder>())
-        AddGuiCommands(list, recorder->commands, UiLayout::ScreenSize());
-    return list;
-}
+namespace {
 
-void UiFrameBuilder::AddCanvases(UiDrawList& list) {
-    UiLayout::LayoutAll();
-    if (auto* ui = App::Current().FindService<UiService>()) ui->RefreshTints();
-    for (const UiElement& e : UiLayout::CollectElements()) {
-        if (!e.visible || e.alpha <= 0.0f) continue;
+void AddElements(UiDrawList& list, const std::vector<UiElement>& elements, bool overGui) {
+    for (const UiElement& e : elements) {
+        if (!e.visible || e.alpha <= 0.0f || (e.canvas && e.canvas->overGui) != overGui) continue;
         e.graphic->PopulateMesh(list, e);
     }
 }
+
+std::vector<UiElement> LaidOutElements() {
+    UiLayout::LayoutAll();
+    if (auto* ui = App::Current().FindService<UiService>()) ui->RefreshTints();
+    return UiLayout::CollectElements();
+}
+
+}  // namespace
+
+UiDrawList UiFrameBuilder::Build() {
+    UiDrawList list;
+    std::vector<UiElement> elements = LaidOutElements();
+    AddElements(list, elements, false);
+    if (auto* recorder = App::Current().FindService<GuiRecorder>())
+        AddGuiCommands(list, recorder->commands, UiLayout::ScreenSize());
+    AddElements(list, elements, true);
+    return list;
+}
+
+void UiFrameBuilder::AddCanvases(UiDrawList& list, bool overGui) { AddElements(list, LaidOutElements(), overGui); }
 
 void UiFrameBuilder::AddGuiCommands(UiDrawList& list, const std::vector<GuiCommand>& commands, Vector2 screen) {
     for (const GuiCommand& c : commands) {
