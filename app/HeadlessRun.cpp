@@ -13,6 +13,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/scene/SceneSerializer.h"
 #include "game/startup/LoadingSceneManager.h"
 
@@ -48,7 +49,9 @@ int HeadlessRun::Run() {
                         eng::Time::frameCount(), eng::Time::timeAsDouble(), ms);
         }
     }
-    if (m_options.dump) std::printf("%s\n", eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene()).c_str());
+    if (m_options.dump)
+        std::printf("%s\n",
+                    eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene(), app.scenes().dontDestroyScene()).c_str());
     std::printf("headless run ended after %d frames in \"%s\"\n", eng::Time::frameCount(),
                 eng::SceneManager::GetActiveScene().name().c_str());
     std::fflush(stdout);

@@ -35,6 +35,21 @@ void MobileAdsManager::VisitFields(eng::FieldVisitor& f) {
     f("IsSmartBanner", IsSmartBanner);
     f("VideoPlacement", VideoPlacement);
     f("RewardedVideoPlacement", RewardedVideoPlacement);
+    // The state, for the inspector (--dump).
+    f("NextSceneName", NextSceneName);
+    f("AdsInitComplete", AdsInitComplete);
+    f("beforeTime", beforeTime);
+    f("IsInterstitialLoading", IsInterstitialLoading);
+    f("beforeRewardAdTime", beforeRewardAdTime);
+    f("IsRewardAdLoading", IsRewardAdLoading);
+    f("IsRewardFinished", IsRewardFinished);
+    f("IsLumoAdsReady", IsLumoAdsReady);
+    f("IsLumoRewardAdsReady", IsLumoRewardAdsReady);
+    f("IsUpperBanner", IsUpperBanner);
+    f("IsLowerBanner", IsLowerBanner);
+    f("IsInterstitialClosed", IsInterstitialClosed);
+    f("IsRewardAdClosed", IsRewardAdClosed);
+    f("SceneVideo", SceneVideo);
 }
 
 // ---- creation ------------------------------------------------------------------------------
