@@ -42,7 +42,8 @@ bool RunSettings::Apply(eng::App& app, std::string& error) const {
         }
     }
     // The device reports the identifier the build (or the run) gives the app.
-    app.Service<eng::PlatformService>().identifier = eng::BuildSettings::Get("identifier");
+    if (std::string identifier = eng::BuildSettings::Get("identifier"); !identifier.empty())
+        app.Service<eng::PlatformService>().identifier = identifier;
     if (m_script) eng::ads::SimulatedAdNetworks::Current().UseScript(*m_script);
     if (m_date) eng::Clock::Set(*m_date);
     return true;
