@@ -6,9 +6,14 @@
 #include <string>
 
 #include "app/RunSettings.h"
+#include "engine/scene/Ref.h"
 
 namespace eng {
 class App;
+}
+
+namespace cat {
+class LoadingSceneManager;
 }
 
 namespace app {
@@ -37,6 +42,7 @@ private:
     RunOptions m_options;
     std::string m_lastScene;
     int m_lastPercent = -1;
+    eng::Ref<cat::LoadingSceneManager> m_loader;  // of the current scene, if it has one
 };
 
 }  // namespace app

@@ -13,7 +13,11 @@ void Canvas::VisitFields(FieldVisitor& f) {
     f("overGui", overGui);
 }
 
-void Canvas::OnEnable() { App::Current().Service<UiService>(); }
+void Canvas::OnEnable() { App::Current().Service<UiService>().Register(this); }
+
+void Canvas::OnDisable() {
+    if (UiService* ui = UiService::Find()) ui->Unregister(this);
+}
 
 float Canvas::scaleFactor() const {
     auto* scaler = gameObject().GetComponent<CanvasScaler>();

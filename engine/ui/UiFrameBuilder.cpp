@@ -21,25 +21,28 @@ void AddElements(UiDrawList& list, const std::vector<UiElement>& elements, bool 
     }
 }
 
-std::vector<UiElement> LaidOutElements() {
-    UiLayout::LayoutAll();
-    if (auto* ui = App::Current().FindService<UiService>()) ui->RefreshTints();
-    return UiLayout::CollectElements();
-}
-
 }  // namespace
 
 UiDrawList UiFrameBuilder::Build() {
     UiDrawList list;
-    std::vector<UiElement> elements = LaidOutElements();
-    AddElements(list, elements, false);
+    const std::vector<UiElement>* elements = nullptr;
+    if (UiService* ui = UiService::Find()) {
+        ui->RefreshTints();
+        elements = &ui->LayOutForDrawing();
+        AddElements(list, *elements, false);
+    }
     if (auto* recorder = App::Current().FindService<GuiRecorder>())
         AddGuiCommands(list, recorder->commands, UiLayout::ScreenSize());
-    AddElements(list, elements, true);
+    if (elements) AddElements(list, *elements, true);
     return list;
 }
 
-void UiFrameBuilder::AddCanvases(UiDrawList& list, bool overGui) { AddElements(list, LaidOutElements(), overGui); }
+void UiFrameBuilder::AddCanvases(UiDrawList& list, bool overGui) {
+    UiService* ui = UiService::Find();
+    if (!ui) return;
+    ui->RefreshTints();
+    AddElements(list, ui->LayOutForDrawing(), overGui);
+}
 
 void UiFrameBuilder::AddGuiCommands(UiDrawList& list, const std::vector<GuiCommand>& commands, Vector2 screen) {
     for (const GuiCommand& c : commands) {
