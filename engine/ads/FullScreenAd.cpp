@@ -62,6 +62,7 @@ void FullScreenAd::ShowFullScreen(std::function<void()> earned) {
     };
     ShowSession session;
     session.title = m_kindName;
+    session.caption = m_kindName == "rewarded" ? "Rewarded ad: watch to the end" : "Interstitial ad";
     session.script = m_script;
     session.opened = [alive] {
         auto self = alive();

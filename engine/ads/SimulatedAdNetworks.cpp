@@ -62,7 +62,7 @@ bool SimulatedAdNetworks::StartShow(ShowSession session) {
     m_showing = true;
     m_session = std::move(session);
     Report(m_session.title + ": on screen for " + std::to_string(static_cast<int>(m_session.script.duration)) + " s");
-    m_overlay = AdOverlay::Open(m_session.title, m_session.script.duration, m_session.script.watch, m_session.script.click);
+    m_overlay = AdOverlay::Open(m_session.caption.empty() ? m_session.title : m_session.caption, m_session.script.duration, m_session.script.watch, m_session.script.click);
     auto opened = m_session.opened;
     After(0, [opened] {
         if (opened) opened();

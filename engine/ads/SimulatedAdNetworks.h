@@ -27,7 +27,8 @@ class AdOverlay;
 
 // One full-screen show as the networks run it.
 struct ShowSession {
-    std::string title;        // "Interstitial", "Rewarded ad", "Video pawvella"...
+    std::string title;        // in the log: "interstitial", "rewarded", "video pawvella"...
+    std::string caption;      // on the ad's card
     AdKindScript script;
     std::function<void()> opened;           // the ad is on screen
     std::function<void()> clicked;

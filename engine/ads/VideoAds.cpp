@@ -109,6 +109,7 @@ void VideoAds::Show(const std::string& placementId, VideoAdShowListener* listene
 
     ShowSession session;
     session.title = "video " + placementId;
+    session.caption = "Video ad (" + placementId + ")";
     session.script = kind;
     session.opened = Deliver<VideoAdShowListener>(listener, [placementId](VideoAdShowListener& l) { l.OnLumoAdsShowStart(placementId); });
     session.clicked = Deliver<VideoAdShowListener>(listener, [placementId](VideoAdShowListener& l) { l.OnLumoAdsShowClick(placementId); });
