@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/AdsComponents.h"
 #include "game/character/CharacterComponents.h"
 #include "game/menus/MenusComponents.h"
 #include "game/startup/StartupComponents.h"
@@ -9,6 +10,7 @@ namespace cat {
 
 void RegisterGameComponents() {
     RegisterStartupComponents();
+    RegisterAdsComponents();
     RegisterMenusComponents();
     RegisterVoiceComponents();
     RegisterCharacterComponents();

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "engine/ads/VideoAdErrors.h"
+#include "engine/ads/VideoAds.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -117,17 +119,65 @@ void PlayerAniController::AnimalAniSet(const std::string& nameSet) {
 }
 
 bool PlayerAniController::ShowAdBeforeAction() {
-    // One time in four the video network is asked first, then the manager's interstitial. The
-    // draw is made whether or not a manager exists, so a seeded run draws the same numbers.
+    // One time in four the video network is asked first, then the manager's interstitial.
     const bool videoFirst = eng::Random::Range(0, 4) == 0;
-    if (!MobileAdsManager::Instance) return false;
-    // The manager offers neither its video show nor its close notification yet, so nothing
-    // could continue the action after an ad: the action starts at once.
-    (void)videoFirst;
+    MobileAdsManager* ads = MobileAdsManager::Instance.get();
+    if (!ads) return false;
+    if (videoFirst && ads->IsCanRequestAds() && ads->IsLumoAdsReady) {
+        m_videoPlacement = ads->VideoPlacement;
+        eng::ads::VideoAds::Show(m_videoPlacement, this);
+        return true;
+    }
+    if (ads->IsInterstitialReady()) {
+        // The handle goes null if the cat is gone before the ad closes.
+        m_adsCallToken = ads->InterstitialClosed.Subscribe([self = eng::Ref<PlayerAniController>(this)] {
+            if (self) self->AdsCall();
+        });
+        ads->ShowInterstitial();
+        return true;
+    }
+    ads->RequestInterstitial();
     return false;
 }
 
 void PlayerAniController::AdsCall() {
+    PlayerPrefsKey::ClickButtonTimes = 0;
+    PlayerPrefsKey::ShowAdsTimes += 1;
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->InterstitialClosed.Unsubscribe(m_adsCallToken);
+    m_adsCallToken = 0;
+    DelayAction();
+}
+
+void PlayerAniController::OnLumoAdsShowFailure(const std::string& placementId, eng::ads::VideoAdShowError error,
+                                               const std::string& message) {
+    if (placementId != m_videoPlacement) return;
+    eng::Log::Info(std::string("OnLumoAdsShowFailure: [") + eng::ads::NameOf(error) + "]: " + message);
+    VideoAdEnded(placementId);
+}
+
+void PlayerAniController::OnLumoAdsShowStart(const std::string& placementId) {
+    if (placementId == m_videoPlacement) eng::Log::Info("OnLumoAdsShowStart: " + placementId);
+}
+
+void PlayerAniController::OnLumoAdsShowClick(const std::string& placementId) {
+    if (placementId == m_videoPlacement) eng::Log::Info("OnLumoAdsShowClick: " + placementId);
+}
+
+void PlayerAniController::OnLumoAdsShowComplete(const std::string& placementId,
+                                                eng::ads::VideoAdShowCompletion completion) {
+    if (placementId != m_videoPlacement) return;
+    eng::Log::Info(std::string("OnLumoAdsShowComplete: [") + eng::ads::NameOf(completion) + "]: " + placementId);
+    switch (completion) {
+        case eng::ads::VideoAdShowCompletion::Completed: eng::Log::Info("Lumo Ads Rewarded Ad Completed"); break;
+        case eng::ads::VideoAdShowCompletion::Skipped: eng::Log::Info("Lumo Ads Rewarded Ad Skipped"); break;
+        default: eng::Log::Info("Lumo Ads Rewarded Ad Unknown status"); break;
+    }
+    VideoAdEnded(placementId);
+}
+
+void PlayerAniController::VideoAdEnded(const std::string& placementId) {
+    m_videoPlacement.clear();
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ReloadLumoAds(placementId);
     PlayerPrefsKey::ClickButtonTimes = 0;
     PlayerPrefsKey::ShowAdsTimes += 1;
     DelayAction();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/ads/VideoAdShowListener.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -37,7 +38,7 @@ class RepeatStateMachine;
 enum class PlayerType : int32_t { WhiteCat = 0, BlackCat = 1, YellowCat = 2, GrayCat = 3, Other = 4 };
 enum class SceneType : int32_t { OutDoor = 0, KitchenRoom = 1, LivingRoom = 2, BedRoom = 3 };
 
-class PlayerAniController : public eng::Behaviour {
+class PlayerAniController : public eng::Behaviour, public eng::ads::VideoAdShowListener {
     PAW_COMPONENT(PlayerAniController)
     static constexpr float kSwipePixels = 80;
     static constexpr float kRayLength = 800;
@@ -86,6 +87,13 @@ class PlayerAniController : public eng::Behaviour {
     void ResetPlayerIdlePos();
     void ResetPlayerStartPos();
     eng::Co EnterScreen();
+
+    // The video network's answers for the ad shown before an action.
+    void OnLumoAdsShowFailure(const std::string& placementId, eng::ads::VideoAdShowError error,
+                              const std::string& message) override;
+    void OnLumoAdsShowStart(const std::string& placementId) override;
+    void OnLumoAdsShowClick(const std::string& placementId) override;
+    void OnLumoAdsShowComplete(const std::string& placementId, eng::ads::VideoAdShowCompletion completion) override;
     void EnterSceneEnd();
     void RequestPlayAction();
 
@@ -107,7 +115,11 @@ private:
     // True when an ad is shown and will start the action when it closes.
     bool ShowAdBeforeAction();
     void SetSleepWeight(float weight);
+    // After a video ad: reload its placement, count the ad, start the action.
+    void VideoAdEnded(const std::string& placementId);
     eng::CoHandle m_entry;
+    std::string m_videoPlacement;         // the placement shown before an action, if any
+    eng::EventToken m_adsCallToken = 0;   // AdsCall's subscription to InterstitialClosed
 };
 
 }  // namespace cat
