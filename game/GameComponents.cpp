@@ -3,6 +3,7 @@
 #include "game/ads/AdsComponents.h"
 #include "game/character/CharacterComponents.h"
 #include "game/menus/MenusComponents.h"
+#include "game/movement/MovementComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     RegisterMenusComponents();
     RegisterVoiceComponents();
     RegisterCharacterComponents();
+    RegisterMovementComponents();
 }
 
 }  // namespace cat
