@@ -6,6 +6,7 @@
 #include "game/movement/MovementComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
+#include "game/world/WorldComponents.h"
 
 namespace cat {
 
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterVoiceComponents();
     RegisterCharacterComponents();
     RegisterMovementComponents();
+    RegisterWorldComponents();
 }
 
 }  // namespace cat

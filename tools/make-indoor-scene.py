@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/InDoorScene.json: a furnished room with a sunken pool and a ramp into it,
+the steered cat (its model is placed by tools/make-cat.py afterwards), a follow camera, landing
+dust, water effects, the on-screen stick and action buttons. Rerun make-cat.py after this.
+
+    tools/make-indoor-scene.py && tools/make-cat.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PHYSICS = os.path.exists(os.path.join(ROOT, "engine", "physics", "Physics.h"))
+CUBE, SPHERE, CAPSULE, CYLINDER, PLANE, QUAD, CONE = 0, 1, 2, 3, 4, 5, 6
+WATER_LEVEL = -0.15
+
+
+def mat(name):
+    return f"materials/{name}.json"
+
+
+def sound(name):
+    return f"sounds/cat/{name}.wav"
+
+
+def box(name, pos, size, material, rot=(0, 0, 0), solid=True, tag=None, layer=None, primitive=CUBE, shadows=True):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer:
+        o["layer"] = layer
+    o["transform"] = {"position": list(pos), "rotation": list(rot), "scale": list(size)}
+    renderer = {"type": "MeshRenderer", "materials": [mat(material)]}
+    if not shadows:
+        renderer["castShadows"] = False
+    o["components"] = [{"type": "MeshFilter", "primitive": primitive}, renderer]
+    if solid and PHYSICS:
+        o["components"].append({"type": "BoxCollider"} if primitive == CUBE else {"type": "CapsuleCollider"})
+    return o
+
+
+def ground(name, pos, size, material="Floor", rot=(0, 0, 0)):
+    return box(name, pos, size, material, rot, tag="Floor", layer="MoveLand")
+
+
+def room():
+    children = [
+        # The floor around the pool (x 1..4, z 0.5..4), its walls, bottom and ramp.
+        ground("FloorWest", (-2, -0.1, 0), (6, 0.2, 10)),
+        ground("FloorEast", (4.5, -0.1, 0), (1, 0.2, 10)),
+        ground("FloorSouth", (2.5, -0.1, -2.25), (3, 0.2, 5.5)),
+        ground("FloorNorth", (2.5, -0.1, 4.5), (3, 0.2, 1)),
+        ground("PoolBottom", (2.5, -0.9, 2.25), (3, 0.2, 3.5), "Tile"),
+        box("PoolWallWest", (1.05, -0.4, 2.25), (0.1, 0.8, 3.5), "Tile"),
+        box("PoolWallEast", (3.95, -0.4, 2.25), (0.1, 0.8, 3.5), "Tile"),
+        box("PoolWallNorth", (2.5, -0.4, 3.95), (3, 0.8, 0.1), "Tile"),
+        box("PoolWallSouthA", (1.25, -0.4, 0.55), (0.5, 0.8, 0.1), "Tile"),
+        box("PoolWallSouthB", (3.25, -0.4, 0.55), (1.5, 0.8, 0.1), "Tile"),
+        ground("Ramp", (2.0, -0.45, 1.55), (1.0, 0.1, 2.2), "Tile", rot=(21.8, 0, 0)),
+        # Walls and light.
+        box("BackWall", (0, 2.5, 5.1), (10, 5, 0.2), "Wall"),
+        box("FrontWall", (0, 2.5, -5.1), (10, 5, 0.2), "Wall"),
+        box("LeftWall", (-5.1, 2.5, 0), (0.2, 5, 10), "Wall"),
+        box("RightWall", (5.1, 2.5, 0), (0.2, 5, 10), "Wall"),
+        box("Window", (-2, 2.7, 4.98), (1.8, 1.3, 1), "WindowGlass", solid=False, primitive=QUAD),
+        # Furniture.
+        box("Rug", (-2, 0.01, -1), (2.8, 0.01, 2.8), "Rug", solid=False, primitive=CYLINDER, shadows=False),
+        box("Sofa", (-2.6, 0.4, 3.9), (2.6, 0.8, 1.1), "Sofa"),
+        box("SofaBack", (-2.6, 0.95, 4.35), (2.6, 0.9, 0.3), "Sofa"),
+        box("SofaArmLeft", (-3.95, 0.6, 3.9), (0.3, 0.7, 1.1), "Sofa"),
+        box("SofaArmRight", (-1.25, 0.6, 3.9), (0.3, 0.7, 1.1), "Sofa"),
+        box("TableTop", (-2, 0.55, 1.6), (1.4, 0.08, 0.8), "Table"),
+        box("TableLegA", (-2.6, 0.26, 1.3), (0.08, 0.52, 0.08), "Table"),
+        box("TableLegB", (-1.4, 0.26, 1.3), (0.08, 0.52, 0.08), "Table"),
+        box("TableLegC", (-2.6, 0.26, 1.9), (0.08, 0.52, 0.08), "Table"),
+        box("TableLegD", (-1.4, 0.26, 1.9), (0.08, 0.52, 0.08), "Table"),
+        box("Shelf", (-4.7, 1.0, -2.5), (0.5, 2.0, 1.6), "Wood"),
+        box("Pot", (4.4, 0.25, -4.3), (0.5, 0.25, 0.5), "Pot", primitive=CYLINDER),
+        box("Plant", (4.4, 0.8, -4.3), (0.7, 0.9, 0.7), "Plant", solid=False, primitive=SPHERE),
+        box("LampFoot", (-4.4, 0.75, 4.4), (0.08, 0.75, 0.08), "Wood", primitive=CYLINDER),
+        box("LampShade", (-4.4, 1.6, 4.4), (0.5, 0.4, 0.5), "Lamp", solid=False, primitive=CONE, shadows=False),
+        box("Box", (0.2, 0.3, -3.5), (0.6, 0.6, 0.6), "Wood"),
+        box("Step", (-0.8, 0.15, -3.5), (0.8, 0.3, 0.8), "Wood", tag="Floor", layer="MoveLand"),
+    ]
+    return {"name": "Room", "children": children}
+
+
+def water():
+    components = [
+        {"type": "MeshFilter", "primitive": CUBE},
+        {"type": "MeshRenderer", "materials": [mat("Water")], "castShadows": False},
+        {"type": "SceneWater", "ripples": "WaterEffects/Ripple", "splash": "WaterEffects/Splash",
+         "Largesplash": sound("splash")},
+    ]
+    if PHYSICS:
+        components.append({"type": "BoxCollider", "isTrigger": True, "center": [0, -0.5, 0], "size": [1, 1, 1]})
+    # The box's top face is the surface: the object stands at the water level.
+    return {"name": "Water", "layer": "Water", "transform": {"position": [2.5, WATER_LEVEL, 2.25], "scale": [2.9, 0.65, 3.4]},
+            "components": components}
+
+
+def particles(duration, lifetime, speed, size, colour, count, play_on_awake=True, end_colour=None):
+    p = {"type": "ParticleSystem", "duration": duration, "loop": False, "startLifetime": lifetime, "startSpeed": speed,
+         "startSize": size, "startColor": colour, "maxParticles": count, "playOnAwake": play_on_awake,
+         "rateOverTime": 0, "burstTimes": [0], "burstCounts": [count], "colorOverLifetime": True,
+         "endColor": end_colour or [colour[0], colour[1], colour[2], 0]}
+    return p
+
+
+def effect(name, colour, speed, count):
+    return {"name": name, "active": False, "components": [particles(0.6, 0.8, speed, 0.12, colour, count)]}
+
+
+def cat():
+    components = [
+        {"type": "Animator", "controller": "animators/Cat.json"},
+        {"type": "RepeatStateMachine", "IsUseControl": True, "AudioSourceListen": "Cat/VoiceListen",
+         "AudioSourcePlay": "Cat/Voice", "AudioSourcePlayer": "Cat/Sounds"},
+        {"type": "PlayerAniController", "CurrentScene": 2, "AudioSet": "Cat/Sounds", "BlendShapes": "Cat/Model/HeadPivot/Head",
+         "PlayerPos": "CatSpot", "ClickParticle": "ClickMark",
+         "TouchActions": [sound(n) for n in ("touch_head", "touch_belly", "touch_left_foot", "touch_right_foot",
+                                             "touch_swipe", "enter_greeting")],
+         "BigActions": [sound(f"action{i}") for i in range(1, 6)]},
+        {"type": "PlayerSoundControl", "SlipAudio": sound("slip"), "UnHappyAudio": sound("unhappy"),
+         "HungryAudio": sound("hungry"), "SleepyAudio": sound("sleepy"), "ClickHeadAudio": sound("click_head"),
+         "HeadStarAudio": sound("head_star"), "Action2Audio": sound("action2_sound"), "MoveAudio": sound("move"),
+         "MoveEndAudio": sound("move_end"), "BounceAudio": sound("bounce")},
+        {"type": "PlayerMove", "AudioSet": "Cat/Steps", "MoveClip": sound("step"), "JumpClip": sound("jump"),
+         "AttackClip": sound("attack"), "DustJump": "LandingDust", "waterLevel": WATER_LEVEL, "floatHeight": 0.5,
+         "bounceDamp": 0.05, "buoyancyCentreOffset": [0, 0.3, 0], "velocity": 3},
+        {"type": "ScratchKey"},
+    ]
+    if PHYSICS:
+        components += [
+            {"type": "Rigidbody", "mass": 1, "constraints": 112, "interpolation": 1},
+            {"type": "CapsuleCollider", "center": [0, 0.3, 0], "radius": 0.3, "height": 1.0, "direction": 2},
+        ]
+    source = lambda n: {"name": n, "components": [{"type": "AudioSource", "playOnAwake": False}]}
+    voice = {"name": "Voice", "components": [{"type": "AudioSource", "playOnAwake": False, "pitch": 1.2,
+                                               "outputAudioMixerGroup": "audio/mixer.json#Child"}]}
+    return {"name": "Cat", "tag": "Animal", "layer": "Ignore Raycast",
+            "transform": {"position": [-1, 0, -1.5], "rotation": [0, 30, 0]},
+            "components": components, "children": [source("VoiceListen"), voice, source("Sounds"), source("Steps")]}
+
+
+def canvas(name, children):
+    return {"name": name, "layer": "UI", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [480, 800], "matchWidthOrHeight": 0},
+        {"type": "UIResolution"}], "children": children}
+
+
+def control(name, kind, anchor, pos, size, extra=None):
+    c = {"type": kind}
+    c.update(extra or {})
+    return {"name": name, "layer": "UI", "components": [
+        {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
+         "anchoredPosition": pos, "sizeDelta": size},
+        {"type": "Image", "color": [1, 1, 1, 0.55]}, c]}
+
+
+def scene():
+    objects = [
+        {"name": "CameraRig", "components": [{"type": "FollowTarget", "Target": "Cat"}], "children": [
+            {"name": "Main Camera", "tag": "MainCamera",
+             "transform": {"position": [0, 2.6, -4.2], "rotation": [24, 0, 0]},
+             "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": [0.55, 0.7, 0.85, 1]}]}]},
+        {"name": "Sun", "transform": {"rotation": [55, -35, 0]},
+         "components": [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.88, 1], "intensity": 0.85,
+                         "shadows": 2, "shadowStrength": 0.75}]},
+        {"name": "Environment", "components": [{"type": "SceneRenderSettings", "ambientLight": [0.42, 0.42, 0.48, 1]}]},
+        {"name": "AudioManager", "components": [{"type": "AudioSource", "playOnAwake": False},
+                                                {"type": "AudioManager", "AudioSet": "AudioManager"}]},
+        {"name": "Fader", "components": [{"type": "FadeIn", "Duration": 1}]},
+        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+        room(),
+        water(),
+        {"name": "WaterEffects", "children": [effect("Ripple", [0.85, 0.93, 1, 0.8], 0.4, 12),
+                                               effect("Splash", [0.9, 0.96, 1, 0.9], 2.0, 30)]},
+        {"name": "LandingDust", "active": False, "components": [
+            particles(0.5, 0.6, 0.8, 0.15, [0.85, 0.8, 0.7, 0.8], 20), {"type": "HideWhenPlayed"}]},
+        {"name": "ClickMark", "components": [particles(0.4, 0.5, 0.6, 0.1, [1, 0.85, 0.3, 1], 16, play_on_awake=False)]},
+        {"name": "CatSpot", "transform": {"position": [-1, 0, -1.5], "rotation": [0, 30, 0]}},
+        cat(),
+        canvas("Controls", [
+            control("Stick", "TouchStickControl", [0, 0], [95, 110], [150, 150]),
+            control("JumpButton", "TouchButtonControl", [1, 0], [-70, 150], [80, 80], {"action": 1}),
+            control("AttackButton", "TouchButtonControl", [1, 0], [-150, 80], [80, 80], {"action": 2}),
+            control("PounceButton", "TouchButtonControl", [1, 0], [-60, 60], [70, 70], {"action": 3}),
+        ]),
+    ]
+    return {"objects": objects}
+
+
+def main():
+    path = os.path.join(ROOT, "assets", "scenes", "InDoorScene.json")
+    objects = scene()["objects"]
+    text = '{ "objects": [\n' + ",\n".join(format_object(o, 2) for o in objects) + " ] }\n"
+    json.loads(text)
+    with open(path, "w") as f:
+        f.write(text)
+    print("wrote", path)
+
+
+def format_object(o, indent):
+    pad = " " * indent
+    head = {k: v for k, v in o.items() if k != "children"}
+    text = json.dumps(head, separators=(", ", ": "))[:-1]
+    children = o.get("children", [])
+    if not children:
+        return pad + text + " }"
+    inner = ",\n".join(format_object(c, indent + 4) for c in children)
+    return pad + text + ',\n' + pad + '  "children": [\n' + inner + " ] }"
+
+
+if __name__ == "__main__":
+    main()
