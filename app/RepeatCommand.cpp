@@ -1,7 +1,5 @@
 #include "app/RepeatCommand.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,9 +13,11 @@
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
 #include "engine/audio/WavFileMicrophone.h"
+#include "engine/audio/WavStreamWriter.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/AtomicFileWriter.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Assets.h"
@@ -89,16 +89,19 @@ int RepeatCommand::Fail(const std::string& message) {
 }
 
 bool RepeatCommand::CheckInput() {
-    eng::WavData wav;
+    eng::WavInfo wav;
     std::string error;
-    if (!eng::WavFile::Read(m_options.input, wav, &error)) {
+    if (!eng::WavFile::Probe(m_options.input, wav, &error)) {
         Fail("cannot read input \"" + m_options.input + "\": " + error);
         return false;
     }
-    if (wav.frames() == 0) {
+    if (wav.frames == 0) {
         Fail("input \"" + m_options.input + "\" holds no samples");
         return false;
     }
+    if (wav.cutShort)
+        std::fprintf(stderr, "pawvella repeat: warning: input \"%s\" is cut short; the %.3f s it holds are used\n",
+                     m_options.input.c_str(), wav.seconds());
     m_inputSeconds = wav.seconds();
     m_inputRate = wav.sampleRate;
     return true;
@@ -111,22 +114,24 @@ bool RepeatCommand::CheckVoice() const {
 }
 
 bool RepeatCommand::CheckOutput() const {
-    const fs::path out(m_options.output);
-    const fs::path folder = out.has_parent_path() ? out.parent_path() : fs::path(".");
-    std::error_code ec;
-    if (fs::is_directory(out, ec)) {
-        Fail("cannot write output \"" + m_options.output + "\": it is a folder");
-        return false;
-    }
-    if (!fs::is_directory(folder, ec)) {
-        Fail("cannot write output \"" + m_options.output + "\": folder \"" + folder.string() + "\" does not exist");
-        return false;
-    }
-    if (::access(folder.c_str(), W_OK) != 0 || (fs::exists(out, ec) && ::access(out.c_str(), W_OK) != 0)) {
-        Fail("cannot write output \"" + m_options.output + "\": permission denied");
+    if (ToStandardOutput()) return true;  // checked when it is opened, before any frame
+    std::string error;
+    if (!eng::AtomicFileWriter::CheckTarget(m_options.output, &error)) {
+        Fail("cannot write output: " + error);
         return false;
     }
     return true;
+}
+
+bool RepeatCommand::CheckBound() const {
+    if (!m_options.maxSeconds || *m_options.maxSeconds > m_inputSeconds) return true;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "--max-seconds %g is too short: the input lasts %.3f s and the cat needs time after it to "
+                  "repeat the last words (leave --max-seconds out for a bound that fits)",
+                  *m_options.maxSeconds, m_inputSeconds);
+    Fail(text);
+    return false;
 }
 
 bool RepeatCommand::StartCat(eng::App& app) {
@@ -139,11 +144,12 @@ bool RepeatCommand::StartCat(eng::App& app) {
         Fail("scene \"" + m_options.scene + "\" cannot be loaded");
         return false;
     }
-    m_cat = eng::FindObjectOfType<cat::RepeatStateMachine>();
-    if (!m_cat || !m_cat->AudioSourcePlay) {
-        Fail("scene \"" + m_options.scene + "\" has no cat with a voice (RepeatStateMachine with AudioSourcePlay)");
+    m_cat = eng::FindObjectOfType<cat::RepeatStateMachine>(true);
+    if (!m_cat) {
+        Fail("scene \"" + m_options.scene + "\" has no cat with a voice (no RepeatStateMachine)");
         return false;
     }
+    if (!CheckVoiceWiring()) return false;
     std::string error;
     auto group = eng::Assets::Load<eng::AudioMixerGroup>("audio/mixer.json#" + m_options.voice, &error);
     if (!group) {
@@ -155,16 +161,33 @@ bool RepeatCommand::StartCat(eng::App& app) {
     return true;
 }
 
+// The machine runs silently when its sources are missing or it is switched off; each such gap
+// would end in "0 utterances", so it is named instead.
+bool RepeatCommand::CheckVoiceWiring() const {
+    std::string missing;
+    auto note = [&](bool broken, const std::string& what) {
+        if (broken) missing += (missing.empty() ? "" : "; ") + what;
+    };
+    note(!m_cat->gameObject().activeInHierarchy(), "its object '" + m_cat->gameObject().name() + "' is inactive");
+    note(!m_cat->enabled(), "the RepeatStateMachine is disabled");
+    note(!m_cat->AudioSourceListen, "AudioSourceListen (the capture) is not set");
+    note(!m_cat->AudioSourcePlay, "AudioSourcePlay (the cat's voice) is not set");
+    note(m_cat->Mic_Rec_Freq <= 0, "Mic_Rec_Freq is " + std::to_string(m_cat->Mic_Rec_Freq));
+    if (missing.empty()) return true;
+    Fail("the cat in scene \"" + m_options.scene + "\" cannot repeat anything: " + missing);
+    return false;
+}
+
 void RepeatCommand::Report(float time, cat::RepeatStates state) {
-    std::printf("%8.3f s  %s", time, cat::RepeatStateName(state));
+    std::fprintf(m_report, "%8.3f s  %s", time, cat::RepeatStateName(state));
     if (state == cat::RepeatStates::Speak && m_cat) {
         // The utterance began half a second before it was detected.
         ++m_utterances;
         const float from = time - m_cat->Had_Rec_Secs;
-        std::printf("  utterance %d: %.3f s to %.3f s (detected at %.3f s), played to %.3f s of the clip",
-                    m_utterances, from, time, from + 0.5f, m_cat->PlaybackEnd());
+        std::fprintf(m_report, "  utterance %d: %.3f s to %.3f s (detected at %.3f s), played to %.3f s of the clip",
+                     m_utterances, from, time, from + 0.5f, m_cat->PlaybackEnd());
     }
-    std::printf("\n");
+    std::fprintf(m_report, "\n");
 }
 
 bool RepeatCommand::RunUntilRepeated(eng::App& app) {
@@ -180,29 +203,48 @@ bool RepeatCommand::RunUntilRepeated(eng::App& app) {
         const bool usedUp = heardFrom && now >= *heardFrom + static_cast<float>(m_inputSeconds) + 2 * frame;
         if (usedUp && m_cat->currentState() == cat::RepeatStates::Idle) return true;
         if (now >= bound) {
-            Fail("the cat was not back in Idle after " + std::to_string(static_cast<int>(std::lround(bound))) +
-                 " s of game time (still in " + cat::RepeatStateName(m_cat->currentState()) + ")");
+            const std::string still = cat::RepeatStateName(m_cat->currentState());
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", bound);
+            Fail(m_options.maxSeconds
+                     ? "--max-seconds " + std::string(seconds) + " ran out before the cat had finished (still in " +
+                           still + "); give it more time"
+                     : "the cat was not back in Idle after " + std::string(seconds) + " s of game time (still in " +
+                           still + ")");
             return false;
         }
     }
 }
 
-bool RepeatCommand::WriteOutput(eng::App& app) const {
-    auto& recorder = app.Service<eng::AudioEngine>().recorder();
+bool RepeatCommand::OpenOutput(eng::App& app) {
+    auto& audio = app.Service<eng::AudioEngine>();
     std::string error;
-    const int rate = recorder.sampleRate() > 0 ? recorder.sampleRate() : app.Service<eng::AudioEngine>().sampleRate();
-    if (!eng::WavFile::Write(m_options.output, recorder.samples(), recorder.channels(), rate, eng::WavFormat::Pcm16,
-                             &error)) {
-        Fail("cannot write output \"" + m_options.output + "\": " + error);
+    std::unique_ptr<eng::WavStreamWriter> writer =
+        eng::WavStreamWriter::Open(m_options.output, audio.channels(), audio.sampleRate(), &error);
+    if (!writer) {
+        Fail("cannot write output: " + error);
         return false;
     }
-    std::printf("wrote %s: %.3f s at %d Hz, %d utterance%s repeated\n", m_options.output.c_str(), recorder.seconds(),
-                rate, m_utterances, m_utterances == 1 ? "" : "s");
+    m_writer = std::move(writer);
+    audio.SetOutputSink(m_writer);
+    return true;
+}
+
+bool RepeatCommand::FinishOutput() {
+    std::string error;
+    if (!m_writer->Finish(&error)) {
+        Fail("cannot write output: " + error);
+        return false;
+    }
+    std::fprintf(m_report, "wrote %s: %.3f s at %d Hz, %d utterance%s repeated\n",
+                 ToStandardOutput() ? "standard output" : m_options.output.c_str(), m_writer->seconds(),
+                 m_writer->sampleRate(), m_utterances, m_utterances == 1 ? "" : "s");
     return true;
 }
 
 int RepeatCommand::Run() {
-    if (!CheckInput() || !CheckVoice() || !CheckOutput()) return 1;
+    if (ToStandardOutput()) m_report = stderr;
+    if (!CheckInput() || !CheckVoice() || !CheckOutput() || !CheckBound()) return 1;
     ProgramSetup::RegisterEverything();
     QuietLog quiet;
     ScratchFolder scratch;
@@ -212,17 +254,16 @@ int RepeatCommand::Run() {
     config.dataFolder = scratch.path().string();
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, false);
-    auto& audio = app.Service<eng::AudioEngine>();
-    audio.recorder().Start();
 
-    std::printf("%s: %.3f s at %d Hz, voice \"%s\", scene \"%s\"\n", m_options.input.c_str(), m_inputSeconds,
-                m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
-    if (!StartCat(app)) return 1;
+    std::fprintf(m_report, "%s: %.3f s at %d Hz, voice \"%s\", scene \"%s\"\n", m_options.input.c_str(),
+                 m_inputSeconds, m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
+    if (!StartCat(app) || !OpenOutput(app)) return 1;
     const bool repeated = RunUntilRepeated(app);
     m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
-    audio.recorder().Stop();
-    const bool written = WriteOutput(app);
-    std::fflush(stdout);
+    app.Service<eng::AudioEngine>().SetOutputSink(nullptr);
+    // A run that ran out of time still leaves what the cat said so far.
+    const bool written = FinishOutput();
+    std::fflush(m_report);
     return repeated && written ? 0 : 1;
 }
 
@@ -232,7 +273,8 @@ int RunRepeatCommand(int argc, char** argv) {
     RepeatOptions options;
     float maxSeconds = 0;
     cli.add_option("--in", options.input, "what the cat hears (WAV, any rate and channels)")->required();
-    cli.add_option("--out", options.output, "where the game's output mix goes (WAV)")->required();
+    cli.add_option("--out", options.output, "where the game's output mix goes (WAV; - for standard output)")
+        ->required();
     cli.add_option("--voice", options.voice, "one of: " + VoiceList())->capture_default_str();
     cli.add_option("--scene", options.scene, "the cat scene to run")->capture_default_str();
     auto* bound = cli.add_option("--max-seconds", maxSeconds, "bound on the game time of the run")
