@@ -176,7 +176,7 @@ int SdlBackend::Run() {
         Log::Error(error);
         return 1;
     }
-    std::printf("screenshot written to %s (%dx%d)\n", m_options.screenshotPath.c_str(), m_drawableWidth, m_drawableHeight);
+    std::fprintf(stderr, "screenshot written to %s (%dx%d)\n", m_options.screenshotPath.c_str(), m_drawableWidth, m_drawableHeight);
     return 0;
 }
 
