@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    cli.footer(app::ProgramSetup::EnvironmentHelp());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
