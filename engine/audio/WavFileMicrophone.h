@@ -3,6 +3,8 @@
 // and resampled to the rate the recording asks for, then delivered either by the frame clock
 // (simulated: each frame's elapsed time worth of samples, fractions carried) or by the wall
 // clock (real time). After the file's end it delivers silence, or starts over when looping.
+// Each recording reads the file from its start, a block at a time as the clock asks for samples:
+// opening is cheap, memory stays flat however long the file, and a changed file is heard anew.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -16,7 +18,7 @@ class WavFileMicrophone : public MicrophoneBackend {
 public:
     enum class Clock { Simulated, RealTime };
 
-    // The file is read on Open; a file that cannot be read makes Open fail with the reason.
+    // The file is opened on Open; a file that cannot be read makes Open fail with the reason.
     explicit WavFileMicrophone(std::string path, Clock clock = Clock::Simulated, bool loopFile = false,
                                std::string deviceName = "WAV Microphone");
 

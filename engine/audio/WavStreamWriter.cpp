@@ -46,9 +46,10 @@ std::array<unsigned char, kHeaderBytes> Header(int channels, int sampleRate, uin
     return h;
 }
 
+// Full scale is 32768, as readers divide by it; +1.0 clips to the largest sample.
 int16_t ToPcm16(float sample) {
-    const float clipped = std::clamp(std::isfinite(sample) ? sample : 0.0f, -1.0f, 1.0f);
-    return static_cast<int16_t>(std::lrint(clipped * 32767.0f));
+    const float scaled = std::isfinite(sample) ? sample * 32768.0f : 0.0f;
+    return static_cast<int16_t>(std::clamp(std::lrint(scaled), -32768L, 32767L));
 }
 
 bool WriteFully(int fd, const char* data, size_t size) {
