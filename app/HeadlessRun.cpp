@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
@@ -35,7 +36,7 @@ int HeadlessRun::Run() {
         static_cast<int>(std::ceil(m_options.seconds.value_or(3.0f) / dt - 1e-4f)));
     bool reportedMainTime = false;
     ReportScene(app);
-    for (int i = 0; i < frames && !app.quitRequested() && m_loadFailure.empty(); ++i) {
+    for (int i = 0; i < frames && !app.quitRequested() && m_loadFailure.empty() && !eng::StopSignal::Received(); ++i) {
         app.Step();
         ReportScene(app);
         ReportProgress(app);
@@ -52,8 +53,10 @@ int HeadlessRun::Run() {
         return 1;
     }
     const bool dumped = !m_options.dump || WriteDump();
-    std::fprintf(stderr, "headless run ended after %d frames in \"%s\"\n", eng::Time::frameCount(),
+    std::fprintf(stderr, "headless run %s after %d frames in \"%s\"\n",
+                 eng::StopSignal::Received() ? "stopped by a signal" : "ended", eng::Time::frameCount(),
                  eng::SceneManager::GetActiveScene().name().c_str());
+    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
     return dumped ? 0 : 1;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/GameObject.h"
@@ -202,6 +203,12 @@ bool RepeatCommand::RunUntilRepeated(eng::App& app) {
         // The file is used up once its last samples are past the loudness window.
         const bool usedUp = heardFrom && now >= *heardFrom + static_cast<float>(m_inputSeconds) + 2 * frame;
         if (usedUp && m_cat->currentState() == cat::RepeatStates::Idle) return true;
+        if (eng::StopSignal::Received()) {
+            char at[32];
+            std::snprintf(at, sizeof at, "%.3f", now);
+            Fail(std::string("stopped by a signal at ") + at + " s of game time; what the cat said so far is written");
+            return false;
+        }
         if (now >= bound) {
             const std::string still = cat::RepeatStateName(m_cat->currentState());
             char seconds[32];
@@ -264,10 +271,12 @@ int RepeatCommand::Run() {
     // A run that ran out of time still leaves what the cat said so far.
     const bool written = FinishOutput();
     std::fflush(m_report);
+    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
     return repeated && written ? 0 : 1;
 }
 
 int RunRepeatCommand(int argc, char** argv) {
+    eng::StopSignal::Install();
     CLI::App cli{"The cat hears a WAV file and repeats it through a voice; its output is written to a WAV file.",
                  "pawvella repeat"};
     cli.footer(ProgramSetup::EnvironmentHelp());

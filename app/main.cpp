@@ -11,6 +11,7 @@
 #include "app/ProgramSetup.h"
 #include "app/RepeatCommand.h"
 #include "app/WindowedRun.h"
+#include "engine/platform/StopSignal.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ std::string CheckValues(const OptionTexts& texts, CLI::App& cli, app::RunOptions
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::StopSignal::Install();
     if (argc > 1 && std::string(argv[1]) == "repeat") {
         return app::RunRepeatCommand(argc - 1, argv + 1);
     }

@@ -12,6 +12,7 @@
 #include "engine/input/InputService.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/App.h"
@@ -147,7 +148,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
 bool SdlBackend::RunFrame(float dt) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
-    if (m_closed || m_app.quitRequested()) return false;
+    if (m_closed || m_app.quitRequested() || StopSignal::Received()) return false;
     if (m_app.paused()) {
         if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);  // asleep until the window comes back
         m_pacer->Tick();
