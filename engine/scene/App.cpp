@@ -84,10 +84,9 @@ App::App(AppConfig config) : m_config(std::move(config)) {
     if (m_config.openStore) {
         m_store = std::make_unique<PrefsStore>();
         auto path = DataFolder::Path() / PrefsStore::DefaultFileName;
-        if (!m_store->Open(path)) {
-            Log::Error("cannot open the player store " + path.string() + ": " + m_store->LastError());
-            m_store.reset();
-        }
+        // Said once, here; the store stays set while closed, so the game reads defaults and no
+        // other part tries the file again.
+        if (!m_store->Open(path)) Log::Error(m_store->LastError());
     }
     PlayerPrefs::SetStore(m_store.get());
 
