@@ -62,16 +62,19 @@ void LoadingSceneManager::ShowLoadError(const std::string& reason) {
     eng::GameObject* label = eng::GameObject::Create("LoadError");
     label->layer(LoadingProgressBar->gameObject().layer());
     label->transform().SetParent(LoadingProgressBar->transform().parent(), false);
+    // Across the screen just under the bar, in the bar's dark brown.
     auto* rect = label->AddComponent<eng::RectTransform>();
-    rect->anchorMin = {0, 0.5f};
-    rect->anchorMax = {1, 0.5f};
-    rect->anchoredPosition = {0, -80};
-    rect->sizeDelta = {-40, 120};
+    const auto* bar = LoadingProgressBar->GetComponent<eng::RectTransform>();
+    const float barY = bar ? bar->anchorMin.y : 0.25f;
+    rect->anchorMin = {0, barY};
+    rect->anchorMax = {1, barY};
+    rect->anchoredPosition = {0, -70};
+    rect->sizeDelta = {-40, 90};
     auto* text = label->AddComponent<eng::Text>();
     text->text = _loadError;
-    text->fontSize = 18;
-    text->alignment = eng::TextAnchor::MiddleCenter;
-    text->color = {1, 0.85f, 0.3f, 1};
+    text->fontSize = 16;
+    text->alignment = eng::TextAnchor::UpperCenter;
+    text->color = {0.35f, 0.18f, 0.08f, 1};
 }
 
 void LoadingSceneManager::Update() {

@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/SdlAudioService.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputService.h"
@@ -139,6 +140,15 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
     }
     if (e.type == SDL_WINDOWEVENT) {
         HandleWindowEvent(e);
+        return;
+    }
+    if (e.type == SDL_AUDIODEVICEADDED || e.type == SDL_AUDIODEVICEREMOVED) {
+        if (auto* audio = m_app.FindService<SdlAudioService>()) {
+            if (e.type == SDL_AUDIODEVICEADDED)
+                audio->OnDeviceAdded(e.adevice.iscapture != 0);
+            else
+                audio->OnDeviceRemoved(e.adevice.iscapture != 0, e.adevice.which);
+        }
         return;
     }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();

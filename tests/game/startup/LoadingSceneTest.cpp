@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
+#include "engine/ui/Text.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -74,6 +75,30 @@ TEST_F(StartupFixture, ReadyInterstitialIsAskedForOnceWhenTheBarPassesSixtyPerce
     h.LoadScene("LoadingScene");  // a second visit in the same process
     h.RunUntil([&] { return h.activeSceneName() == "MainScene"; }, 2);
     EXPECT_EQ(recorder->requests.size(), 1u);
+}
+
+}  // namespace
+}  // namespace cat
+
+namespace cat {
+namespace {
+
+using test::StartupFixture;
+
+// A scene that cannot be loaded ends the wait: the reason is shown under the bar.
+TEST_F(StartupFixture, ASceneThatCannotBeLoadedIsShownUnderTheBar) {
+    LoadingSceneManager::_sceneToLoad = "NoSuchScene";
+    h.LoadScene("LoadingScene");
+    h.Step(3);
+    auto* loader = eng::FindObjectOfType<LoadingSceneManager>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_NE(loader->loadError().find("Scene 'NoSuchScene' couldn't be loaded"), std::string::npos)
+        << loader->loadError();
+    eng::GameObject* label = eng::GameObject::Find("Canvas/LoadError");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->GetComponent<eng::Text>(), nullptr);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->text, loader->loadError());
+    EXPECT_EQ(h.activeSceneName(), "LoadingScene");
 }
 
 }  // namespace
