@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ProgramSetup.h"
+#include "app/SceneChangeDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFile.h"
@@ -29,6 +30,12 @@ int HeadlessRun::Run() {
     app.scenes().sceneLoadFailed.Subscribe([this](const std::string&, const std::string& reason) {
         if (m_loadFailure.empty()) m_loadFailure = reason;
     });
+    std::string error;
+    if (!m_options.world.Apply(app, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
+    if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
 
     const float dt = config.frameDeltaTime;
@@ -52,7 +59,7 @@ int HeadlessRun::Run() {
                      eng::Time::frameCount(), eng::SceneManager::GetActiveScene().name().c_str());
         return 1;
     }
-    const bool dumped = !m_options.dump || WriteDump();
+    const bool dumped = !m_options.dump || WriteDump(app);
     std::fprintf(stderr, "headless run %s after %d frames in \"%s\"\n",
                  eng::StopSignal::Received() ? "stopped by a signal" : "ended", eng::Time::frameCount(),
                  eng::SceneManager::GetActiveScene().name().c_str());
@@ -60,8 +67,10 @@ int HeadlessRun::Run() {
     return dumped ? 0 : 1;
 }
 
-bool HeadlessRun::WriteDump() const {
-    const std::string dump = eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene()) + "\n";
+bool HeadlessRun::WriteDump(eng::App& app) const {
+    // The scene and the objects that survive scene loads.
+    const std::string dump =
+        eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene(), app.scenes().dontDestroyScene()) + "\n";
     if (m_options.dumpFile.empty()) {
         std::fputs(dump.c_str(), stdout);
         return std::fflush(stdout) == 0;
@@ -72,8 +81,9 @@ bool HeadlessRun::WriteDump() const {
     return false;
 }
 
+// The loading manager is looked up when the scene changes, never per frame.
 void HeadlessRun::ReportProgress(eng::App&) {
-    auto* loader = eng::FindObjectOfType<cat::LoadingSceneManager>();
+    cat::LoadingSceneManager* loader = m_loader.get();
     if (!loader || !loader->LoadingProgressBar) return;
     int percent = static_cast<int>(std::lround(loader->LoadingProgressBar->fillAmount() * 100));
     if (percent == m_lastPercent || (percent % 10 != 0 && percent != 100)) return;
@@ -87,6 +97,7 @@ void HeadlessRun::ReportScene(eng::App&) {
     const std::string& name = eng::SceneManager::GetActiveScene().name();
     if (name == m_lastScene) return;
     m_lastScene = name;
+    m_loader = eng::FindObjectOfType<cat::LoadingSceneManager>();
     std::fprintf(stderr, "scene \"%s\" at frame %d\n", name.c_str(), eng::Time::frameCount());
 }
 

@@ -7,8 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "app/RunSettings.h"
+#include "engine/scene/Ref.h"
+
 namespace eng {
 class App;
+}
+
+namespace cat {
+class LoadingSceneManager;
 }
 
 namespace app {
@@ -22,6 +29,8 @@ struct RunOptions {
     std::string dumpFile;  // empty: standard output
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    RunSettings world;    // ad script, local date, build settings
+    std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
 };
 
 class HeadlessRun {
@@ -32,12 +41,13 @@ public:
 private:
     void ReportProgress(eng::App& app);
     void ReportScene(eng::App& app);
-    bool WriteDump() const;
+    bool WriteDump(eng::App& app) const;
 
     RunOptions m_options;
     std::string m_lastScene;
     int m_lastPercent = -1;
     std::string m_loadFailure;
+    eng::Ref<cat::LoadingSceneManager> m_loader;  // of the current scene, if it has one
 };
 
 }  // namespace app

@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/audio/Microphone.h"
-#include "engine/audio/WavFileMicrophone.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/platform/Permissions.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "game/voice/RepeatRun.h"
 
 namespace app {
 
@@ -36,6 +36,7 @@ bool ProgramSetup::CheckOutputs(const RunOptions& options, const std::string& sc
 void ProgramSetup::RegisterEverything() {
     eng::RegisterRenderComponents();
     eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
     eng::AudioModule::Register();
     cat::RegisterGameComponents();
 }
@@ -70,7 +71,7 @@ void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
 
 void ProgramSetup::UseHeadlessMicrophone(const std::string& micFile) {
     if (micFile.empty()) return;
-    eng::Microphone::SetBackend(std::make_shared<eng::WavFileMicrophone>(micFile, eng::WavFileMicrophone::Clock::Simulated));
+    cat::RepeatRun::HearWavFile(micFile);
 }
 
 bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {

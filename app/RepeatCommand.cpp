@@ -9,10 +9,8 @@
 
 #include "app/ProgramSetup.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
-#include "engine/audio/WavFileMicrophone.h"
 #include "engine/audio/WavStreamWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,13 +19,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectQueries.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRuntime.h"
 #include "game/startup/PlayerPrefsKey.h"
+#include "game/voice/RepeatRun.h"
 #include "game/voice/RepeatStateMachine.h"
 #include "game/voice/UIMixer.h"
 
@@ -138,45 +131,18 @@ bool RepeatCommand::CheckBound() const {
 bool RepeatCommand::StartCat(eng::App& app) {
     // The voice is stored as the player's choice would be, and set on the cat's voice source.
     eng::PlayerPrefs::SetString(cat::PlayerPrefsKey::MixerName, m_options.voice);
-    eng::Microphone::SetBackend(
-        std::make_shared<eng::WavFileMicrophone>(m_options.input, eng::WavFileMicrophone::Clock::Simulated));
-    app.scenes().LoadNow(m_options.scene);
-    if (eng::SceneManager::GetActiveScene().name() != m_options.scene) {
-        Fail("scene \"" + m_options.scene + "\" cannot be loaded");
-        return false;
-    }
-    m_cat = eng::FindObjectOfType<cat::RepeatStateMachine>(true);
-    if (!m_cat) {
-        Fail("scene \"" + m_options.scene + "\" has no cat with a voice (no RepeatStateMachine)");
-        return false;
-    }
-    if (!CheckVoiceWiring()) return false;
+    cat::RepeatRun::HearWavFile(m_options.input);
     std::string error;
-    auto group = eng::Assets::Load<eng::AudioMixerGroup>("audio/mixer.json#" + m_options.voice, &error);
-    if (!group) {
-        Fail("voice \"" + m_options.voice + "\" cannot be loaded: " + error);
+    m_cat = cat::RepeatRun::StartCat(app, m_options.scene, m_options.voice, error);
+    // The mix is streamed to the output instead of kept: memory stays flat however long the run.
+    app.Service<eng::AudioEngine>().recorder().Stop();
+    app.Service<eng::AudioEngine>().recorder().Clear();
+    if (!m_cat) {
+        Fail(error);
         return false;
     }
-    m_cat->AudioSourcePlay->outputAudioMixerGroup = group;
     m_reportToken = m_cat->stateChanged.Subscribe([this](cat::RepeatStates state) { Report(eng::Time::time(), state); });
     return true;
-}
-
-// The machine runs silently when its sources are missing or it is switched off; each such gap
-// would end in "0 utterances", so it is named instead.
-bool RepeatCommand::CheckVoiceWiring() const {
-    std::string missing;
-    auto note = [&](bool broken, const std::string& what) {
-        if (broken) missing += (missing.empty() ? "" : "; ") + what;
-    };
-    note(!m_cat->gameObject().activeInHierarchy(), "its object '" + m_cat->gameObject().name() + "' is inactive");
-    note(!m_cat->enabled(), "the RepeatStateMachine is disabled");
-    note(!m_cat->AudioSourceListen, "AudioSourceListen (the capture) is not set");
-    note(!m_cat->AudioSourcePlay, "AudioSourcePlay (the cat's voice) is not set");
-    note(m_cat->Mic_Rec_Freq <= 0, "Mic_Rec_Freq is " + std::to_string(m_cat->Mic_Rec_Freq));
-    if (missing.empty()) return true;
-    Fail("the cat in scene \"" + m_options.scene + "\" cannot repeat anything: " + missing);
-    return false;
 }
 
 void RepeatCommand::Report(float time, cat::RepeatStates state) {
@@ -184,7 +150,7 @@ void RepeatCommand::Report(float time, cat::RepeatStates state) {
     if (state == cat::RepeatStates::Speak && m_cat) {
         // The utterance began half a second before it was detected.
         ++m_utterances;
-        const float from = time - m_cat->Had_Rec_Secs;
+        const float from = time - m_cat->hadRecSecs();
         std::fprintf(m_report, "  utterance %d: %.3f s to %.3f s (detected at %.3f s), played to %.3f s of the clip",
                      m_utterances, from, time, from + 0.5f, m_cat->PlaybackEnd());
     }
@@ -202,6 +168,10 @@ bool RepeatCommand::RunUntilRepeated(eng::App& app) {
         if (!heardFrom && eng::Microphone::IsRecording("")) heardFrom = now;
         // The file is used up once its last samples are past the loudness window.
         const bool usedUp = heardFrom && now >= *heardFrom + static_cast<float>(m_inputSeconds) + 2 * frame;
+        if (!m_cat) {
+            Fail("the cat left scene \"" + m_options.scene + "\" during the run");
+            return false;
+        }
         if (usedUp && m_cat->currentState() == cat::RepeatStates::Idle) return true;
         if (eng::StopSignal::Received()) {
             char at[32];
@@ -266,7 +236,7 @@ int RepeatCommand::Run() {
                  m_inputSeconds, m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
     if (!StartCat(app) || !OpenOutput(app)) return 1;
     const bool repeated = RunUntilRepeated(app);
-    m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
+    if (m_cat) m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
     app.Service<eng::AudioEngine>().SetOutputSink(nullptr);
     // A run that ran out of time still leaves what the cat said so far.
     const bool written = FinishOutput();

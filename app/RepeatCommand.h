@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "game/voice/RepeatStates.h"
 
 namespace eng {
@@ -49,7 +50,6 @@ private:
     bool CheckOutput() const;
     bool CheckBound() const;
     bool StartCat(eng::App& app);
-    bool CheckVoiceWiring() const;
     bool OpenOutput(eng::App& app);
     bool RunUntilRepeated(eng::App& app);
     bool FinishOutput();
@@ -61,7 +61,7 @@ private:
     double m_inputSeconds = 0;
     int m_inputRate = 0;
     std::shared_ptr<eng::WavStreamWriter> m_writer;
-    cat::RepeatStateMachine* m_cat = nullptr;  // lives as long as the run's App
+    eng::Ref<cat::RepeatStateMachine> m_cat;  // null once the cat is gone
     uint64_t m_reportToken = 0;
     int m_utterances = 0;
 };

@@ -29,7 +29,7 @@ int Refuse(const std::string& message) {
 
 // Options whose values are checked after parsing, with the program's own messages.
 struct OptionTexts {
-    std::string frames, seconds, seed;
+    std::string frames, seconds, seed, changeScenes;
 };
 
 // Empty when every given value is one the run can use.
@@ -51,6 +51,11 @@ std::string CheckValues(const OptionTexts& texts, CLI::App& cli, app::RunOptions
         auto seed = app::OptionValue::WholeNumber("--seed", texts.seed, 0, std::numeric_limits<uint32_t>::max(), error);
         if (!seed) return error;
         options.seed = static_cast<uint32_t>(*seed);
+    }
+    if (cli.count("--change-scenes")) {
+        auto every = app::OptionValue::PositiveNumber("--change-scenes", texts.changeScenes, "seconds", error);
+        if (!every) return error;
+        options.changeScenesEvery = static_cast<float>(*every);
     }
     return {};
 }
@@ -86,6 +91,12 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    // The world a run plays in: the ad networks' script, the local date, build settings.
+    cli.add_option("--ads", options.world.adsFile, "script the simulated ad networks with this JSON file");
+    cli.add_option("--date", options.world.date, "the device's local date and time, as 2023-09-12T10:00");
+    cli.add_option("--setting", options.world.settings, "override a build setting for this run: NAME=VALUE (repeatable)");
+    cli.add_option("--change-scenes", texts.changeScenes,
+                   "ask for a scene change to the main scene every S seconds, through the ad manager");
     cli.footer(app::ProgramSetup::EnvironmentHelp());
     try {
         cli.parse(argc, argv);
@@ -98,6 +109,10 @@ int main(int argc, char** argv) {
     }
     if (std::string error = CheckValues(texts, cli, options); !error.empty()) return Refuse(error);
     options.dump = cli.count("--dump") > 0;
+    if (std::string error; !options.world.Check(error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
     if (headless && !window.screenshot.empty())
         return Refuse("--screenshot needs the window, not --headless (without a display, run it under xvfb-run)");
     if (!app::ProgramSetup::CheckOutputs(options, window.screenshot)) return 2;
