@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/anim/AnimationClipLoader.h"
+#include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/WavFile.h"
 #include "engine/backend/headless/NullRenderBackend.h"
@@ -105,6 +108,14 @@ void StoredValues(const std::uint8_t* data, std::size_t size) {
         store.SetString("MixerName", "Robot");
         store.DeleteKey("Volume");
     }
+}
+
+void AnimatorFiles(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    eng::AnimatorControllerLoader::FromJsonText(text, "fuzz.json", error);
+    std::vector<std::string> warnings;
+    eng::AnimationClipLoader::FromJsonText(text, "fuzz.json", warnings);
 }
 
 }  // namespace fuzz

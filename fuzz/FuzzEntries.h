@@ -13,5 +13,7 @@ void SceneFile(const std::uint8_t* data, std::size_t size);
 void WavFile(const std::uint8_t* data, std::size_t size);
 // The settings store's file: opened, read, written to and reopened.
 void StoredValues(const std::uint8_t* data, std::size_t size);
+// An animator controller file and an animation clip file, parsed from the same bytes.
+void AnimatorFiles(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

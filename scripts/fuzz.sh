@@ -6,9 +6,9 @@ set -euo pipefail
 BUILD=${1:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-declare -A KINDS=([SceneFile]=scene [WavFile]=wav [StoredValues]=store)
+declare -A KINDS=([SceneFile]=scene [WavFile]=wav [StoredValues]=store [AnimatorFiles]=anim)
 failed=0
-for entry in SceneFile WavFile StoredValues; do
+for entry in SceneFile WavFile StoredValues AnimatorFiles; do
   kind=${KINDS[$entry]}
   work="$BUILD/fuzz-corpus/$kind"
   mkdir -p "$work"

@@ -54,7 +54,7 @@ TEST_P(FuzzInputs, EveryKeptInputIsReadWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(Parsers, FuzzInputs,
                          ::testing::Values(Parser{"scene", &SceneFile}, Parser{"wav", &WavFile},
-                                           Parser{"store", &StoredValues}),
+                                           Parser{"store", &StoredValues}, Parser{"anim", &AnimatorFiles}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace
