@@ -5,6 +5,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     RegisterRenderComponents();
     RegisterUiComponents();
     AudioModule::Register();
+    RegisterPhysicsComponents();
     Log::SetEcho(false);
     Log::ClearCaptured();
     AppConfig config;
