@@ -137,10 +137,12 @@ private:
     struct Sweep {
         bool hit = false;
         float distance = 0;
-        Vector3 normal;
+        Vector3 normal, point;
     };
     Sweep SweepCapsule(const ColliderProxy& self, const btConvexShape& capsule, const Vector3& from,
                        const Vector3& motion) const;
+    bool WalkableAt(const ColliderProxy& self, const CharacterController& cc, const Vector3& point,
+                    const Vector3& forward, float& height) const;
     Vector3 Depenetrate(const ColliderProxy& self, btConvexShape& capsule, Vector3 center) const;
     Vector3 Slide(const ColliderProxy& self, const btConvexShape& capsule, const CharacterController& cc,
                   Vector3 center, const Vector3& motion, bool& sideHit) const;

@@ -43,6 +43,7 @@ struct ClosestBlock : btCollisionWorld::ConvexResultCallback {
         if (result.m_hitFraction < m_closestHitFraction) {
             m_closestHitFraction = result.m_hitFraction;
             this->normal = normal;
+            point = result.m_hitPointLocal;  // world space for sweeps
             hit = true;
         }
         return m_closestHitFraction;
@@ -51,7 +52,18 @@ struct ClosestBlock : btCollisionWorld::ConvexResultCallback {
     const ColliderProxy& self;
     btVector3 direction;
     btVector3 normal{0, 1, 0};
+    btVector3 point{0, 0, 0};
     bool hit = false;
+};
+
+struct ClosestGround : btCollisionWorld::ClosestRayResultCallback {
+    ClosestGround(const BulletScene& scene, const ColliderProxy& self, const btVector3& from, const btVector3& to)
+        : ClosestRayResultCallback(from, to), scene(scene), self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Blocks(scene, self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    const BulletScene& scene;
+    const ColliderProxy& self;
 };
 
 struct DeepestPenetration : btCollisionWorld::ContactResultCallback {
@@ -101,7 +113,20 @@ BulletScene::Sweep BulletScene::SweepCapsule(const ColliderProxy& self, const bt
     out.hit = true;
     out.distance = std::max(0.0f, free);
     out.normal = FromBt(block.normal);
+    out.point = FromBt(block.point);
     return out;
+}
+
+bool BulletScene::WalkableAt(const ColliderProxy& self, const CharacterController& cc, const Vector3& point,
+                             const Vector3& forward, float& height) const {
+    // The capsule's round end meets a ledge's edge at a slant: look at the surface just past it.
+    btVector3 from = ToBt(point + forward * 0.05f + Vector3::up() * 0.1f);
+    btVector3 to = from - btVector3(0, 0.2f, 0);
+    ClosestGround ground(*this, self, from, to);
+    m_world->rayTest(from, to, ground);
+    if (!ground.hasHit()) return false;
+    height = ground.m_hitPointWorld.y();
+    return Walkable(cc, FromBt(ground.m_hitNormalWorld.normalized()));
 }
 
 Vector3 BulletScene::Depenetrate(const ColliderProxy& self, btConvexShape& capsule, Vector3 center) const {
@@ -148,12 +173,12 @@ Vector3 BulletScene::Slide(const ColliderProxy& self, const btConvexShape& capsu
 
 CollisionFlags BulletScene::MoveController(CharacterController& cc, const Vector3& motion) {
     Transform& t = cc.transform();
+    Sync();
     ColliderProxy* self = cc.m_proxy;
     if (!self || !self->object) {  // not in the world (inactive): it just moves
         t.position(t.position() + motion);
         return CollisionFlags::None;
     }
-    Sync();
     auto& capsule = static_cast<btConvexShape&>(*self->shape);
     Vector3 start = FromBt(ObjectPose(*self).getOrigin());
     Vector3 center = Depenetrate(*self, capsule, start);
@@ -183,7 +208,13 @@ CollisionFlags BulletScene::MoveController(CharacterController& cc, const Vector
                 float gainPlain = Vector3::Dot(plain - center, dir);
                 Vector3 landed = high - up * (land.hit ? land.distance : lift);
                 float gainHigh = Vector3::Dot(landed - center, dir);
-                if (land.hit && Walkable(cc, land.normal) && gainHigh > gainPlain + 1e-4f) {
+                float groundHeight = land.point.y;
+                bool ground = land.hit && (Walkable(cc, land.normal) || WalkableAt(*self, cc, land.point, dir, groundHeight));
+                // What it stands on after the step is no higher than stepOffset above its feet.
+                auto& upright = static_cast<const btCapsuleShape&>(capsule);
+                float feet = center.y - upright.getHalfHeight() - upright.getRadius();
+                bool lowEnough = groundHeight - feet <= cc.stepOffset + 1e-3f;
+                if (ground && lowEnough && gainHigh > gainPlain + 1e-4f) {
                     chosen = landed;
                     chosenBlocked = blockedHigh;
                 }
