@@ -2,7 +2,6 @@
 // so every query collects all of them, keeps one per collider and sorts.
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BulletMath.h"
@@ -18,12 +17,17 @@ constexpr float kTouch = 1e-4f;             // overlap tests count contacts up t
 
 // The coarse filter on a whole Bullet object: some collider of it on the mask, and triggers
 // only when asked for.
+// Layers are read live: the game may move a collider to another layer just before a query.
 bool ObjectMayMatch(const btBroadphaseProxy* handle, int mask, bool hitTriggers) {
     auto* object = static_cast<const btCollisionObject*>(handle->m_clientObject);
     auto* native = static_cast<const NativeObject*>(object->getUserPointer());
     if (!native) return false;
-    if (!(native->layerBits & static_cast<uint32_t>(mask))) return false;
-    return hitTriggers || native->kind != NativeObject::Kind::Trigger;
+    if (!hitTriggers && native->kind == NativeObject::Kind::Trigger) return false;
+    if (native->kind != NativeObject::Kind::Body)
+        return LayerMask::Contains(mask, native->collider->collider->gameObject().layer());
+    for (const ColliderProxy* child : native->body->children)
+        if (LayerMask::Contains(mask, child->collider->gameObject().layer())) return true;
+    return false;
 }
 
 bool ColliderMatches(const ColliderProxy* proxy, int mask, bool hitTriggers) {
@@ -41,16 +45,16 @@ bool Before(float da, const Collider& a, float db, const Collider& b) {
     return a.creationOrder() < b.creationOrder();
 }
 
-// Keeps the nearest hit of each collider.
+// Keeps the nearest hit of each collider (queries meet few colliders: a plain list will do).
 class HitSet {
 public:
     void Add(ColliderProxy* proxy, float distance, const Vector3& point, const Vector3& normal) {
-        auto [it, fresh] = m_index.try_emplace(proxy, m_hits.size());
-        if (fresh) {
-            m_hits.push_back({proxy, distance, point, normal});
-        } else if (distance < m_hits[it->second].distance) {
-            m_hits[it->second] = {proxy, distance, point, normal};
-        }
+        for (ShapeHit& h : m_hits)
+            if (h.proxy == proxy) {
+                if (distance < h.distance) h = {proxy, distance, point, normal};
+                return;
+            }
+        m_hits.push_back({proxy, distance, point, normal});
     }
     std::vector<RaycastHit> Sorted(bool all) {
         std::sort(m_hits.begin(), m_hits.end(), [](const ShapeHit& a, const ShapeHit& b) {
@@ -65,7 +69,6 @@ public:
 
 private:
     std::vector<ShapeHit> m_hits;
-    std::unordered_map<ColliderProxy*, size_t> m_index;
 };
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -151,7 +154,7 @@ std::vector<RaycastHit> BulletScene::Ray(const Vector3& origin, const Vector3& d
     Vector3 dir = direction.normalized();
     float length = std::min(maxDistance, kLongestQuery);
     if (dir == Vector3::zero() || !(length > 0)) return {};
-    Sync();
+    SyncForQuery();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCollector collector(from, to, length, mask, hitTriggers);
     m_world->rayTest(from, to, collector);
@@ -163,7 +166,7 @@ std::vector<RaycastHit> BulletScene::SphereSweep(const Vector3& origin, float ra
     Vector3 dir = direction.normalized();
     float length = std::min(maxDistance, kLongestQuery);
     if (dir == Vector3::zero() || !(length > 0) || !(radius > 0)) return {};
-    Sync();
+    SyncForQuery();
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
@@ -174,7 +177,7 @@ std::vector<RaycastHit> BulletScene::SphereSweep(const Vector3& origin, float ra
 
 std::vector<Collider*> BulletScene::Overlap(btConvexShape& shape, const btTransform& pose, const Vector3& center,
                                             int mask, bool hitTriggers) {
-    Sync();
+    SyncForQuery();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);

@@ -429,6 +429,16 @@ void BulletScene::Sync() {
     if (Transform::changeCount() != m_seenTransformChanges) SyncPoses();
 }
 
+void BulletScene::SyncForQuery() {
+    bool structure = m_structureDirty || Transform::hierarchyChangeCount() != m_seenHierarchyChanges;
+    if (structure) {
+        Rebuild();
+        for (auto& body : m_bodies)
+            if (body->dirty) BuildBody(*body);
+    }
+    if (Transform::changeCount() != m_seenTransformChanges) SyncPoses();
+}
+
 void BulletScene::SyncPoses() {
     for (auto& owned : m_colliders) {
         ColliderProxy& proxy = *owned;

@@ -103,6 +103,9 @@ public:
     void Smooth(float alpha, float dt);
     // Takes over what the game moved since the last look (cheap when nothing moved).
     void Sync();
+    // The part of Sync that queries need: membership and poses (shapes and settings wait for
+    // the step).
+    void SyncForQuery();
 
     // Queries: every matching collider once, nearest first, ties by creation order.
     std::vector<RaycastHit> Ray(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,

@@ -173,7 +173,7 @@ Vector3 BulletScene::Slide(const ColliderProxy& self, const btConvexShape& capsu
 
 CollisionFlags BulletScene::MoveController(CharacterController& cc, const Vector3& motion) {
     Transform& t = cc.transform();
-    Sync();
+    SyncForQuery();
     ColliderProxy* self = cc.m_proxy;
     if (!self || !self->object) {  // not in the world (inactive): it just moves
         t.position(t.position() + motion);

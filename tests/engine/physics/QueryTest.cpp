@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/LayerMask.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace eng {
@@ -119,6 +120,12 @@ TEST_F(QueryTest, QueriesSeeObjectsMovedAndSwitchedOffSinceTheLastStep) {
     box->SetActive(false);
     EXPECT_FALSE(Physics::Raycast(Vector3(10, 0, 0), Vector3::forward()));
     box->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3(10, 0, 0), Vector3::forward()));
+    // A sight test moves colliders to "Ignore Raycast" for one cast and back.
+    box->layer(LayerMask::NameToLayer("Ignore Raycast"));
+    EXPECT_FALSE(Physics::Raycast(Vector3(10, 0, 0), Vector3::forward()));
+    box->layer(0);
+    EXPECT_TRUE(Physics::Raycast(Vector3(10, 0, 0), Vector3::forward()));
     box->GetComponent<Collider>()->enabled(false);
     EXPECT_FALSE(Physics::Raycast(Vector3(10, 0, 0), Vector3::forward()));
 }
