@@ -6,7 +6,7 @@ WERROR   ?= OFF
 CMAKE    := cmake
 ARGS     ?=
 
-.PHONY: all deps configure build run test test-asan bench clean
+.PHONY: all deps configure build run test test-repeat test-asan bench clean
 
 all: build
 
@@ -19,13 +19,19 @@ configure: deps
 build: configure
 	@$(CMAKE) --build $(BUILD) -j$(JOBS)
 
-# Starts the game: a window when there is a display, the headless demo otherwise.
-run: build
+# Starts the game: a window when there is a display, the headless demo otherwise. Builds only the
+# program it runs.
+run: configure
+	@$(CMAKE) --build $(BUILD) -j$(JOBS) --target pawvella
 	@scripts/run.sh $(BUILD) $(ARGS)
 
 # Every test, then each benchmark once in a short smoke mode.
 test: build
 	@scripts/test.sh $(BUILD) $(JOBS)
+
+# The whole suite three times in a row: a test that passes only sometimes fails here.
+test-repeat: build
+	@scripts/test.sh $(BUILD) $(JOBS) 3
 
 test-asan:
 	@$(MAKE) --no-print-directory test BUILD=build-asan EXTRA_CMAKE="-DPAW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"

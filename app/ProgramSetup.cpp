@@ -3,28 +3,30 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/audio/Microphone.h"
-#include "engine/audio/WavFileMicrophone.h"
+#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "game/voice/RepeatRun.h"
 
 namespace app {
 
 void ProgramSetup::RegisterEverything() {
     eng::RegisterRenderComponents();
     eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
     eng::AudioModule::Register();
     eng::RegisterPhysicsComponents();
     // Mesh colliders without a mesh of their own take the one their object draws.
@@ -45,6 +47,11 @@ std::string ProgramSetup::AssetRoot() {
     return PAWVELLA_ASSET_DIR;
 }
 
+std::string ProgramSetup::EnvironmentHelp() {
+    return std::string("Environment:\n  PAWVELLA_ASSETS             the asset folder to run from (default: ") +
+           PAWVELLA_ASSET_DIR + ")";
+}
+
 eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> seed) {
     eng::AppConfig config;
     config.assetRoot = AssetRoot();
@@ -55,6 +62,7 @@ eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> s
 
 void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
     app.Service<eng::AudioEngine>();  // mixing runs from the first frame on
+    eng::NullRenderBackend::Install(app);  // a window run puts its GL renderer over it
     auto& platform = app.Service<eng::PlatformService>();
     if (denyMic) {
         platform.granted.erase(eng::Permissions::Microphone);
@@ -64,7 +72,7 @@ void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
 
 void ProgramSetup::UseHeadlessMicrophone(const std::string& micFile) {
     if (micFile.empty()) return;
-    eng::Microphone::SetBackend(std::make_shared<eng::WavFileMicrophone>(micFile, eng::WavFileMicrophone::Clock::Simulated));
+    cat::RepeatRun::HearWavFile(micFile);
 }
 
 bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    cli.footer(app::ProgramSetup::EnvironmentHelp());
     CLI11_PARSE(cli, argc, argv);
 
     if (*framesOption) options.frames = frames;

@@ -2,7 +2,7 @@
 // casts of a ground probe.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/bullet/BulletScene.h"
+#include "engine/physics/internal/BulletScene.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {

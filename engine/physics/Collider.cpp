@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"

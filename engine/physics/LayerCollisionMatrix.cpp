@@ -1,5 +1,7 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/scene/LayerMask.h"
@@ -39,7 +41,7 @@ bool LayerCollisionMatrix::Collides(int layer1, int layer2) const {
 
 void LayerCollisionMatrix::Load(const std::string& path, Vector3& gravity) {
     std::string error;
-    auto json = Json::ParseFile(path, error);
+    auto json = Json::ParseFile<nlohmann::json>(path, error);
     if (!json) {
         Log::Warning("physics settings: " + error);
         return;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/bullet/BulletMath.h"
-#include "engine/physics/bullet/BulletScene.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/BulletScene.h"
 
 namespace eng {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/bullet/ShapeFactory.h"
+#include "engine/physics/internal/ShapeFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/App.h"
-#include "engine/core/CoScheduler.h"
+#include "engine/scene/App.h"
+#include "engine/scene/CoScheduler.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -41,7 +41,7 @@ bool Behaviour::isActiveAndEnabled() const {
 
 CoHandle Behaviour::StartCoroutine(Co sequence) {
     if (!m_gameObject || !m_gameObject->activeInHierarchy()) return {};
-    return App::Current().coroutines().Start(std::move(sequence), this);
+    return App::Current().coroutines().Start(std::move(sequence), this, m_gameObject->name());
 }
 
 void Behaviour::StopCoroutine(CoHandle handle) { App::Current().coroutines().Stop(handle); }

@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/App.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiService.h"
@@ -10,7 +10,11 @@ namespace eng {
 
 void Canvas::VisitFields(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
 
-void Canvas::OnEnable() { App::Current().Service<UiService>(); }
+void Canvas::OnEnable() { App::Current().Service<UiService>().Register(this); }
+
+void Canvas::OnDisable() {
+    if (UiService* ui = UiService::Find()) ui->Unregister(this);
+}
 
 float Canvas::scaleFactor() const {
     auto* scaler = gameObject().GetComponent<CanvasScaler>();

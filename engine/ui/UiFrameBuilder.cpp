@@ -1,7 +1,7 @@
 #include "engine/ui/UiFrameBuilder.h"
 
-#include "engine/core/App.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/App.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GuiRecorder.h"
@@ -20,9 +20,10 @@ UiDrawList UiFrameBuilder::Build() {
 }
 
 void UiFrameBuilder::AddCanvases(UiDrawList& list) {
-    UiLayout::LayoutAll();
-    if (auto* ui = App::Current().FindService<UiService>()) ui->RefreshTints();
-    for (const UiElement& e : UiLayout::CollectElements()) {
+    UiService* ui = UiService::Find();
+    if (!ui) return;
+    ui->RefreshTints();
+    for (const UiElement& e : ui->LayOutForDrawing()) {
         if (!e.visible || e.alpha <= 0.0f) continue;
         e.graphic->PopulateMesh(list, e);
     }

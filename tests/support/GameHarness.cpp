@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -19,6 +21,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     m_dataFolder = DataFolder::MakeTempDir("pawvella-test");
     RegisterRenderComponents();
     RegisterUiComponents();
+    RegisterAnimComponents();
     AudioModule::Register();
     RegisterPhysicsComponents();
     Log::SetEcho(false);
@@ -31,6 +34,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     config.seed = m_options.seed;
     config.openStore = m_options.openStore;
     m_app = std::make_unique<App>(config);
+    NullRenderBackend::Install(*m_app);
 }
 
 GameHarness::~GameHarness() {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
