@@ -581,8 +581,22 @@ void BulletScene::Step(float dt) {
     bool clean = Transform::changeCount() == m_seenTransformChanges;
     for (auto& body : m_bodies)
         if (body->rigid) ReadBack(*body);
+    FollowBodies();
     if (clean) m_seenTransformChanges = Transform::changeCount();
     CollectContacts();
+}
+
+void BulletScene::FollowBodies() {
+    // Triggers carried by a body are objects of their own: they follow its new pose.
+    for (auto& owned : m_colliders) {
+        ColliderProxy& proxy = *owned;
+        if (!proxy.object || proxy.native.kind != NativeObject::Kind::Trigger || !proxy.native.body) continue;
+        const Transform& t = proxy.collider->transform();
+        proxy.syncedPosition = t.position();
+        proxy.syncedRotation = t.rotation();
+        proxy.object->setWorldTransform(ObjectPose(proxy));
+        m_world->updateSingleAabb(proxy.object.get());
+    }
 }
 
 void BulletScene::Smooth(float alpha, float dt) {

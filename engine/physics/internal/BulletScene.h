@@ -132,6 +132,7 @@ private:
     void ApplyBodySettings(BodyProxy& proxy);
     void ApplyBodyInputs(BodyProxy& proxy, float dt);
     void ReadBack(BodyProxy& proxy);
+    void FollowBodies();
     void CollectContacts();
     void AbsorbOwnWrites(bool wasClean);
     btTransform ObjectPose(const ColliderProxy& proxy) const;

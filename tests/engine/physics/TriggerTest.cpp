@@ -20,6 +20,7 @@ class Listener : public Behaviour {
     void OnTriggerStay(Collider& other) override { Note("stay", other); }
     void OnTriggerExit(Collider& other) override { Note("exit", other); }
     void OnCollisionEnter(Collision& c) override { Note("hit", *c.collider); lastCollision = c; }
+    void OnCollisionStay(Collision& c) override { Note("touch", *c.collider); }
     void OnCollisionExit(Collision& c) override { Note("part", *c.collider); }
     Collision lastCollision;
 
@@ -136,6 +137,21 @@ TEST_P(DeliveryTest, ActsOfCallbacksDuringDeliveryAreSafe) {
 
 INSTANTIATE_TEST_SUITE_P(Acts, DeliveryTest, ::testing::Values(0, 1, 2, 3));
 
+TEST_F(TriggerTest, ATriggerCarriedByABodyMeetsWhatTheBodyPasses) {
+    GameObject* post = Box("Post", {20, 0, 5});
+    auto* postEars = post->AddComponent<Listener>();
+    GameObject* sensor = Ball("Sensor", {20, 0, 0}, 0.3f);
+    auto* body = sensor->GetComponent<Rigidbody>();
+    body->useGravity = false;
+    sensor->GetComponent<Collider>()->isTrigger = true;
+    body->velocity({0, 0, 5});
+    h.RunFor(1.0f);  // at z 5, inside the post
+    EXPECT_EQ(postEars->heard.front(), "enter Sensor");
+    h.RunFor(1.0f);  // through it (a trigger does not block) and out again
+    EXPECT_GT(sensor->transform().position().z, 9);
+    EXPECT_EQ(postEars->heard.back(), "exit Sensor");
+}
+
 TEST_F(TriggerTest, StaticTriggersIgnoreStaticColliders) {
     Box("Wall", Vector3::zero(), {1, 1, 1});  // overlaps the zone, neither moves
     h.Step(3);
@@ -156,6 +172,12 @@ TEST_F(TriggerTest, AFallingBodyHitsTheFloorWithContactsAndVelocity) {
     EXPECT_NEAR(c.GetContact(0).point.y, -4.5f, 0.05f);
     EXPECT_GT(c.relativeVelocity.y, 3.0f);  // the floor comes up at it
     EXPECT_NEAR(rock->transform().position().y, -4.0f, 0.05f);
+    // Resting (asleep, too) it keeps touching, step after step.
+    h.RunFor(3.0f);
+    EXPECT_TRUE(rock->GetComponent<Rigidbody>()->IsSleeping());
+    int touches = rockEars->Count("touch Floor");
+    h.RunFor(0.5f);
+    EXPECT_EQ(rockEars->Count("touch Floor"), touches + 25);
     rock->GetComponent<Rigidbody>()->velocity({0, 6, 0});
     h.RunFor(0.2f);
     EXPECT_EQ(rockEars->Count("part Floor"), 1);
