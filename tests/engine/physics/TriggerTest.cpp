@@ -146,6 +146,7 @@ TEST_F(TriggerTest, ATriggerCarriedByABodyMeetsWhatTheBodyPasses) {
     sensor->GetComponent<Collider>()->isTrigger = true;
     body->velocity({0, 0, 5});
     h.RunFor(1.0f);  // at z 5, inside the post
+    ASSERT_FALSE(postEars->heard.empty());
     EXPECT_EQ(postEars->heard.front(), "enter Sensor");
     h.RunFor(1.0f);  // through it (a trigger does not block) and out again
     EXPECT_GT(sensor->transform().position().z, 9);
