@@ -299,8 +299,11 @@ void BulletScene::BuildBody(BodyProxy& proxy) {
     } else {
         proxy.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(proxy.children.size()));
         btTransform inverse = pose.inverse();
-        for (ColliderProxy* child : proxy.children)
+        for (ColliderProxy* child : proxy.children) {
+            child->syncedPosition = child->collider->transform().position();
+            child->syncedRotation = child->collider->transform().rotation();
             proxy.compound->addChildShape(inverse * ObjectPose(*child), child->shape.get());
+        }
         shape = proxy.compound.get();
     }
 
@@ -458,7 +461,10 @@ void BulletScene::SyncPoses() {
         const Transform& t = proxy.body->transform();
         Vector3 position = t.position();
         Quaternion rotation = t.rotation();
-        if (SamePose(position, rotation, proxy.writtenPosition, proxy.writtenRotation)) continue;
+        if (SamePose(position, rotation, proxy.writtenPosition, proxy.writtenRotation)) {
+            RefreshChildPoses(proxy);
+            continue;
+        }
         // The game placed the body: a dynamic one jumps there, a kinematic one travels there
         // during the next step (its velocity is measured from its pose at the last step).
         btTransform pose = ToBt(position, rotation);
@@ -467,6 +473,7 @@ void BulletScene::SyncPoses() {
         m_world->updateSingleAabb(proxy.rigid.get());
         proxy.writtenPosition = position;
         proxy.writtenRotation = rotation;
+        RefreshChildPoses(proxy);
         if (!proxy.body->isKinematic) {
             proxy.previousPosition = proxy.currentPosition = position;
             proxy.previousRotation = proxy.currentRotation = rotation;
@@ -476,6 +483,32 @@ void BulletScene::SyncPoses() {
         }
     }
     m_seenTransformChanges = Transform::changeCount();
+}
+
+void BulletScene::RefreshChildPoses(BodyProxy& proxy) {
+    // Colliders on children of a body may be moved by the game or an animation.
+    if (!proxy.compound) return;
+    btTransform inverse;
+    bool haveInverse = false;
+    for (size_t i = 0; i < proxy.children.size(); ++i) {
+        ColliderProxy& child = *proxy.children[i];
+        const Transform& t = child.collider->transform();
+        if (&t == &proxy.body->transform()) continue;
+        Vector3 position = t.position();
+        Quaternion rotation = t.rotation();
+        if (SamePose(position, rotation, child.syncedPosition, child.syncedRotation)) continue;
+        if (!haveInverse) {
+            inverse = ToBt(proxy.body->transform().position(), proxy.body->transform().rotation()).inverse();
+            haveInverse = true;
+        }
+        child.syncedPosition = position;
+        child.syncedRotation = rotation;
+        proxy.compound->updateChildTransform(static_cast<int>(i), inverse * ObjectPose(child), false);
+    }
+    if (haveInverse) {
+        proxy.compound->recalculateLocalAabb();
+        m_world->updateSingleAabb(proxy.rigid.get());
+    }
 }
 
 // ---- stepping ---------------------------------------------------------------------------

@@ -133,6 +133,7 @@ private:
     void ApplyBodyInputs(BodyProxy& proxy, float dt);
     void ReadBack(BodyProxy& proxy);
     void FollowBodies();
+    void RefreshChildPoses(BodyProxy& proxy);
     void CollectContacts();
     void AbsorbOwnWrites(bool wasClean);
     btTransform ObjectPose(const ColliderProxy& proxy) const;

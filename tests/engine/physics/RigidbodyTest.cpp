@@ -192,6 +192,14 @@ TEST_F(RigidbodyTest, ChildCollidersMoveWithTheBodyAndKeepTheirLayers) {
     ASSERT_TRUE(Physics::Raycast(Vector3(0, 21, 20), Vector3::back(), hit, 30, 1 << 8));
     EXPECT_EQ(hit.collider->gameObject().name(), "Head");
     EXPECT_NEAR(hit.point.z, 5 + 0.25f, 0.1f);
+    // An animation lifts the head: rays find it where it went, at once.
+    cat->GetComponent<Rigidbody>()->velocity(Vector3::zero());
+    h.Step();
+    Vector3 body = cat->transform().position();
+    head->transform().localPosition({0, 3, 0});
+    EXPECT_FALSE(Physics::Raycast(body + Vector3(0, 1, 5), Vector3::back(), hit, 10, 1 << 8));
+    ASSERT_TRUE(Physics::Raycast(body + Vector3(0, 3, 5), Vector3::back(), hit, 10, 1 << 8));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Head");
 }
 
 }  // namespace
