@@ -49,6 +49,11 @@ TEST_F(QueryTest, RayHitGivesPointNormalDistanceAndCollider) {
     EXPECT_EQ(hit.transform()->gameObject().name(), "Wall");
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 1, 0), Vector3::forward(), hit, 4.0f));
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 1, 0), Vector3::back(), hit));
+    // From inside the wall (or a ball) a ray does not hit it.
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 1, 5), Vector3::forward(), hit));
+    Ball("Ball", {0, 20, 0});
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 20, 0), Vector3::right(), hit));
+    EXPECT_FALSE(Physics::Linecast(Vector3(0, 20, 0.1f), Vector3(0, 20, 5)));
 }
 
 TEST_F(QueryTest, AnswersComeNearestFirstAndTiesByCreationOrder) {
