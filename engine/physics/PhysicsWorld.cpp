@@ -21,6 +21,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Get() { return App::Current().Service<PhysicsWorld>(); }
 
+void PhysicsWorld::OnFrameBegin() { m_scene->QuietScene(nullptr); }
+
 void PhysicsWorld::OnFixedStep() { m_scene->Step(App::Current().time().fixedDeltaTime); }
 
 void PhysicsWorld::OnFixedStepsDone() {
@@ -29,6 +31,8 @@ void PhysicsWorld::OnFixedStepsDone() {
     float alpha = static_cast<float>((t.time - t.fixedTime) / t.fixedDeltaTime);
     m_scene->Smooth(std::clamp(alpha, 0.0f, 1.0f), t.fixedDeltaTime);
 }
+
+void PhysicsWorld::OnSceneUnloading(Scene& scene) { m_scene->QuietScene(&scene); }
 
 Vector3 PhysicsWorld::gravity() const { return m_scene->gravity(); }
 void PhysicsWorld::gravity(const Vector3& value) { m_scene->gravity(value); }

@@ -16,6 +16,7 @@ class BulletScene;
 class Collider;
 class LayerCollisionMatrix;
 class Rigidbody;
+class Scene;
 
 class PhysicsWorld : public AppService {
 public:
@@ -25,8 +26,11 @@ public:
     // The current App's world, made on first use (it reads assets/config/physics.json).
     static PhysicsWorld& Get();
 
+    void OnFrameBegin() override;
     void OnFixedStep() override;
     void OnFixedStepsDone() override;
+    // Objects of a scene that is going away hear nothing more from physics.
+    void OnSceneUnloading(Scene& scene) override;
 
     Vector3 gravity() const;
     void gravity(const Vector3& value);

@@ -22,6 +22,7 @@ class BulletScene;
 class CharacterController;
 class Collider;
 class Rigidbody;
+class Scene;
 struct BodyProxy;
 struct ColliderProxy;
 
@@ -98,6 +99,8 @@ public:
     void Remove(Rigidbody& body);
     // Delivers at once the exits still waiting for a collider that is going away.
     void FlushExits(Collider& collider);
+    // While a scene unloads, its objects are told nothing (null: every scene hears again).
+    void QuietScene(const Scene* scene) { m_contacts.quietScene = scene; }
 
     void Step(float dt);
     void Smooth(float alpha, float dt);

@@ -18,9 +18,11 @@ std::vector<Ref<GameObject>> Listeners(Collider& collider) {
     return out;
 }
 
-bool Listening(const GameObject* go) { return go && !go->IsDestroyRequested() && go->activeInHierarchy(); }
-
 }  // namespace
+
+bool ContactTracker::Listening(const GameObject* go) const {
+    return go && !go->IsDestroyRequested() && go->activeInHierarchy() && (!quietScene || go->scene() != quietScene);
+}
 
 void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, const Point& point, float impulse,
                            const Vector3& velocityA, const Vector3& velocityB) {
@@ -124,7 +126,7 @@ void ContactTracker::Deliver(std::vector<Event>& events) {
     }
 }
 
-void ContactTracker::DeliverSide(const Event& event, bool sideA) {
+void ContactTracker::DeliverSide(const Event& event, bool sideA) const {
     const Ref<Collider>& selfRef = sideA ? event.pair.a : event.pair.b;
     const Ref<Collider>& otherRef = sideA ? event.pair.b : event.pair.a;
     Collider* self = selfRef.get();

@@ -14,9 +14,13 @@
 namespace eng {
 
 class Collider;
+class GameObject;
+class Scene;
 
 class ContactTracker {
 public:
+    const Scene* quietScene = nullptr;  // a scene being unloaded: its objects hear nothing
+
     struct Point {
         Vector3 point;
         Vector3 normal;  // from b towards a
@@ -54,7 +58,8 @@ private:
     using Key = std::pair<uint64_t, uint64_t>;
 
     void Deliver(std::vector<Event>& events);
-    static void DeliverSide(const Event& event, bool sideA);
+    void DeliverSide(const Event& event, bool sideA) const;
+    bool Listening(const GameObject* go) const;
 
     std::map<Key, Pair> m_pairs;  // ordered by the colliders' creation, so delivery order repeats
     std::vector<Event> m_waiting;  // exits of colliders that left between steps

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/GameHarness.h"
@@ -49,6 +50,32 @@ TEST(PhysicsSceneFile, BodiesCollidersAndSettingsComeFromFiles) {
     // The child's capsule rides on the pile's body.
     EXPECT_EQ(GameObject::Find("Top")->GetComponent<Collider>()->attachedRigidbody(),
               GameObject::Find("Pile")->GetComponent<Rigidbody>());
+}
+
+// Notes every trigger call into a list that outlives the scene.
+class Tally : public Behaviour {
+    PAW_COMPONENT(Tally)
+    static inline std::vector<std::string> heard;
+    void OnTriggerEnter(Collider& other) override { heard.push_back(name() + " enter " + other.name()); }
+    void OnTriggerExit(Collider& other) override { heard.push_back(name() + " exit " + other.name()); }
+};
+
+TEST(PhysicsSceneFile, ObjectsOfAnUnloadingSceneHearNothing) {
+    test::TempAssets assets;
+    assets.Write("scenes/Zone.json", R"({ "objects": [
+      { "name": "Zone", "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4] }, { "type": "Tally" } ] },
+      { "name": "Ball", "components": [ { "type": "SphereCollider" }, { "type": "Rigidbody", "isKinematic": true },
+                                        { "type": "Tally" } ] } ] })");
+    assets.Write("scenes/Empty.json", R"({ "objects": [] })");
+    ComponentRegistry::Register<Tally>();
+    test::GameHarness h({.assetRoot = assets.root()});
+    Tally::heard.clear();
+    h.LoadScene("Zone");
+    h.Step(3);
+    EXPECT_EQ(Tally::heard, (std::vector<std::string>{"Zone enter Ball", "Ball enter Zone"}));
+    h.LoadScene("Empty");
+    h.Step(3);
+    EXPECT_EQ(Tally::heard.size(), 2u);
 }
 
 TEST(PhysicsSceneFile, TheSameSceneStepsTheSameWayEveryRun) {
