@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/scene/App.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

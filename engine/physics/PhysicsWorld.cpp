@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/scene/App.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletScene.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {

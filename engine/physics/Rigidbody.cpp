@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/scene/App.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -22,6 +22,11 @@ void Rigidbody::VisitFields(FieldVisitor& f) {
     f("collisionDetectionMode", collisionDetectionMode);
     f("maxAngularVelocity", maxAngularVelocity);
     f("sleepThreshold", sleepThreshold);
+}
+
+Rigidbody::~Rigidbody() {
+    if (!m_proxy || !App::HasCurrent()) return;
+    if (auto* world = App::Current().FindService<PhysicsWorld>()) world->Remove(*this);
 }
 
 void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(*this); }

@@ -37,6 +37,7 @@ enum class CollisionDetectionMode : int32_t { Discrete = 0, Continuous = 1 };
 
 class Rigidbody : public Behaviour {
     PAW_COMPONENT(Rigidbody)
+    ~Rigidbody() override;
     float mass = 1;
     float drag = 0;            // linear damping per second
     float angularDrag = 0.05f;

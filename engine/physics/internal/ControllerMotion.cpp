@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/BulletScene.h"

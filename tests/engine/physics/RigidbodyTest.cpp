@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "engine/scene/App.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/App.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace eng {
