@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationClipLoader.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioModule.h"
@@ -15,6 +16,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PrefsStore.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
@@ -49,7 +51,9 @@ eng::App& Game() {
         eng::Log::SetEcho(false);
         eng::RegisterRenderComponents();
         eng::RegisterUiComponents();
+        eng::RegisterAnimComponents();
         eng::AudioModule::Register();
+        eng::RegisterPhysicsComponents();
         cat::RegisterGameComponents();
         eng::AppConfig config;
         config.assetRoot = PAWVELLA_ASSET_DIR;
