@@ -8,6 +8,11 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiActions.h"
@@ -83,7 +88,62 @@ void PlayerAniController::OnEnable() { m_entry = StartCoroutine(EnterScreen()); 
 
 void PlayerAniController::Update() {
     if (IsMoveState) return;
-    // Pointer handling needs ray casts against the cat's body and the ground; see ClickPartsAni.
+    const bool pressed = eng::Input::GetMouseButtonDown(0);
+    const bool released = eng::Input::GetMouseButtonUp(0);
+    if (pressed && PlayerPrefsKey::IsMouseOverUGUI()) {
+        isCanClick = false;
+        isClickUI = true;
+        return;
+    }
+    if (released && isClickUI) {
+        isClickUI = false;
+        return;
+    }
+    if (pressed) {
+        eng::RaycastHit hit;
+        if (CastPointer(eng::LayerMask::GetMask({"PlayerAni"}), hit)) isCanClick = true;
+        const eng::Vector3 at = eng::Input::mousePosition();
+        TouchBegin = eng::Vector2{at.x, at.y};
+    }
+    if (released) ReleaseTest();
+}
+
+bool PlayerAniController::CastPointer(int layerMask, eng::RaycastHit& hit) const {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return false;
+    const eng::Ray ray = camera->ScreenPointToRay(eng::Input::mousePosition());
+    return eng::Physics::Raycast(ray, hit, kRayLength, layerMask);
+}
+
+int PlayerAniController::TouchTypeOf(const std::string& partName) {
+    static constexpr std::array<const char*, 4> kParts{"Head", "Belly", "LeftFeet", "RightFeet"};
+    for (size_t i = 0; i < kParts.size(); ++i)
+        if (partName == kParts[i]) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void PlayerAniController::ReleaseTest() {
+    eng::RaycastHit hit;
+    if (isCanClick) {
+        const float dx = eng::Input::mousePosition().x - TouchBegin.x;
+        const bool onCat = CastPointer(eng::LayerMask::GetMask({"PlayerAni"}), hit);
+        if (dx >= -kSwipePixels && dx <= kSwipePixels && onCat) {
+            const int type = hit.collider ? TouchTypeOf(hit.collider->gameObject().name()) : 0;
+            if (type != 0) ClickPartsAni(type);
+        } else if (dx < -kSwipePixels) {
+            ClickPartsAni(5);
+        } else if (dx > kSwipePixels) {
+            ClickPartsAni(6);
+        }
+    } else if (CastPointer(eng::LayerMask::GetMask({"MoveLand"}), hit)) {
+        ClickPoint = hit.point;
+        if (ClickParticle) {
+            ClickParticle->transform().position(eng::Vector3{hit.point.x, hit.point.y + ParticleOffset, hit.point.z});
+            ClickParticle->Play();
+        }
+        MoveComplete.Raise(this, -2);
+    }
+    isCanClick = false;
 }
 
 void PlayerAniController::RequestPlayAction() {

@@ -27,6 +27,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -102,6 +103,8 @@ class PlayerAniController : public eng::Behaviour, public eng::ads::VideoAdShowL
     bool NextStateHasTag(const std::string& tag) const;
     // 1..5 while "action1" … "action5" is the current state, else 0.
     int CurrentActionNumber() const;
+    // 1..4 for the touchable parts "Head", "Belly", "LeftFeet", "RightFeet", else 0.
+    static int TouchTypeOf(const std::string& partName);
     // -1 when this cat type has no sleeping face.
     int SleepBlendShapeIndex() const;
 
@@ -112,6 +115,9 @@ protected:
 
 private:
     bool BigActionNowOrNext() const;
+    // A ray from the main camera through the pointer, kRayLength long, against the layers.
+    bool CastPointer(int layerMask, eng::RaycastHit& hit) const;
+    void ReleaseTest();
     // True when an ad is shown and will start the action when it closes.
     bool ShowAdBeforeAction();
     void SetSleepWeight(float weight);
