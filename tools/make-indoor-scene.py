@@ -138,7 +138,7 @@ def cat():
     voice = {"name": "Voice", "components": [{"type": "AudioSource", "playOnAwake": False, "pitch": 1.2,
                                                "outputAudioMixerGroup": "audio/mixer.json#Child"}]}
     return {"name": "Cat", "tag": "Animal", "layer": "Ignore Raycast",
-            "transform": {"position": [-1, 0, -1.5], "rotation": [0, 30, 0]},
+            "transform": {"position": [-1, 0, 0], "rotation": [0, 30, 0]},
             "components": components, "children": [source("VoiceListen"), voice, source("Sounds"), source("Steps")]}
 
 
@@ -155,14 +155,14 @@ def control(name, kind, anchor, pos, size, extra=None):
     return {"name": name, "layer": "UI", "components": [
         {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
          "anchoredPosition": pos, "sizeDelta": size},
-        {"type": "Image", "color": [1, 1, 1, 0.55]}, c]}
+        c]}
 
 
 def scene():
     objects = [
         {"name": "CameraRig", "components": [{"type": "FollowTarget", "Target": "Cat"}], "children": [
             {"name": "Main Camera", "tag": "MainCamera",
-             "transform": {"position": [0, 2.6, -4.2], "rotation": [24, 0, 0]},
+             "transform": {"position": [0, 2.7, -3.6], "rotation": [28, 0, 0]},
              "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": [0.55, 0.7, 0.85, 1]}]}]},
         {"name": "Sun", "transform": {"rotation": [55, -35, 0]},
          "components": [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.88, 1], "intensity": 0.85,
@@ -179,7 +179,7 @@ def scene():
         {"name": "LandingDust", "active": False, "components": [
             particles(0.5, 0.6, 0.8, 0.15, [0.85, 0.8, 0.7, 0.8], 20), {"type": "HideWhenPlayed"}]},
         {"name": "ClickMark", "components": [particles(0.4, 0.5, 0.6, 0.1, [1, 0.85, 0.3, 1], 16, play_on_awake=False)]},
-        {"name": "CatSpot", "transform": {"position": [-1, 0, -1.5], "rotation": [0, 30, 0]}},
+        {"name": "CatSpot", "transform": {"position": [-1, 0, 0], "rotation": [0, 30, 0]}},
         cat(),
         canvas("Controls", [
             control("Stick", "TouchStickControl", [0, 0], [95, 110], [150, 150]),
