@@ -131,7 +131,7 @@ def cat():
     ]
     if PHYSICS:
         components += [
-            {"type": "Rigidbody", "mass": 1, "constraints": 112, "interpolation": 1},
+            {"type": "Rigidbody", "mass": 1, "constraints": 112},
             {"type": "CapsuleCollider", "center": [0, 0.3, 0], "radius": 0.3, "height": 1.0, "direction": 2},
         ]
     source = lambda n: {"name": n, "components": [{"type": "AudioSource", "playOnAwake": False}]}
