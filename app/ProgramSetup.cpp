@@ -15,6 +15,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "minigames/trail/TrailComponents.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterUiComponents();
     eng::AudioModule::Register();
     cat::RegisterGameComponents();
+    Brooktail::RegisterTrailComponents();
 }
 
 std::string ProgramSetup::AssetRoot() {

@@ -9,6 +9,7 @@
 #include "app/ProgramSetup.h"
 #include "app/RepeatCommand.h"
 #include "app/WindowedRun.h"
+#include "minigames/trail/session/AutoPlayer.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    // Demo mode of the mini-games: a bot plays through the player's input path.
+    bool autoplay = false;
+    cli.add_flag("--autoplay", autoplay, "a bot plays the mini-game (demo and end-to-end test)");
     CLI11_PARSE(cli, argc, argv);
+    if (autoplay) Brooktail::AutoPlayer::Requested = true;
 
     if (*framesOption) options.frames = frames;
     if (*secondsOption) options.seconds = seconds;
