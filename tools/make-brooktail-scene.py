@@ -205,7 +205,7 @@ def scene():
         obj("Path"),
         obj("Actors"),
         obj("Input", [{"type": "InputHandler", "eventCamera": "Main Camera"}]),
-        obj("LeaderCam", [{"type": "VirtualCamera", "output": "Main Camera", "offset": [0, 7.5, -5.5], "damping": 0.45,
+        obj("LeaderCam", [{"type": "VirtualCamera", "output": "Main Camera", "offset": [0, 9.5, -7], "damping": 0.45,
                            "minRadius": 2.5}]),
         obj("Game", [{"type": "GameSessionController", "targetGroupPrefab": "Templates/TargetGroup", "leaderCam": "LeaderCam",
                       "flockPrefab": "Templates/Flock", "inputHandler": "Input", "environmentManager": "Board",
