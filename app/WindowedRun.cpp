@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/ProgramSetup.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 
 #ifdef PAW_HAVE_SDL
 #include "engine/backend/sdl/SdlAudio.h"

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    cli.footer(app::ProgramSetup::EnvironmentHelp());
     // Demo mode of the mini-games: a bot plays through the player's input path.
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "a bot plays the mini-game (demo and end-to-end test)");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -76,7 +76,7 @@ void InputService::touchControlsEnabled(bool enabled) {
 
 // ---- Frame
 
-void InputService::OnFrameBegin() { Sample(App::Current().time().unscaledDeltaTime); }
+void InputService::OnFrameBegin() { Sample(Time::State().unscaledDeltaTime); }
 
 void InputService::OnPause(bool paused) {
     if (paused) ReleaseAll();

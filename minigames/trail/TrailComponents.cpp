@@ -2,7 +2,6 @@
 
 #include "engine/camera/CameraTargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "minigames/trail/environment/EnvironmentChunkBuilder.h"
 #include "minigames/trail/environment/EnvironmentChunkVisualController.h"
@@ -56,12 +55,6 @@ void RegisterTrailComponents() {
     ComponentRegistry::Register<UIManager>();
     ComponentRegistry::Register<CameraController>();
     ComponentRegistry::Register<AutoPlayer>();
-
-    eng::Statics::Register(&ScoreManager::ResetStatics);
-    eng::Statics::Register(&CoinManager::ResetStatics);
-    eng::Statics::Register(&CharacterManager::ResetStatics);
-    eng::Statics::Register(&SoundManager::ResetStatics);
-    eng::Statics::Register(&GameManager::ResetStatics);
 }
 
 }  // namespace Brooktail

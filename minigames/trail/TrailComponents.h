@@ -2,7 +2,7 @@
 
 namespace Brooktail {
 
-// Registers every component of the flock-trail mini-game and the reset of its statics.
+// Registers every component of the flock-trail mini-game (each class registers the reset of its own statics).
 void RegisterTrailComponents();
 
 }  // namespace Brooktail

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioModule.h"
+#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/RenderComponents.h"
@@ -29,6 +30,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     config.seed = m_options.seed;
     config.openStore = m_options.openStore;
     m_app = std::make_unique<App>(config);
+    NullRenderBackend::Install(*m_app);
 }
 
 GameHarness::~GameHarness() {

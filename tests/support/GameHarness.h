@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/App.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 class GameObject;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 #include "minigames/trail/services/CharacterData.h"
 
@@ -27,6 +28,7 @@ class CharacterManager : public eng::Behaviour {
     CharacterData* CurrentCharacter() const;
 
     static void ResetStatics();
+    static inline eng::StaticsRegistration s_statics{&CharacterManager::ResetStatics};  // every new App calls it
 
 protected:
     void Awake() override;

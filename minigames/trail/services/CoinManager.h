@@ -3,6 +3,7 @@
 // missing). Every change is written at once; the balance never goes below zero. A single
 // instance that survives scene loads.
 #include "engine/core/Event.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 
 namespace Brooktail {
@@ -25,6 +26,7 @@ class CoinManager : public eng::Behaviour {
     void RemoveCoins(int amount);
 
     static void ResetStatics();
+    static inline eng::StaticsRegistration s_statics{&CoinManager::ResetStatics};  // every new App calls it
 
 protected:
     void Awake() override;

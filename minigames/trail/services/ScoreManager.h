@@ -2,6 +2,7 @@
 // The score of one game and the stored best score "HIGHSCORE". A single instance that
 // survives scene loads; a later copy removes itself at once.
 #include "engine/core/Event.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 
 namespace Brooktail {
@@ -23,6 +24,7 @@ class ScoreManager : public eng::Behaviour {
     void AddScore(int amount);
 
     static void ResetStatics();
+    static inline eng::StaticsRegistration s_statics{&ScoreManager::ResetStatics};  // every new App calls it
 
 protected:
     void Awake() override;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 
 namespace Brooktail {
@@ -38,6 +39,7 @@ class SoundManager : public eng::Behaviour {
         if (Instance) Instance->PlaySound(clipName);
     }
     static void ResetStatics() { Instance = nullptr; }
+    static inline eng::StaticsRegistration s_statics{&SoundManager::ResetStatics};  // every new App calls it
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 // The mini-game's state and its flow: prepare, play, game over, restart by reloading the scene
 // (the reloaded manager then starts by itself 0.05 s later), and a new character.
 #include "engine/core/Event.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "minigames/trail/session/GameState.h"
@@ -39,6 +40,7 @@ class GameManager : public eng::Behaviour {
     void ShowPlayer();
 
     static void ResetStatics();
+    static inline eng::StaticsRegistration s_statics{&GameManager::ResetStatics};  // every new App calls it
 
 protected:
     void Awake() override;
