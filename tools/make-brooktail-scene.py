@@ -188,7 +188,7 @@ def scene():
         obj("Environment", [{"type": "SceneRenderSettings", "ambientLight": [0.5, 0.52, 0.55, 1]}]),
         obj("EventSystem", [{"type": "EventSystem"}]),
         shape("Meadow", CUBE, "Meadow", (0, -0.2, 0), (4000, 0.1, 4000)),
-        obj("Services", [{"type": "ScoreManager"}, {"type": "CoinManager"},
+        obj("Services", [{"type": "ScoreManager"}, {"type": "CoinManager"}, {"type": "AdDisplayer"},
                          {"type": "CharacterManager", "characters": ["Templates/Sheepdog"]},
                          {"type": "AudioSource", "playOnAwake": False},
                          {"type": "SoundManager", "jump": "sounds/trail/jump.wav", "zippy": "sounds/trail/zippy.wav",

@@ -141,4 +141,5 @@ BENCHMARK(Route_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Pocket_Remembering)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Pocket_Plain)->Unit(benchmark::kMicrosecond);
 
+
 BENCHMARK_MAIN();

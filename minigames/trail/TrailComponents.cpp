@@ -3,6 +3,7 @@
 #include "engine/camera/CameraTargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "minigames/trail/ads/AdDisplayer.h"
 #include "minigames/trail/environment/EnvironmentChunkBuilder.h"
 #include "minigames/trail/environment/EnvironmentChunkVisualController.h"
 #include "minigames/trail/environment/EnvironmentManager.h"
@@ -55,6 +56,7 @@ void RegisterTrailComponents() {
     ComponentRegistry::Register<UIManager>();
     ComponentRegistry::Register<CameraController>();
     ComponentRegistry::Register<AutoPlayer>();
+    ComponentRegistry::Register<AdDisplayer>();
 }
 
 }  // namespace Brooktail

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/ads/MobileAdsManager.h"
+#include "minigames/trail/ads/AdDisplayer.h"
 #include "minigames/trail/services/CharacterManager.h"
 #include "minigames/trail/services/CoinManager.h"
 #include "minigames/trail/services/ScoreManager.h"
@@ -94,6 +95,7 @@ void UIManager::GoHome() {
     destroy(SoundManager::Instance.get());
     destroy(CoinManager::Instance.get());
     destroy(CharacterManager::Instance.get());
+    destroy(AdDisplayer::Instance.get());
     if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->HideBannerAds();
     eng::SceneManager::LoadScene(kHomeScene);
 }
