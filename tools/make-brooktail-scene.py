@@ -6,6 +6,7 @@ leader, sheep followers, a coin, a step puff and the trail line. Run from the re
 """
 import json
 import os
+import random
 
 CUBE, SPHERE, CAPSULE, CYLINDER, CONE = 0, 1, 2, 3, 6
 MATERIALS = {
@@ -46,12 +47,51 @@ def obj(name, components=None, children=None, position=(0, 0, 0), rotation=(0, 0
     return node
 
 
-def chunk(name, size, grass):
+def scenery_tree(rng, index, x, z):
+    s = rng.uniform(0.8, 1.25)
+    if rng.random() < 0.5:
+        return obj("SceneryTree%d" % index, position=(x, 0, z), children=[
+            shape("Trunk", CYLINDER, "Trunk", (0, 0.45 * s, 0), (0.22 * s, 0.45 * s, 0.22 * s)),
+            shape("Crown", CONE, "Leaves", (0, 1.25 * s, 0), (1.5 * s, 1.4 * s, 1.5 * s)),
+            shape("Top", CONE, "LeavesLight", (0, 1.85 * s, 0), (1.0 * s, 0.9 * s, 1.0 * s))])
+    return obj("SceneryTree%d" % index, position=(x, 0, z), children=[
+        shape("Trunk", CYLINDER, "Trunk", (0, 0.4 * s, 0), (0.25 * s, 0.4 * s, 0.25 * s)),
+        shape("Crown", SPHERE, "LeavesLight", (0, 1.2 * s, 0), (1.6 * s, 1.3 * s, 1.6 * s))])
+
+
+def side_scenery(rng, side, length, width, skip):
+    """Trees in a band just outside one long side of a chunk, in local cell coordinates.
+
+    side is "left"/"right" (a vertical chunk's long sides) or "bottom"/"top" (a horizontal one's);
+    skip is the range along the side where the neighbouring chunk joins, left bare.
+    """
+    nodes = []
+    along = -0.5 + rng.uniform(0.3, 1.2)
+    while along < length - 0.8:
+        if not (skip and skip[0] - 1.5 <= along <= skip[1] + 0.5):
+            out = rng.uniform(1.4, 3.2)
+            across = {"left": -0.5 - out, "bottom": -0.5 - out, "right": width - 0.5 + out, "top": width - 0.5 + out}[side]
+            x, z = (across, along) if side in ("left", "right") else (along, across)
+            nodes.append(scenery_tree(rng, len(nodes), x, z))
+        along += rng.uniform(1.6, 2.8)
+    return nodes
+
+
+def chunk(name, size, grass, skip=None):
+    """A chunk template: its grass and the scenery along its long sides (none where the previous
+    chunk joins it: `skip` maps a side to the range it leaves bare)."""
     w, l = size
+    rng = random.Random(name)
+    vertical = l > w
+    sides = ("left", "right") if vertical else ("bottom", "top")
+    scenery = []
+    for side in sides:
+        scenery += side_scenery(rng, side, max(w, l), min(w, l), (skip or {}).get(side))
     return obj(name, [{"type": "EnvironmentChunkVisualController", "unitConverter": "Board",
                        "trees": ["Templates/Tree", "Templates/TreeRound"], "fences": ["Templates/Fence"],
                        "hayStacks": ["Templates/HayStack"], "bushes": ["Templates/Bush", "Templates/BushSmall"]}],
-               [shape("Grass", CUBE, grass, ((w - 1) / 2, -0.06, (l - 1) / 2), (w, 0.12, l))])
+               [shape("Grass", CUBE, grass, ((w - 1) / 2, -0.06, (l - 1) / 2), (w, 0.12, l)),
+                obj("Scenery", children=scenery)])
 
 
 def tree():
@@ -165,6 +205,10 @@ def canvas():
 def scene():
     templates = obj("Templates", children=[
         chunk("ChunkVerticalA", (6, 36), "Grass"), chunk("ChunkVerticalB", (6, 36), "GrassDark"),
+        chunk("ChunkFromLeft", (6, 36), "Grass", {"left": (0, 6)}),
+        chunk("ChunkFromRight", (6, 36), "GrassDark", {"right": (0, 6)}),
+        chunk("ChunkToLeft", (36, 6), "Grass", {"bottom": (30, 36)}),
+        chunk("ChunkToRight", (36, 6), "GrassDark", {"bottom": (0, 6)}),
         chunk("ChunkHorizontalA", (36, 6), "Grass"), chunk("ChunkHorizontalB", (36, 6), "GrassDark"),
         tree(), round_tree(), fence(), hay(), bush("Bush", 1.0), bush("BushSmall", 0.75),
         dog(), sheep(),
@@ -198,14 +242,15 @@ def scene():
             [obj("Music", [{"type": "AudioSource", "playOnAwake": False, "volume": 0.35}])]),
         obj("Board", [{"type": "EnvironmentUnitToRealWorldConverter"},
                       {"type": "EnvironmentChunkBuilder", "unitConverter": "Board", "container": "Path",
-                       "verticalChunkPrefabs": verticals, "fromLeftChunkPrefabs": verticals, "fromRightChunkPrefabs": verticals,
-                       "toLeftChunkPrefabs": horizontals, "toRightChunkPrefabs": horizontals,
+                       "verticalChunkPrefabs": verticals, "fromLeftChunkPrefabs": ["Templates/ChunkFromLeft"],
+                       "fromRightChunkPrefabs": ["Templates/ChunkFromRight"],
+                       "toLeftChunkPrefabs": ["Templates/ChunkToLeft"], "toRightChunkPrefabs": ["Templates/ChunkToRight"],
                        "horizontalChunkPrefabs": horizontals},
                       {"type": "EnvironmentManager", "chunkBuilder": "Board", "unitConverter": "Board"}]),
         obj("Path"),
         obj("Actors"),
         obj("Input", [{"type": "InputHandler", "eventCamera": "Main Camera"}]),
-        obj("LeaderCam", [{"type": "VirtualCamera", "output": "Main Camera", "offset": [0, 9.5, -7], "damping": 0.45,
+        obj("LeaderCam", [{"type": "VirtualCamera", "output": "Main Camera", "offset": [0, 12, -8], "damping": 0.45,
                            "minRadius": 2.5}]),
         obj("Game", [{"type": "GameSessionController", "targetGroupPrefab": "Templates/TargetGroup", "leaderCam": "LeaderCam",
                       "flockPrefab": "Templates/Flock", "inputHandler": "Input", "environmentManager": "Board",
