@@ -137,7 +137,8 @@ def sheep():
         shape("LegFR", CYLINDER, "SheepFace", (0.13, 0.08, 0.16), (0.07, 0.09, 0.07)),
         shape("LegBL", CYLINDER, "SheepFace", (-0.13, 0.08, -0.16), (0.07, 0.09, 0.07)),
         shape("LegBR", CYLINDER, "SheepFace", (0.13, 0.08, -0.16), (0.07, 0.09, 0.07))])
-    return obj("Follower", [{"type": "FollowerController"}], [body], tag="Follower")
+    return obj("Follower", [{"type": "Animator", "controller": "animators/TrailAnimal.json"},
+                            {"type": "FollowerController", "animator": "Templates/Follower"}], [body], tag="Follower")
 
 
 def dog():
@@ -154,7 +155,8 @@ def dog():
         shape("LegFR", CYLINDER, "DogWhite", (0.09, 0.09, 0.14), (0.07, 0.1, 0.07)),
         shape("LegBL", CYLINDER, "DogFur", (-0.09, 0.09, -0.14), (0.07, 0.1, 0.07)),
         shape("LegBR", CYLINDER, "DogFur", (0.09, 0.09, -0.14), (0.07, 0.1, 0.07))])
-    return obj("Leader", [{"type": "LeaderController", "stepEffectPrefab": "Templates/StepEffect",
+    return obj("Leader", [{"type": "Animator", "controller": "animators/TrailAnimal.json"},
+                          {"type": "LeaderController", "animator": "Templates/Leader", "stepEffectPrefab": "Templates/StepEffect",
                            "CoinPrefab": "Templates/Coin", "jumpLineController": "Templates/JumpLine"}], [body])
 
 

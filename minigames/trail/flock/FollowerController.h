@@ -1,5 +1,6 @@
 #pragma once
 // One animal of the flock (tag "Follower"): placed on a cell, hops to the next one, or dies.
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "minigames/trail/environment/Cell.h"
 #include "minigames/trail/environment/EnvironmentManager.h"
@@ -9,6 +10,7 @@ namespace Brooktail {
 class FollowerController : public eng::Behaviour {
     PAW_COMPONENT(FollowerController)
 
+    eng::Ref<eng::Animator> animator;
     float jumpStepTime = 0.1666667f;
     eng::Ref<EnvironmentManager> envManager;
     Cell crrPosition;
@@ -24,8 +26,7 @@ class FollowerController : public eng::Behaviour {
     void ActiveOutOfPathAnimation();
 
 private:
-    eng::Co CRJump(Cell target);
-    eng::Co CRFall();
+    Cell hopTarget;
 };
 
 }  // namespace Brooktail

@@ -4,12 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/anim/Tween.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "minigames/trail/environment/EnvironmentUnitToRealWorldConverter.h"
-#include "minigames/trail/flock/HopPose.h"
 #include "minigames/trail/flock/JumpRoutePlanner.h"
 #include "minigames/trail/services/ScoreManager.h"
 #include "minigames/trail/services/SoundManager.h"
@@ -22,6 +21,7 @@ void LeaderController::VisitFields(eng::FieldVisitor& f) {
     f("stepEffectPrefab", stepEffectPrefab);
     f("CoinPrefab", CoinPrefab);
     f("jumpLineController", jumpLineController);
+    f("animator", animator);
     f("jumpStepTime", jumpStepTime);
     f("delayBetweenJump", delayBetweenJump);
     f("isMoving", isMoving);
@@ -111,22 +111,15 @@ eng::Co LeaderController::CRHop(Cell target) {
         if (auto* effect = eng::Instantiate(*stepEffectPrefab, transform().position(), eng::Quaternion::identity()))
             effect->SetActive(true);
     SoundManager::Play("jump");
-    eng::Vector3 start = transform().localPosition();
+    if (animator) animator->SetTrigger("Jump");
     eng::Vector3 end = EnvironmentUnitToRealWorldConverter::ConvertBoardToRealWorldPos(target);
-    eng::Vector3 travel = end - start;
+    eng::Vector3 travel = end - transform().localPosition();
     if (travel.sqrMagnitude() > 0) transform().localRotation(eng::Quaternion::LookRotation(travel));
-    float t = 0;
-    while (t < jumpStepTime) {
-        float k = std::min(1.0f, t / jumpStepTime);
-        transform().localPosition(start + travel * k);
-        HopPose::Apply(transform(), k);
-        co_await eng::Wait::NextFrame();
-        t += eng::Time::deltaTime();
-    }
+    eng::Tween hop = eng::Tween::LocalMove(transform(), end, jumpStepTime).SetEase(eng::Ease::Linear);
+    co_await eng::Wait::Until([hop] { return !hop.IsActive(); });
     lastJumpCeil = currentCeil;
     currentCeil = target;
     transform().localPosition(end);
-    HopPose::Apply(transform(), 1);
 }
 
 }  // namespace Brooktail

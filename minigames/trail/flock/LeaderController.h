@@ -3,6 +3,7 @@
 // a coin, and remembers which of the route's cells the flock has reached.
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "minigames/trail/environment/Cell.h"
@@ -21,6 +22,7 @@ class LeaderController : public eng::Behaviour {
     eng::Ref<eng::GameObject> stepEffectPrefab;
     eng::Ref<eng::GameObject> CoinPrefab;
     eng::Ref<JumpLineController> jumpLineController;
+    eng::Ref<eng::Animator> animator;
     float jumpStepTime = 0.1666667f;
     float delayBetweenJump = 0.05f;
     Cell lastJumpCeil;

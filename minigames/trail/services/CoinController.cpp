@@ -1,8 +1,5 @@
 #include "minigames/trail/services/CoinController.h"
 
-#include <algorithm>
-
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "minigames/trail/services/CoinManager.h"
@@ -10,25 +7,17 @@
 
 namespace Brooktail {
 
-void CoinController::Start() { StartCoroutine(CRBounce()); }
+void CoinController::Start() { Bounce(0.5f); }
 
 void CoinController::Update() { transform().Rotate(eng::Vector3{0, 2, 0}, eng::Transform::Space::World); }
 
-eng::Co CoinController::CRBounce() {
-    auto move = [this](float rise, float seconds) -> eng::Co {
-        eng::Vector3 from = transform().localPosition();
-        float t = 0;
-        while (t < seconds && !stop) {
-            co_await eng::Wait::NextFrame();
-            t += eng::Time::deltaTime();
-            transform().localPosition(from + eng::Vector3{0, rise * std::min(1.0f, t / seconds), 0});
-        }
-    };
-    while (!stop) {
-        co_await move(0.5f, 0.5f);
-        if (stop) break;
-        co_await move(-0.5f, 0.5f);
-    }
+// Up 0.5 in 0.5 s, then down again, each leg from where the coin stands, until stopped.
+void CoinController::Bounce(float rise) {
+    if (stop) return;
+    bounce = eng::Tween::LocalMove(transform(), {0, rise, 0}, 0.5f)
+                 .SetRelative()
+                 .SetEase(eng::Ease::Linear)
+                 .OnComplete([this, rise] { Bounce(-rise); });
 }
 
 void CoinController::OnTriggerEnter(eng::Collider& other) { TryCollect(other.gameObject()); }
@@ -38,28 +27,25 @@ bool CoinController::TryCollect(const eng::GameObject& other) {
     collected = true;
     if (CoinManager::Instance) CoinManager::Instance->AddCoins(1);
     SoundManager::Play("coin");
-    StartCoroutine(CRFlyUp(true));
+    FlyUp();
     return true;
 }
 
 void CoinController::GoUp() {
     if (collected) return;
     collected = true;
-    StartCoroutine(CRFlyUp(false));
+    FlyUp();
 }
 
-eng::Co CoinController::CRFlyUp(bool) {
+// Rises 10 units in 0.5 s, then is put aside under the coin manager.
+void CoinController::FlyUp() {
     stop = true;
-    eng::Vector3 from = transform().localPosition();
-    float t = 0;
-    while (t < 0.5f) {
-        co_await eng::Wait::NextFrame();
-        t += eng::Time::deltaTime();
-        transform().localPosition(from + eng::Vector3{0, 10 * std::min(1.0f, t / 0.5f), 0});
-    }
-    transform().position(eng::Vector3::zero());
-    if (CoinManager::Instance) transform().SetParent(&CoinManager::Instance->transform());
-    gameObject().SetActive(false);
+    bounce.Kill();
+    eng::Tween::LocalMove(transform(), {0, 10, 0}, 0.5f).SetRelative().SetEase(eng::Ease::Linear).OnComplete([this] {
+        gameObject().SetActive(false);
+        transform().position(eng::Vector3::zero());
+        if (CoinManager::Instance) transform().SetParent(&CoinManager::Instance->transform());
+    });
 }
 
 }  // namespace Brooktail

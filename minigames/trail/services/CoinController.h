@@ -1,6 +1,7 @@
 #pragma once
 // A coin on the path: it bobs and spins until a follower (tag "Follower") touches it, then
 // pays one coin, plays "coin" and flies up out of sight.
+#include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -23,9 +24,10 @@ protected:
     void Update() override;
 
 private:
-    eng::Co CRBounce();
-    eng::Co CRFlyUp(bool reward);
+    void Bounce(float rise);
+    void FlyUp();
     bool collected = false;
+    eng::Tween bounce;
 };
 
 }  // namespace Brooktail
