@@ -138,7 +138,7 @@ def sheep():
         shape("LegBL", CYLINDER, "SheepFace", (-0.13, 0.08, -0.16), (0.07, 0.09, 0.07)),
         shape("LegBR", CYLINDER, "SheepFace", (0.13, 0.08, -0.16), (0.07, 0.09, 0.07))])
     return obj("Follower", [{"type": "Animator", "controller": "animators/TrailAnimal.json"},
-                            {"type": "FollowerController", "animator": "Templates/Follower"}], [body], tag="Follower")
+                            {"type": "FollowerController", "animator": "Services/Characters/Sheepdog/Follower"}], [body], tag="Follower")
 
 
 def dog():
@@ -156,8 +156,8 @@ def dog():
         shape("LegBL", CYLINDER, "DogFur", (-0.09, 0.09, -0.14), (0.07, 0.1, 0.07)),
         shape("LegBR", CYLINDER, "DogFur", (0.09, 0.09, -0.14), (0.07, 0.1, 0.07))])
     return obj("Leader", [{"type": "Animator", "controller": "animators/TrailAnimal.json"},
-                          {"type": "LeaderController", "animator": "Templates/Leader", "stepEffectPrefab": "Templates/StepEffect",
-                           "CoinPrefab": "Templates/Coin", "jumpLineController": "Templates/JumpLine"}], [body])
+                          {"type": "LeaderController", "animator": "Services/Characters/Sheepdog/Leader", "stepEffectPrefab": "Services/Characters/Sheepdog/StepEffect",
+                           "CoinPrefab": "Services/Characters/Sheepdog/Coin", "jumpLineController": "Services/Characters/Sheepdog/JumpLine"}], [body])
 
 
 def ui_rect(anchor_min, anchor_max, pivot, pos, size):
@@ -204,6 +204,21 @@ def canvas():
                [hud, play, over], layer="UI")
 
 
+def characters():
+    """The characters live with the services, which outlive scene reloads, so every template a
+    character's leader and followers use is kept inside the character itself."""
+    return obj("Characters", active=False, children=[
+        obj("Sheepdog", [{"type": "CharacterData", "Leader": "Services/Characters/Sheepdog/Leader", "Follower": "Services/Characters/Sheepdog/Follower"}], [
+            dog(), sheep(),
+            obj("Coin", [{"type": "CoinController"}], [shape("Face", CYLINDER, "Gold", (0, 0.45, 0), (0.42, 0.05, 0.42), (90, 0, 0))]),
+            obj("StepEffect", [{"type": "AutoDestroySelf", "destroyTime": 0.4}],
+                [shape("Puff", SPHERE, "Puff", (0, 0.05, 0), (0.5, 0.08, 0.5))]),
+            obj("JumpLine", [{"type": "JumpLineController", "lineRenderer": "Services/Characters/Sheepdog/JumpLine", "fadeOutDuration": 1.5},
+                                     {"type": "LineRenderer", "startWidth": 0.16, "endWidth": 0.16,
+                                      "startColor": [1, 0.95, 0.45, 0.95], "endColor": [1, 0.6, 0.2, 0.95]}]),
+        ])])
+
+
 def scene():
     templates = obj("Templates", children=[
         chunk("ChunkVerticalA", (6, 36), "Grass"), chunk("ChunkVerticalB", (6, 36), "GrassDark"),
@@ -213,16 +228,8 @@ def scene():
         chunk("ChunkToRight", (36, 6), "GrassDark", {"bottom": (0, 6)}),
         chunk("ChunkHorizontalA", (36, 6), "Grass"), chunk("ChunkHorizontalB", (36, 6), "GrassDark"),
         tree(), round_tree(), fence(), hay(), bush("Bush", 1.0), bush("BushSmall", 0.75),
-        dog(), sheep(),
         obj("Flock", [{"type": "FlockController"}]),
-        obj("Coin", [{"type": "CoinController"}], [shape("Face", CYLINDER, "Gold", (0, 0.45, 0), (0.42, 0.05, 0.42), (90, 0, 0))]),
-        obj("StepEffect", [{"type": "AutoDestroySelf", "destroyTime": 0.4}],
-            [shape("Puff", SPHERE, "Puff", (0, 0.05, 0), (0.5, 0.08, 0.5))]),
-        obj("JumpLine", [{"type": "JumpLineController", "lineRenderer": "Templates/JumpLine", "fadeOutDuration": 1.5},
-                         {"type": "LineRenderer", "startWidth": 0.16, "endWidth": 0.16,
-                          "startColor": [1, 0.95, 0.45, 0.95], "endColor": [1, 0.6, 0.2, 0.95]}]),
         obj("TargetGroup", [{"type": "CameraTargetGroup"}]),
-        obj("Sheepdog", [{"type": "CharacterData", "Leader": "Templates/Leader", "Follower": "Templates/Follower"}]),
     ], active=False)
     verticals = ["Templates/ChunkVerticalA", "Templates/ChunkVerticalB"]
     horizontals = ["Templates/ChunkHorizontalA", "Templates/ChunkHorizontalB"]
@@ -235,13 +242,13 @@ def scene():
         obj("EventSystem", [{"type": "EventSystem"}]),
         shape("Meadow", CUBE, "Meadow", (0, -0.2, 0), (4000, 0.1, 4000)),
         obj("Services", [{"type": "ScoreManager"}, {"type": "CoinManager"}, {"type": "AdDisplayer"},
-                         {"type": "CharacterManager", "characters": ["Templates/Sheepdog"]},
+                         {"type": "CharacterManager", "characters": ["Services/Characters/Sheepdog"]},
                          {"type": "AudioSource", "playOnAwake": False},
                          {"type": "SoundManager", "jump": "sounds/trail/jump.wav", "zippy": "sounds/trail/zippy.wav",
                           "coin": "sounds/trail/coin.wav", "gameOver": "sounds/trail/gameOver.wav",
                           "background": "sounds/trail/background.wav", "effectsSource": "Services",
                           "musicSource": "Services/Music"}],
-            [obj("Music", [{"type": "AudioSource", "playOnAwake": False, "volume": 0.35}])]),
+            [obj("Music", [{"type": "AudioSource", "playOnAwake": False, "volume": 0.35}]), characters()]),
         obj("Board", [{"type": "EnvironmentUnitToRealWorldConverter"},
                       {"type": "EnvironmentChunkBuilder", "unitConverter": "Board", "container": "Path",
                        "verticalChunkPrefabs": verticals, "fromLeftChunkPrefabs": ["Templates/ChunkFromLeft"],

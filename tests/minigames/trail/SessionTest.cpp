@@ -175,3 +175,25 @@ TEST_F(TrailSessionTest, AWrongStepCostsTheHeadAndTheLastOneEndsTheGame) {
 
 }  // namespace
 }  // namespace Brooktail::test
+
+namespace Brooktail::test {
+namespace {
+
+TEST_F(TrailSessionTest, ARestartReloadsTheSceneAndStartsTheNextGameByItselfWithTheSameCharacter) {
+    StartAndWaitForTheFlocksTurn();
+    game->GameOver();
+    game->RestartGame(0.2f);
+    h.RunFor(0.25f);
+    ASSERT_TRUE(h.RunUntil([] { return GameManager::Instance && GameManager::Instance->State() == GameState::Playing; }, 2))
+        << "the reloaded game starts without the play button";
+    auto* reloaded = dynamic_cast<GameSessionController*>(GameManager::Instance->gameSession.get());
+    ASSERT_NE(reloaded, nullptr);
+    ASSERT_NE(reloaded->Leader(), nullptr) << "the character's templates outlive the reload";
+    ASSERT_NE(reloaded->Flock(), nullptr);
+    EXPECT_EQ(reloaded->Flock()->FollowerCount(), 4);
+    EXPECT_TRUE(h.RunUntil([&] { return reloaded->Flock()->allowToMove; }, 20)) << "the first turn is played";
+    EXPECT_NE(reloaded->Leader()->CurrentLine(), nullptr) << "with its trail line";
+}
+
+}  // namespace
+}  // namespace Brooktail::test
