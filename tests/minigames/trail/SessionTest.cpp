@@ -3,12 +3,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiComponents.h"
 #include "minigames/trail/TrailComponents.h"
+#include "minigames/trail/services/CharacterManager.h"
 #include "minigames/trail/services/CoinController.h"
 #include "minigames/trail/services/CoinManager.h"
 #include "minigames/trail/services/ScoreManager.h"
+#include "minigames/trail/services/SoundManager.h"
 #include "minigames/trail/session/Difficulty.h"
 #include "minigames/trail/session/GameManager.h"
 #include "minigames/trail/session/GameSessionController.h"
+#include "minigames/trail/session/UIManager.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -173,12 +176,6 @@ TEST_F(TrailSessionTest, AWrongStepCostsTheHeadAndTheLastOneEndsTheGame) {
     EXPECT_EQ(GameManager::GameCount(), gamesBefore + 1);
 }
 
-}  // namespace
-}  // namespace Brooktail::test
-
-namespace Brooktail::test {
-namespace {
-
 TEST_F(TrailSessionTest, ARestartReloadsTheSceneAndStartsTheNextGameByItselfWithTheSameCharacter) {
     StartAndWaitForTheFlocksTurn();
     game->GameOver();
@@ -193,6 +190,31 @@ TEST_F(TrailSessionTest, ARestartReloadsTheSceneAndStartsTheNextGameByItselfWith
     EXPECT_EQ(reloaded->Flock()->FollowerCount(), 4);
     EXPECT_TRUE(h.RunUntil([&] { return reloaded->Flock()->allowToMove; }, 20)) << "the first turn is played";
     EXPECT_NE(reloaded->Leader()->CurrentLine(), nullptr) << "with its trail line";
+}
+
+}  // namespace
+}  // namespace Brooktail::test
+
+namespace Brooktail::test {
+namespace {
+
+TEST_F(TrailSessionTest, TheGameOverPanelComesASecondAfterTheEndAndHomeLeavesForTheCatGame) {
+    auto* ui = eng::GameObject::Find("Canvas")->GetComponent<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    StartAndWaitForTheFlocksTurn();
+    game->GameOver();
+    h.RunFor(0.9f);
+    EXPECT_FALSE(ui->gameOverUI->activeSelf());
+    h.RunFor(0.2f);
+    EXPECT_TRUE(ui->gameOverUI->activeSelf());
+    ASSERT_NE(ScoreManager::Instance, nullptr);
+    ui->homeButton->onClick.Raise();
+    h.Step(2);
+    EXPECT_EQ(h.activeSceneName(), "MainScene");
+    EXPECT_EQ(ScoreManager::Instance, nullptr) << "the mini-game's long-lived services are gone";
+    EXPECT_EQ(CoinManager::Instance, nullptr);
+    EXPECT_EQ(CharacterManager::Instance, nullptr);
+    EXPECT_EQ(SoundManager::Instance, nullptr);
 }
 
 }  // namespace
