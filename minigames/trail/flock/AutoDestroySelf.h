@@ -11,7 +11,7 @@ class AutoDestroySelf : public eng::Behaviour {
     void VisitFields(eng::FieldVisitor& f) override { f("destroyTime", destroyTime); }
 
 protected:
-    void Start() override { eng::Object::Destroy(&gameObject(), destroyTime); }
+    void Awake() override { eng::Object::Destroy(&gameObject(), destroyTime); }
 };
 
 }  // namespace Brooktail

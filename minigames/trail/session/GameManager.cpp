@@ -61,8 +61,7 @@ void GameManager::OnDestroy() {
 void GameManager::Start() {
     eng::Application::targetFrameRate(targetFrameRate);
     if (ScoreManager::Instance) ScoreManager::Instance->Reset();
-    gameState = GameState::Prepare;
-    GameStateChanged.Raise(GameState::Prepare, GameState::Prepare);
+    State(GameState::Prepare);
     if (isRestart) {
         isRestart = false;
         StartGame();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
@@ -46,6 +48,22 @@ TEST(Difficulty, GrowsEveryFourTurnsUpToItsCapsAndStaysStored) {
     PlayerPrefs::SetInt("MaxStepCount", 3);
     EXPECT_FALSE(Difficulty::AfterTurn(4, s)) << "no turns per step: never harder";
     EXPECT_EQ(PlayerPrefs::GetInt("MaxStepCount"), 3);
+}
+
+TEST(LeaderTurn, TheHopCountIsDrawnBetweenTheBoundsWhicheverIsLarger) {
+    eng::test::GameHarness h;
+    auto* leader = eng::GameObject::Create("Leader")->AddComponent<LeaderController>();
+    struct Case {
+        int min, max;
+        std::set<int> allowed;
+    } cases[] = {{3, 5, {3, 4}}, {2, 2, {2}}, {4, 3, {3}}, {18, 15, {15, 16, 17}}};
+    for (const Case& c : cases) {
+        leader->minStepCount = c.min;
+        leader->maxStepCount = c.max;
+        std::set<int> seen;
+        for (int k = 0; k < 200; ++k) seen.insert(leader->DrawStepCount());
+        EXPECT_EQ(seen, c.allowed) << c.min << ".." << c.max;
+    }
 }
 
 TEST(ScoreAndCoins, HighScoreNeedsToBeBeatenAndCoinsNeverGoBelowZero) {
