@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RunSettings.h"
 #include "engine/scene/Ref.h"
 
 namespace eng {
@@ -25,6 +26,8 @@ struct RunOptions {
     bool dump = false;
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    RunSettings world;    // ad script, local date, build settings
+    std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
 };
 
 class HeadlessRun {
