@@ -1,5 +1,9 @@
 #include "minigames/trail/ads/AdDisplayer.h"
 
+#include <memory>
+
+#include "engine/ads/VideoAds.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/ads/MobileAdsManager.h"
 #include "minigames/trail/session/GameManager.h"
@@ -14,11 +18,15 @@ void AdDisplayer::VisitFields(eng::FieldVisitor& f) {
     f("showInterstitialDelay", showInterstitialDelay);
     f("watchAdToEarnCoins", watchAdToEarnCoins);
     f("rewardedCoins", rewardedCoins);
+    f("LumoAdsLose", LumoAdsLose);
+    f("LumoAdsCoin", LumoAdsCoin);
 }
 
 void AdDisplayer::ResetStatics() {
     Instance = nullptr;
     gameCount = 0;
+    CompleteRewardedAdToRecoverLostGame.Clear();
+    CompleteRewardedAdToEarnCoins.Clear();
 }
 
 void AdDisplayer::Awake() {
@@ -58,7 +66,60 @@ void AdDisplayer::OnGameStateChanged(GameState state) {
 eng::Co AdDisplayer::CRShowInterstitial() {
     co_await eng::Wait::Seconds(showInterstitialDelay);
     // An empty scene name asks the manager for the ad alone.
-    if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->ShowInterstitialAds("");
+    if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->ShowInterstitial();
+}
+
+void AdDisplayer::ShowRewardedAdToRecoverLostGame() { ShowRewarded(CompleteRewardedAdToRecoverLostGame, LumoAdsLose); }
+
+void AdDisplayer::ShowRewardedAdToEarnCoins() { ShowRewarded(CompleteRewardedAdToEarnCoins, LumoAdsCoin); }
+
+void AdDisplayer::ShowRewarded(eng::Event<>& completed, bool& videoFlag) {
+    cat::MobileAdsManager* ads = cat::MobileAdsManager::Instance.get();
+    if (!ads || !ads->IsCanShowReward()) return;
+    if (ads->IsRewardedAdReady()) {
+        // The continuation unsubscribes itself first, then hands the reward on.
+        auto token = std::make_shared<eng::EventToken>(0);
+        eng::Event<>* event = &completed;
+        *token = ads->RewardAdClosed.Subscribe([token, event] {
+            if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->RewardAdClosed.Unsubscribe(*token);
+            event->Raise();
+        });
+        ads->ShowRewardedAd();
+        return;
+    }
+    if (ads->IsRewardedVideoReady()) {
+        videoFlag = true;
+        eng::ads::VideoAds::Show(kRewardedPlacement, this);
+    }
+}
+
+void AdDisplayer::OnLumoAdsShowFailure(const std::string& placementId, eng::ads::VideoAdShowError error,
+                                       const std::string& message) {
+    eng::Log::Info(std::string("OnLumoAdsShowFailure: [") + eng::ads::NameOf(error) + "]: " + message);
+    FinishVideo(placementId);
+}
+
+void AdDisplayer::OnLumoAdsShowStart(const std::string& placementId) {
+    eng::Log::Info("OnLumoAdsShowStart: " + placementId);
+}
+
+void AdDisplayer::OnLumoAdsShowClick(const std::string& placementId) {
+    eng::Log::Info("OnLumoAdsShowClick: " + placementId);
+}
+
+void AdDisplayer::OnLumoAdsShowComplete(const std::string& placementId, eng::ads::VideoAdShowCompletion) {
+    eng::Log::Info("OnLumoAdsShowComplete: " + placementId);
+    FinishVideo(placementId);
+}
+
+// Watched or not, and also after a failed show: every waiting flow gets its event.
+void AdDisplayer::FinishVideo(const std::string& placementId) {
+    if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->ReloadLumoAds(placementId);
+    bool lose = LumoAdsLose;
+    bool coin = LumoAdsCoin;
+    LumoAdsLose = LumoAdsCoin = false;
+    if (lose) CompleteRewardedAdToRecoverLostGame.Raise();
+    if (coin) CompleteRewardedAdToEarnCoins.Raise();
 }
 
 }  // namespace Brooktail
