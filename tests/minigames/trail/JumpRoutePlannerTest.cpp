@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "minigames/trail/flock/JumpHistory.h"
 #include "minigames/trail/flock/JumpRoutePlanner.h"
+#include "minigames/trail/flock/LeaderController.h"
 #include "tests/minigames/trail/TrailFixture.h"
 
 namespace Brooktail::test {
@@ -109,6 +110,31 @@ TEST_F(JumpRoutePlannerTest, ABoxedInStretchSolvesEachStateOnce) {
     JumpRoutePlanner plain(*env, 0.4f, 3, false);
     EXPECT_TRUE(plain.GetJumpRoute({3, -1}, {3, 0}, 28).empty());
     EXPECT_GT(plain.SearchCalls(), 20 * remembering.SearchCalls()) << "the plain search repeats itself";
+}
+
+TEST_F(JumpRoutePlannerTest, WithoutRoomForTheSpareStepsTheTurnIsPlannedShorterInsteadOfStalling) {
+    AddDrawnChunk(Cell::Up(), {0, 0}, {
+        "######",
+        "#....#",
+        "#....#",
+        "#....#",
+    });
+    auto* leader = eng::GameObject::Create("Leader")->AddComponent<LeaderController>();
+    leader->envManager = env;
+    leader->SetPosition({3, 0}, {3, -1});
+    // No route in the pocket is longer than 11 cells, so none has ten spare steps.
+    for (int n : {3, 5}) {
+        auto route = leader->PlanTurn(n);
+        ASSERT_EQ(route.size(), static_cast<size_t>(n));
+        EXPECT_EQ(route[0], (Cell{3, 0}));
+        ExpectLegalRoute(route, {3, -1}, "n " + std::to_string(n));
+    }
+    auto longest = leader->PlanTurn(14);
+    EXPECT_GE(longest.size(), 5u) << "the longest route the search finds";
+    EXPECT_LE(longest.size(), 11u);
+    ExpectLegalRoute(longest, {3, -1}, "n 14");
+    leader->SetPosition({0, 5}, {0, 4});  // a blocked cell with no way on
+    EXPECT_EQ(leader->PlanTurn(4), (std::vector<Cell>{{0, 5}})) << "the leader stays where it is";
 }
 
 TEST(JumpHistory, TheFlockMayStandOnReachedCellsAndTheFirstUnreachedOneOnly) {
