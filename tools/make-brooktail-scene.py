@@ -177,8 +177,9 @@ def button(name, text, rect, color):
 
 def canvas():
     full = ui_rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
-    hud = obj("HUD", [full], [
+    hud = obj("HUD", [full, {"type": "TurnHint", "hintText": "Canvas/HUD/Hint", "session": "Game"}], [
         label("Score", "0", ui_rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -18], [200, 70]), 56),
+        label("Hint", "", ui_rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -92], [400, 40]), 26, color=(1, 0.97, 0.8, 1)),
         label("Best", "BEST 0", ui_rect([0, 1], [0, 1], [0, 1], [16, -20], [180, 40]), 22, alignment=3),
         obj("Coins", [ui_rect([1, 1], [1, 1], [1, 1], [-14, -18], [130, 44]), {"type": "Image", "color": [0, 0, 0, 0.25]}], [
             obj("CoinIcon", [ui_rect([0, 0.5], [0, 0.5], [0, 0.5], [8, 0], [30, 30]), {"type": "Image", "color": [1, 0.82, 0.16, 1]}], layer="UI"),

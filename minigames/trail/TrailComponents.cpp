@@ -24,6 +24,7 @@
 #include "minigames/trail/session/CameraController.h"
 #include "minigames/trail/session/GameManager.h"
 #include "minigames/trail/session/GameSessionController.h"
+#include "minigames/trail/session/TurnHint.h"
 #include "minigames/trail/session/UIController.h"
 #include "minigames/trail/session/UIManager.h"
 
@@ -57,6 +58,7 @@ void RegisterTrailComponents() {
     ComponentRegistry::Register<CameraController>();
     ComponentRegistry::Register<AutoPlayer>();
     ComponentRegistry::Register<AdDisplayer>();
+    ComponentRegistry::Register<TurnHint>();
 }
 
 }  // namespace Brooktail
