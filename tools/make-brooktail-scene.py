@@ -273,6 +273,19 @@ def scene():
     ]}
 
 
+def compact(node, indent=0):
+    """JSON that keeps every short piece (a shape, a component, a vector) on one line."""
+    flat = json.dumps(node, separators=(", ", ": "))
+    if len(flat) <= 180 or not isinstance(node, (dict, list)):
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(node, dict):
+        items = ["%s%s: %s" % (pad, json.dumps(k), compact(v, indent + 1)) for k, v in node.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + compact(v, indent + 1) for v in node]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
 def main():
     os.makedirs("assets/materials/trail", exist_ok=True)
     for name, color in MATERIALS.items():
@@ -280,7 +293,7 @@ def main():
             json.dump({"name": name, "shader": "Standard", "color": color}, f)
             f.write("\n")
     with open("assets/scenes/Brooktail.json", "w") as f:
-        json.dump(scene(), f, indent=1)
+        f.write(compact(scene()))
         f.write("\n")
 
 
