@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "minigames/trail/session/GameSessionController.h"
 
@@ -44,15 +43,16 @@ bool AutoPlayer::ClickWhenShown(eng::Button* button) {
 }
 
 void AutoPlayer::WatchTrail() {
-    // The newest line on the board is this turn's trail.
-    JumpLineController* newest = nullptr;
-    for (JumpLineController* line : eng::FindObjectsOfType<JumpLineController>())
-        if (!newest || line->GetInstanceID() > newest->GetInstanceID()) newest = line;
-    if (newest && newest != watchedLine.get()) {
-        watchedLine = newest;
+    // The line the leader drew this turn; remembered while it fades and after it has gone.
+    GameSessionController* s = Session();
+    JumpLineController* current = s && s->Leader() ? s->Leader()->CurrentLine() : nullptr;
+    if (current && current != watchedLine.get()) {
+        watchedLine = current;
         trail.clear();
+        trailComplete = false;
     }
     if (!watchedLine || !watchedLine->lineRenderer) return;
+    trailComplete = watchedLine->IsFading();  // the leader has made its last hop
     const auto& points = watchedLine->lineRenderer->positions;
     trail.clear();
     for (const eng::Vector3& p : points)
@@ -81,7 +81,7 @@ void AutoPlayer::Update() {
     WatchTrail();
     GameSessionController* s = Session();
     FlockController* flock = s ? s->Flock() : nullptr;
-    if (!flock || !watchedLine || !watchedLine->IsFading()) return;  // the leader is still hopping
+    if (!flock || !trailComplete) return;  // the leader is still hopping
     if (flock->IsMoving() || flock->HasPendingMove()) return;  // wait until the animals stand still
     auto animals = flock->Followers();
     if (animals.empty()) return;

@@ -40,6 +40,7 @@ private:
     GameSessionController* Session() const;
     eng::Ref<JumpLineController> watchedLine;
     std::vector<Cell> trail;
+    bool trailComplete = false;
     int wait = 0;
 };
 

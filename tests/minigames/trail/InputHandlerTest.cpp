@@ -4,6 +4,7 @@
 #include "engine/input/InputService.h"
 #include "engine/scene/GameObject.h"
 #include "minigames/trail/flock/InputHandler.h"
+#include "minigames/trail/session/AutoPlayer.h"
 #include "tests/support/GameHarness.h"
 
 namespace Brooktail::test {
@@ -80,6 +81,30 @@ TEST_F(InputHandlerTest, WithoutACameraASwipeIsTheScreenMoveOnTheGroundAndArrows
     }
     ASSERT_EQ(swipes.size(), 4u);
     for (size_t k = 0; k < 4; ++k) EXPECT_EQ(swipes[k], arrows[k].world);
+}
+
+}  // namespace
+}  // namespace Brooktail::test
+
+
+namespace Brooktail::test {
+namespace {
+
+TEST(AutoPlayer, StepsAlongTheSeenTrailAndStopsJustBehindTheLeader) {
+    // The trail's points: the leader's start cell, then each landing; the leader stands on the last.
+    std::vector<Cell> trail{{3, 0}, {3, 1}, {4, 1}, {4, 2}};
+    struct Case {
+        Cell head;
+        Cell step;
+    } cases[] = {
+        {{3, -1}, Cell::Up()},    // below the trail: onto its first cell
+        {{3, 0}, Cell::Up()},     {{3, 1}, Cell::Right()},
+        {{4, 1}, Cell::Zero()},   // the goal: the turn is won, nothing more to press
+        {{0, 0}, Cell::Zero()},   // far off the trail: no single step leads onto it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AutoPlayer::NextStep(trail, c.head), c.step) << c.head.x << "," << c.head.y;
+    EXPECT_EQ(AutoPlayer::NextStep({{3, 0}}, {3, -1}), Cell::Zero()) << "a trail without a hop";
 }
 
 }  // namespace
