@@ -137,7 +137,10 @@ def sheep():
         shape("LegFR", CYLINDER, "SheepFace", (0.13, 0.08, 0.16), (0.07, 0.09, 0.07)),
         shape("LegBL", CYLINDER, "SheepFace", (-0.13, 0.08, -0.16), (0.07, 0.09, 0.07)),
         shape("LegBR", CYLINDER, "SheepFace", (0.13, 0.08, -0.16), (0.07, 0.09, 0.07))])
+    # A kinematic body with a trigger sphere: coins notice the sheep that hop through them.
     return obj("Follower", [{"type": "Animator", "controller": "animators/TrailAnimal.json"},
+                            {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                            {"type": "SphereCollider", "isTrigger": True, "center": [0, 0.3, 0], "radius": 0.3},
                             {"type": "FollowerController", "animator": "Services/Characters/Sheepdog/Follower"}], [body], tag="Follower")
 
 
@@ -211,7 +214,8 @@ def characters():
     return obj("Characters", active=False, children=[
         obj("Sheepdog", [{"type": "CharacterData", "Leader": "Services/Characters/Sheepdog/Leader", "Follower": "Services/Characters/Sheepdog/Follower"}], [
             dog(), sheep(),
-            obj("Coin", [{"type": "CoinController"}], [shape("Face", CYLINDER, "Gold", (0, 0.45, 0), (0.42, 0.05, 0.42), (90, 0, 0))]),
+            obj("Coin", [{"type": "CoinController"},
+                         {"type": "SphereCollider", "isTrigger": True, "center": [0, 0.45, 0], "radius": 0.35}], [shape("Face", CYLINDER, "Gold", (0, 0.45, 0), (0.42, 0.05, 0.42), (90, 0, 0))]),
             obj("StepEffect", [{"type": "AutoDestroySelf", "destroyTime": 0.4}],
                 [shape("Puff", SPHERE, "Puff", (0, 0.05, 0), (0.5, 0.08, 0.5))]),
             obj("JumpLine", [{"type": "JumpLineController", "lineRenderer": "Services/Characters/Sheepdog/JumpLine", "fadeOutDuration": 1.5},

@@ -2,9 +2,11 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiComponents.h"
 #include "minigames/trail/TrailComponents.h"
+#include "minigames/trail/environment/EnvironmentUnitToRealWorldConverter.h"
 #include "minigames/trail/services/CharacterManager.h"
 #include "minigames/trail/services/CoinController.h"
 #include "minigames/trail/services/CoinManager.h"
@@ -215,6 +217,25 @@ TEST_F(TrailSessionTest, ARestartReloadsTheSceneAndStartsTheNextGameByItselfWith
 
 namespace Brooktail::test {
 namespace {
+
+TEST_F(TrailSessionTest, ACoinOnTheRouteIsCollectedByTheSheepThatHopsThroughIt) {
+    StartAndWaitForTheFlocksTurn();
+    FlockController* flock = session->Flock();
+    Cell first = session->Leader()->RecentJumpHistory()[1];
+    eng::GameObject* coinTemplate = session->Leader()->CoinPrefab.get();
+    ASSERT_NE(coinTemplate, nullptr);
+    eng::GameObject* coin = eng::Instantiate(*coinTemplate, EnvironmentUnitToRealWorldConverter::ConvertBoardToRealWorldPos(first),
+                                             eng::Quaternion::identity());
+    coin->SetActive(true);
+    h.Step(3);
+    int before = CoinManager::Instance->Coins();
+    EXPECT_TRUE(coin->activeSelf()) << "no sheep there yet";
+    flock->MoveInDirection(first - flock->Followers()[0]->crrPosition);
+    h.RunFor(1.0f);
+    EXPECT_EQ(CoinManager::Instance->Coins(), before + 1) << "one coin, however many sheep pass";
+    EXPECT_EQ(PlayerPrefs::GetInt("GameCoins"), before + 1);
+    EXPECT_FALSE(coin->activeSelf()) << "flown up and put aside";
+}
 
 TEST_F(TrailSessionTest, TheGameOverPanelComesASecondAfterTheEndAndHomeLeavesForTheCatGame) {
     auto* ui = eng::GameObject::Find("Canvas")->GetComponent<UIManager>();
