@@ -48,15 +48,13 @@ def obj(name, components=None, children=None, position=(0, 0, 0), rotation=(0, 0
 
 
 def scenery_tree(rng, index, x, z):
+    """Two shapes, straight under the chunk: cloning a chunk stays cheap."""
     s = rng.uniform(0.8, 1.25)
     if rng.random() < 0.5:
-        return obj("SceneryTree%d" % index, position=(x, 0, z), children=[
-            shape("Trunk", CYLINDER, "Trunk", (0, 0.45 * s, 0), (0.22 * s, 0.45 * s, 0.22 * s)),
-            shape("Crown", CONE, "Leaves", (0, 1.25 * s, 0), (1.5 * s, 1.4 * s, 1.5 * s)),
-            shape("Top", CONE, "LeavesLight", (0, 1.85 * s, 0), (1.0 * s, 0.9 * s, 1.0 * s))])
-    return obj("SceneryTree%d" % index, position=(x, 0, z), children=[
-        shape("Trunk", CYLINDER, "Trunk", (0, 0.4 * s, 0), (0.25 * s, 0.4 * s, 0.25 * s)),
-        shape("Crown", SPHERE, "LeavesLight", (0, 1.2 * s, 0), (1.6 * s, 1.3 * s, 1.6 * s))])
+        return [shape("Trunk%d" % index, CYLINDER, "Trunk", (x, 0.45 * s, z), (0.22 * s, 0.45 * s, 0.22 * s)),
+                shape("Crown%d" % index, CONE, "Leaves", (x, 1.45 * s, z), (1.5 * s, 1.8 * s, 1.5 * s))]
+    return [shape("Trunk%d" % index, CYLINDER, "Trunk", (x, 0.4 * s, z), (0.25 * s, 0.4 * s, 0.25 * s)),
+            shape("Crown%d" % index, SPHERE, "LeavesLight", (x, 1.2 * s, z), (1.6 * s, 1.3 * s, 1.6 * s))]
 
 
 def side_scenery(rng, side, length, width, skip):
@@ -72,8 +70,8 @@ def side_scenery(rng, side, length, width, skip):
             out = rng.uniform(1.4, 3.2)
             across = {"left": -0.5 - out, "bottom": -0.5 - out, "right": width - 0.5 + out, "top": width - 0.5 + out}[side]
             x, z = (across, along) if side in ("left", "right") else (along, across)
-            nodes.append(scenery_tree(rng, len(nodes), x, z))
-        along += rng.uniform(1.6, 2.8)
+            nodes += scenery_tree(rng, len(nodes), x, z)
+        along += rng.uniform(2.6, 3.8)
     return nodes
 
 
