@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Permissions.h"
@@ -30,6 +31,7 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterAnimComponents();
     eng::AudioModule::Register();
     eng::RegisterPhysicsComponents();
+    eng::RegisterCameraComponents();
     // Mesh colliders without a mesh of their own take the one their object draws.
     eng::MeshCollider::SetMeshSource([](const eng::MeshCollider& collider, std::vector<eng::Vector3>& vertices,
                                         std::vector<int32_t>& triangles) {

@@ -1,7 +1,5 @@
 #include "minigames/trail/TrailComponents.h"
 
-#include "engine/camera/CameraTargetGroup.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "minigames/trail/ads/AdDisplayer.h"
 #include "minigames/trail/environment/EnvironmentChunkBuilder.h"
@@ -32,9 +30,6 @@ namespace Brooktail {
 
 void RegisterTrailComponents() {
     using eng::ComponentRegistry;
-    // The camera rig is an engine module without a registration of its own yet.
-    ComponentRegistry::Register<eng::CameraTargetGroup>();
-    ComponentRegistry::Register<eng::VirtualCamera>();
     ComponentRegistry::Register<EnvironmentUnitToRealWorldConverter>();
     ComponentRegistry::Register<EnvironmentChunkBuilder>();
     ComponentRegistry::Register<EnvironmentChunkVisualController>();
