@@ -39,6 +39,14 @@ void CameraController::Update() {
     transform().position(originalPos);
 }
 
+// A uniform point inside the unit sphere: cube points are drawn until one falls inside.
+eng::Vector3 CameraController::InsideUnitSphere() {
+    for (;;) {
+        eng::Vector3 p{eng::Random::Range(-1.0f, 1.0f), eng::Random::Range(-1.0f, 1.0f), eng::Random::Range(-1.0f, 1.0f)};
+        if (p.sqrMagnitude() <= 1) return p;
+    }
+}
+
 void CameraController::ShakeCamera() {
     originalPos = transform().position();
     currentShakeDuration = shakeDuration;
@@ -47,9 +55,7 @@ void CameraController::ShakeCamera() {
 
 eng::Co CameraController::CRShake() {
     while (currentShakeDuration > 0) {
-        eng::Vector3 p{eng::Random::Range(-1.0f, 1.0f), eng::Random::Range(-1.0f, 1.0f), eng::Random::Range(-1.0f, 1.0f)};
-        if (p.sqrMagnitude() > 1) p = p.normalized() * eng::Random::value();
-        transform().position(originalPos + p * shakeAmount);
+        transform().position(originalPos + InsideUnitSphere() * shakeAmount);
         currentShakeDuration -= eng::Time::deltaTime() * decreaseFactor;
         co_await eng::Wait::NextFrame();
     }

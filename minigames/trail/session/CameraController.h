@@ -30,6 +30,7 @@ protected:
     void Update() override;
 
 private:
+    static eng::Vector3 InsideUnitSphere();
     eng::Co CRTakePlayer();
     eng::Co CRShake();
     eng::Ref<eng::GameObject> player;
