@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/io/PlayerPrefs.h"
@@ -12,6 +13,7 @@
 #include "minigames/trail/services/CoinManager.h"
 #include "minigames/trail/services/ScoreManager.h"
 #include "minigames/trail/services/SoundManager.h"
+#include "minigames/trail/session/CameraController.h"
 #include "minigames/trail/session/Difficulty.h"
 #include "minigames/trail/session/GameManager.h"
 #include "minigames/trail/session/GameSessionController.h"
@@ -66,6 +68,24 @@ TEST(LeaderTurn, TheHopCountIsDrawnBetweenTheBoundsWhicheverIsLarger) {
         for (int k = 0; k < 200; ++k) seen.insert(leader->DrawStepCount());
         EXPECT_EQ(seen, c.allowed) << c.min << ".." << c.max;
     }
+}
+
+TEST(CameraShake, ShakesWithinItsAmountForAboutAThirdOfASecondAndComesBack) {
+    eng::test::GameHarness h;
+    auto* camera = eng::GameObject::Create("Camera")->AddComponent<CameraController>();
+    camera->transform().position({1, 5, -4});
+    h.Step();
+    camera->ShakeCamera();
+    float farthest = 0;
+    for (int f = 0; f < 18; ++f) {  // 0.3 s
+        h.Step();
+        float d = eng::Vector3::Distance(camera->transform().position(), {1, 5, -4});
+        EXPECT_LE(d, 0.2f + 1e-4f);
+        farthest = std::max(farthest, d);
+    }
+    EXPECT_GT(farthest, 0.01f) << "it did shake";
+    h.RunFor(0.1f);
+    EXPECT_EQ(camera->transform().position(), (eng::Vector3{1, 5, -4})) << "back where it was";
 }
 
 TEST(ScoreAndCoins, HighScoreNeedsToBeBeatenAndCoinsNeverGoBelowZero) {
