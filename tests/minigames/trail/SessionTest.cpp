@@ -4,6 +4,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectQueries.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiComponents.h"
 #include "minigames/trail/TrailComponents.h"
@@ -237,6 +238,20 @@ TEST_F(TrailSessionTest, ARestartReloadsTheSceneAndStartsTheNextGameByItselfWith
 
 namespace Brooktail::test {
 namespace {
+
+TEST_F(TrailSessionTest, ChoosingACharacterStoresItAtOnceAndRebuildsTheLeaderAndTheFlock) {
+    LeaderController* oldLeader = session->Leader();
+    FlockController* oldFlock = session->Flock();
+    ASSERT_NE(oldLeader, nullptr);
+    CharacterManager::Instance->CurrentCharacterIndex(0);
+    EXPECT_EQ(PlayerPrefs::GetInt("VESKA_CURRENT_CHARACTER", -1), 0);
+    ASSERT_NE(session->Leader(), nullptr);
+    EXPECT_NE(session->Leader(), oldLeader);
+    EXPECT_NE(session->Flock(), oldFlock);
+    EXPECT_EQ(session->Flock()->FollowerCount(), 4);
+    h.Step();
+    EXPECT_EQ(eng::FindObjectsOfType<LeaderController>().size(), 1u) << "the old leader is gone";
+}
 
 TEST_F(TrailSessionTest, ACoinOnTheRouteIsCollectedByTheSheepThatHopsThroughIt) {
     StartAndWaitForTheFlocksTurn();
