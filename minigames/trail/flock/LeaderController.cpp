@@ -36,11 +36,15 @@ void LeaderController::SetPosition(Cell position, Cell lastJumpCell) {
     transform().localPosition(EnvironmentUnitToRealWorldConverter::ConvertBoardToRealWorldPos(position));
 }
 
+// Each plan takes its seed from the process-wide random source.
+uint64_t LeaderController::DrawPlanSeed() {
+    return (static_cast<uint64_t>(eng::Random::Range(0, 1 << 30)) << 30) ^
+           static_cast<uint64_t>(eng::Random::Range(0, 1 << 30));
+}
+
 std::vector<Cell> LeaderController::GetJumpRoute(Cell lastCeil, Cell crrCeil, int jumpStepCount) {
     if (!envManager) return {};
-    uint64_t seed = (static_cast<uint64_t>(eng::Random::Range(0, 1 << 30)) << 30) ^
-                    static_cast<uint64_t>(eng::Random::Range(0, 1 << 30));
-    JumpRoutePlanner planner(*envManager, directionChangeRate, seed);
+    JumpRoutePlanner planner(*envManager, directionChangeRate, DrawPlanSeed());
     return planner.GetJumpRoute(lastCeil, crrCeil, jumpStepCount);
 }
 
@@ -53,9 +57,7 @@ int LeaderController::DrawStepCount() const {
 std::vector<Cell> LeaderController::PlanTurn(int n) {
     n = std::max(n, 1);
     if (!envManager) return {currentCeil};
-    uint64_t seed = (static_cast<uint64_t>(eng::Random::Range(0, 1 << 30)) << 30) ^
-                    static_cast<uint64_t>(eng::Random::Range(0, 1 << 30));
-    JumpRoutePlanner planner(*envManager, directionChangeRate, seed);
+    JumpRoutePlanner planner(*envManager, directionChangeRate, DrawPlanSeed());
     // Ten spare steps prove the route does not run into a dead end; when the path allows no
     // such route, fewer spare steps and then fewer hops are asked for instead of stalling.
     for (int steps = n + kSpareSteps; steps >= 1; --steps) {
@@ -81,7 +83,7 @@ void LeaderController::StartJumpToNextStop() {
             line = copy;
         }
     }
-    isMoving = true;
+    // Runs at once up to the first real hop, which sets isMoving before it waits.
     StartCoroutine(CRJumpTurn(std::move(route)));
 }
 

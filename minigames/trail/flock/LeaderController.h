@@ -1,6 +1,7 @@
 #pragma once
 // The leader: each turn it plans a route, hops along it leaving a trail line and now and then
 // a coin, and remembers which of the route's cells the flock has reached.
+#include <cstdint>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -53,6 +54,7 @@ class LeaderController : public eng::Behaviour {
     std::vector<Cell> PlanTurn(int n);
 
 private:
+    static uint64_t DrawPlanSeed();
     eng::Co CRJumpTurn(std::vector<Cell> route);
     eng::Co CRHop(Cell target);
     void MaybeDropCoin(Cell cellLeft);
