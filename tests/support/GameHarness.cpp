@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     m_dataFolder = DataFolder::MakeTempDir("pawvella-test");
     RegisterRenderComponents();
     RegisterUiComponents();
+    RegisterAnimComponents();
     AudioModule::Register();
     Log::SetEcho(false);
     Log::ClearCaptured();
