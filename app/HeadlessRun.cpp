@@ -6,12 +6,14 @@
 #include <string>
 
 #include "app/ProgramSetup.h"
+#include "app/SceneChangeDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/App.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/scene/SceneSerializer.h"
 #include "game/startup/LoadingSceneManager.h"
 
@@ -23,6 +25,12 @@ int HeadlessRun::Run() {
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
     ProgramSetup::UseHeadlessMicrophone(m_options.micFile);
+    std::string error;
+    if (!m_options.world.Apply(app, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
+    if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
 
     const float dt = config.frameDeltaTime;
@@ -41,15 +49,18 @@ int HeadlessRun::Run() {
                         eng::Time::frameCount(), eng::Time::timeAsDouble(), ms);
         }
     }
-    if (m_options.dump) std::printf("%s\n", eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene()).c_str());
+    if (m_options.dump)
+        std::printf("%s\n",
+                    eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene(), app.scenes().dontDestroyScene()).c_str());
     std::printf("headless run ended after %d frames in \"%s\"\n", eng::Time::frameCount(),
                 eng::SceneManager::GetActiveScene().name().c_str());
     std::fflush(stdout);
     return 0;
 }
 
+// The loading manager is looked up when the scene changes, never per frame.
 void HeadlessRun::ReportProgress(eng::App&) {
-    auto* loader = eng::FindObjectOfType<cat::LoadingSceneManager>();
+    cat::LoadingSceneManager* loader = m_loader.get();
     if (!loader || !loader->LoadingProgressBar) return;
     int percent = static_cast<int>(std::lround(loader->LoadingProgressBar->fillAmount() * 100));
     if (percent == m_lastPercent || (percent % 10 != 0 && percent != 100)) return;
@@ -63,6 +74,7 @@ void HeadlessRun::ReportScene(eng::App&) {
     const std::string& name = eng::SceneManager::GetActiveScene().name();
     if (name == m_lastScene) return;
     m_lastScene = name;
+    m_loader = eng::FindObjectOfType<cat::LoadingSceneManager>();
     std::printf("scene \"%s\" at frame %d\n", name.c_str(), eng::Time::frameCount());
 }
 

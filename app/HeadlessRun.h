@@ -5,8 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "app/RunSettings.h"
+#include "engine/scene/Ref.h"
+
 namespace eng {
 class App;
+}
+
+namespace cat {
+class LoadingSceneManager;
 }
 
 namespace app {
@@ -19,6 +26,8 @@ struct RunOptions {
     bool dump = false;
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    RunSettings world;    // ad script, local date, build settings
+    std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
 };
 
 class HeadlessRun {
@@ -33,6 +42,7 @@ private:
     RunOptions m_options;
     std::string m_lastScene;
     int m_lastPercent = -1;
+    eng::Ref<cat::LoadingSceneManager> m_loader;  // of the current scene, if it has one
 };
 
 }  // namespace app

@@ -6,8 +6,6 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/audio/Microphone.h"
-#include "engine/audio/WavFileMicrophone.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
@@ -17,6 +15,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "game/voice/RepeatRun.h"
 
 namespace app {
 
@@ -58,7 +57,7 @@ void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
 
 void ProgramSetup::UseHeadlessMicrophone(const std::string& micFile) {
     if (micFile.empty()) return;
-    eng::Microphone::SetBackend(std::make_shared<eng::WavFileMicrophone>(micFile, eng::WavFileMicrophone::Clock::Simulated));
+    cat::RepeatRun::HearWavFile(micFile);
 }
 
 bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {

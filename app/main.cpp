@@ -46,8 +46,21 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    // The world a run plays in: the ad networks' script, the local date, build settings.
+    cli.add_option("--ads", options.world.adsFile, "script the simulated ad networks with this JSON file");
+    cli.add_option("--date", options.world.date, "the device's local date and time, as 2023-09-12T10:00");
+    cli.add_option("--setting", options.world.settings, "override a build setting for this run: NAME=VALUE (repeatable)");
+    float changeScenes = 0;
+    auto* changeScenesOption = cli.add_option("--change-scenes", changeScenes,
+                                              "ask for a scene change to the main scene every S seconds, through the ad manager")
+                                   ->check(CLI::PositiveNumber);
     cli.footer(app::ProgramSetup::EnvironmentHelp());
     CLI11_PARSE(cli, argc, argv);
+    if (*changeScenesOption) options.changeScenesEvery = changeScenes;
+    if (std::string error; !options.world.Check(error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
 
     if (*framesOption) options.frames = frames;
     if (*secondsOption) options.seconds = seconds;

@@ -367,6 +367,15 @@ std::string SceneSerializer::Dump(const Scene& scene) {
     return out.dump(2);
 }
 
+std::string SceneSerializer::Dump(const Scene& scene, const Scene& persistent) {
+    nlohmann::json out = nlohmann::json::parse(Dump(scene));
+    auto roots = persistent.GetRootGameObjects();
+    if (roots.empty()) return out.dump(2);
+    out["persistent"] = nlohmann::json::array();
+    for (GameObject* root : roots) out["persistent"].push_back(DumpObject(*root));
+    return out.dump(2);
+}
+
 std::string SceneSerializer::Dump(const GameObject& object) { return DumpObject(object).dump(2); }
 
 // The one value type scene data is loaded from.

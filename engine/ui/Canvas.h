@@ -1,6 +1,7 @@
 #pragma once
 // The root of a user-interface tree, drawn over the screen. Its size in canvas units comes from
-// the CanvasScaler beside it (the screen's pixels when there is none).
+// the CanvasScaler beside it (the screen's pixels when there is none). An enabled canvas is
+// registered with the UiService, which is how the layout finds it.
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -11,6 +12,9 @@ namespace eng {
 class Canvas : public Behaviour {
     PAW_COMPONENT(Canvas)
     int32_t sortingOrder = 0;
+    // Drawn above the immediate-mode GUI too, as the system's own overlays (a full-screen ad)
+    // sit above everything the game draws, its fader included.
+    bool overGui = false;
 
     void VisitFields(FieldVisitor& f) override;
 
@@ -18,7 +22,8 @@ class Canvas : public Behaviour {
     Vector2 size() const;       // the screen in canvas units
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override;   // registers with the UI service
+    void OnDisable() override;
 };
 
 }  // namespace eng
