@@ -16,6 +16,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "game/voice/RepeatRun.h"
+#include "minigames/hopsy/HopsyComponents.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterAnimComponents();
     eng::AudioModule::Register();
     cat::RegisterGameComponents();
+    Tidewell::RegisterHopsyComponents();
 }
 
 std::string ProgramSetup::AssetRoot() {

@@ -9,6 +9,7 @@
 #include "app/ProgramSetup.h"
 #include "app/RepeatCommand.h"
 #include "app/WindowedRun.h"
+#include "minigames/hopsy/autoplay/HopsyAutoPlayer.h"
 
 namespace {
 
@@ -55,12 +56,16 @@ int main(int argc, char** argv) {
                                               "ask for a scene change to the main scene every S seconds, through the ad manager")
                                    ->check(CLI::PositiveNumber);
     cli.footer(app::ProgramSetup::EnvironmentHelp());
+    // Demo mode of the mini-games: a bot plays through the player's input path.
+    bool autoplay = false;
+    cli.add_flag("--autoplay", autoplay, "a bot plays the mini-game (demo and end-to-end test)");
     CLI11_PARSE(cli, argc, argv);
     if (*changeScenesOption) options.changeScenesEvery = changeScenes;
     if (std::string error; !options.world.Check(error)) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;
     }
+    if (autoplay) Tidewell::HopsyAutoPlayer::Requested = true;
 
     if (*framesOption) options.frames = frames;
     if (*secondsOption) options.seconds = seconds;
