@@ -38,4 +38,4 @@ BENCHMARK(BM_BuildLevelPlanOf200Platforms)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

@@ -24,16 +24,16 @@ LAYER_PLATFORM, LAYER_CENTER, LAYER_COIN = 11, 12, 13
 # minLevel, maxLevel, sizes used, platforms per group [min, max), moving frequency, speed, sweep,
 # easings, sideways spread, coin frequency, background top and bottom.
 LEVELS = [
-    (1, 3, ["BIG", "NORMAL"], (1, 3), 0.0, 1.0, 0.5, ["Liner"], 1.2, 0.35, (0.55, 0.78, 0.98), (0.98, 0.86, 0.72)),
-    (3, 5, ["BIG", "NORMAL"], (2, 3), 0.1, 1.0, 0.6, ["Liner"], 1.5, 0.35, (0.62, 0.72, 0.98), (0.98, 0.80, 0.80)),
-    (5, 7, ["NORMAL", "BIG"], (2, 4), 0.2, 1.1, 0.7, ["Liner", "EaseInOutQuad"], 1.6, 0.35, (0.45, 0.80, 0.80), (0.95, 0.95, 0.75)),
-    (7, 10, ["NORMAL"], (2, 4), 0.25, 1.3, 0.8, ["EaseInOutQuad", "EaseOutQuad"], 1.7, 0.3, (0.70, 0.60, 0.95), (0.98, 0.78, 0.90)),
-    (10, 13, ["NORMAL", "SMALL"], (3, 4), 0.3, 1.5, 0.9, ["EaseInOutCubic", "EaseInQuad"], 1.8, 0.3, (0.35, 0.55, 0.85), (0.75, 0.92, 0.95)),
-    (13, 16, ["NORMAL", "SMALL"], (3, 5), 0.35, 1.7, 1.0, ["EaseOutQuart", "EaseInOutCubic"], 1.9, 0.3, (0.85, 0.55, 0.45), (0.98, 0.90, 0.65)),
-    (16, 20, ["SMALL", "NORMAL"], (3, 5), 0.4, 1.9, 1.0, ["EaseInOutQuart", "EaseInCubic"], 2.0, 0.25, (0.30, 0.45, 0.70), (0.80, 0.70, 0.95)),
-    (20, 25, ["SMALL", "NORMAL"], (4, 6), 0.5, 2.1, 1.1, ["EaseInOutQuint", "EaseOutQuint"], 2.0, 0.25, (0.25, 0.60, 0.55), (0.90, 0.95, 0.70)),
-    (25, 30, ["SMALL"], (4, 6), 0.55, 2.3, 1.2, ["EaseInElastic", "EaseOutElastic", "EaseInOutQuart"], 2.0, 0.25, (0.55, 0.30, 0.60), (0.98, 0.70, 0.60)),
-    (30, 1000000, ["SMALL"], (5, 7), 0.6, 2.5, 1.3, ["EaseInOutElastic", "EaseInElastic", "EaseInOutQuint"], 2.0, 0.2, (0.15, 0.20, 0.45), (0.60, 0.45, 0.85)),
+    (1, 3, ["BIG", "NORMAL"], (1, 3), 0.0, 1.0, 0.5, ["Liner"], 2.0, 0.35, (0.55, 0.78, 0.98), (0.98, 0.86, 0.72)),
+    (3, 5, ["BIG", "NORMAL"], (2, 3), 0.1, 1.0, 0.6, ["Liner"], 2.0, 0.35, (0.62, 0.72, 0.98), (0.98, 0.80, 0.80)),
+    (5, 7, ["NORMAL", "BIG"], (2, 4), 0.2, 1.1, 0.7, ["Liner", "EaseInOutQuad"], 2.1, 0.35, (0.45, 0.80, 0.80), (0.95, 0.95, 0.75)),
+    (7, 10, ["NORMAL"], (2, 4), 0.25, 1.3, 0.8, ["EaseInOutQuad", "EaseOutQuad"], 2.2, 0.3, (0.70, 0.60, 0.95), (0.98, 0.78, 0.90)),
+    (10, 13, ["NORMAL", "SMALL"], (3, 4), 0.3, 1.5, 0.9, ["EaseInOutCubic", "EaseInQuad"], 2.3, 0.3, (0.35, 0.55, 0.85), (0.75, 0.92, 0.95)),
+    (13, 16, ["NORMAL", "SMALL"], (3, 5), 0.35, 1.7, 1.0, ["EaseOutQuart", "EaseInOutCubic"], 2.4, 0.3, (0.85, 0.55, 0.45), (0.98, 0.90, 0.65)),
+    (16, 20, ["SMALL", "NORMAL"], (3, 5), 0.4, 1.9, 1.0, ["EaseInOutQuart", "EaseInCubic"], 2.5, 0.25, (0.30, 0.45, 0.70), (0.80, 0.70, 0.95)),
+    (20, 25, ["SMALL", "NORMAL"], (4, 6), 0.5, 2.1, 1.1, ["EaseInOutQuint", "EaseOutQuint"], 2.5, 0.25, (0.25, 0.60, 0.55), (0.90, 0.95, 0.70)),
+    (25, 30, ["SMALL"], (4, 6), 0.55, 2.3, 1.2, ["EaseInElastic", "EaseOutElastic", "EaseInOutQuart"], 2.5, 0.25, (0.55, 0.30, 0.60), (0.98, 0.70, 0.60)),
+    (30, 1000000, ["SMALL"], (5, 7), 0.6, 2.5, 1.3, ["EaseInOutElastic", "EaseInElastic", "EaseInOutQuint"], 2.5, 0.2, (0.15, 0.20, 0.45), (0.60, 0.45, 0.85)),
 ]
 
 PALETTES = [
@@ -84,7 +84,7 @@ def platform_template(shape, size):
         "name": name, "active": False, "layer": LAYER_PLATFORM,
         "components": [
             {"type": "PlatformController", "platformType": SHAPES[shape], "platformSize": index,
-             "meshRenderer": f"{name}/Body", "platformInnerControl": f"{name}/Inner"},
+             "meshRenderer": f"Templates/{name}/Body", "platformInnerControl": f"Templates/{name}/Inner"},
             {"type": "BoxCollider", "size": [width, THICKNESS, width]},
         ],
         "children": [
@@ -117,7 +117,7 @@ def templates():
     children = [platform_template(shape, size) for shape in SHAPES for size in SIZES]
     children.append({
         "name": "Coin", "active": False, "layer": LAYER_COIN,
-        "components": [{"type": "ItemController", "meshRender": "Coin/Mesh"},
+        "components": [{"type": "ItemController", "meshRender": "Templates/Coin/Mesh"},
                        {"type": "SphereCollider", "radius": 0.22, "isTrigger": True}],
         "children": [{"name": "Mesh", "transform": {"rotation": [90, 0, 0], "scale": [0.38, 0.06, 0.38]},
                       "components": [{"type": "MeshFilter", "primitive": 7, "sides": 32},
@@ -127,7 +127,7 @@ def templates():
     children.append({"name": "Ring", "active": False,
                      "components": [{"type": "MeshFilter", "primitive": 5},
                                     {"type": "MeshRenderer", "materials": ["materials/hopsy/Ring.json"]},
-                                    {"type": "SpriteFader", "spriteRenderer": "Ring"}]})
+                                    {"type": "SpriteFader", "spriteRenderer": "Templates/Ring"}]})
     return {"name": "Templates", "children": children}
 
 
@@ -141,11 +141,12 @@ def scene():
                      transform={"position": [x, 0, 0]})
                 for i, (c, x) in enumerate([([1, 0.4, 0.4, 1], -1.5), ([0.4, 0.8, 1, 1], 0), ([1, 0.9, 0.3, 1], 1.5)])]
     return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 5, -13]},
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 9, -12], "rotation": [25, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.6, 0.75, 0.95, 1]},
                         {"type": "Skybox", "material": "materials/hopsy/Background.json"},
                         {"type": "CameraController", "smoothTime": 0.2}],
-         "children": [{"name": "Recycler", "transform": {"position": [0, -14, 13]},
+         # The recycler's box lies just below the view's bottom edge where the platforms stand (z = 0).
+         "children": [{"name": "Recycler", "transform": {"position": [0, -16.3, 20.9]},
                        "components": [{"type": "ObjectResetter", "platformLayer": 1 << LAYER_PLATFORM,
                                        "halfExtents": [50, 5, 50]}]}]},
         {"name": "Sun", "transform": {"rotation": [50, -30, 0]},

@@ -76,7 +76,8 @@ TEST_F(IngameManagerTest, LandingsCountOncePerRoundedHeightWithHalvesToEven) {
     IngameManager& game = Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(4)}; }, true);
     PlayerController& player = *PlayerController::Instance;
     auto landOn = [&](size_t index) {
-        player.transform().position(Platform(game, index).transform().position() + eng::Vector3(0, 0.3f, 0));
+        // Just above the platform: the landing reach (height + 0.5) takes in nothing higher.
+        player.transform().position(Platform(game, index).transform().position() - eng::Vector3(0, 0.45f, 0));
         game.BounceTheClosestPlatform();
         h.Step(20);  // the bounce is over
     };

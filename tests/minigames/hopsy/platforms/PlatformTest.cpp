@@ -95,9 +95,10 @@ TEST_F(PlatformTest, ASweepStaysBetweenItsCornersWhateverTheEasing) {
         platform.SetupPlatformData(moving);
         h.RunFor(0.5f);
         float afterHalfASecond = platform.transform().position().x;
-        if (easing == LerpType::Liner)
+        if (easing == LerpType::Liner) {
             EXPECT_TRUE(std::abs(afterHalfASecond + 0.5f) < 0.03f || std::abs(afterHalfASecond - 0.5f) < 0.03f)
                 << "leftward the first leg takes 0.5 s; rightward a third of 1.5 s is done: " << afterHalfASecond;
+        }
         float lowest = afterHalfASecond, highest = afterHalfASecond;
         for (int frame = 0; frame < 300; ++frame) {
             h.Step();

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "tests/minigames/hopsy/HopsyFixture.h"
+
+namespace Tidewell::test {
+namespace {
+
+class PlayerControllerTest : public HopsyFixture {
+protected:
+    // The screen point whose world x, at the pointer's depth in front of the camera, is x.
+    static eng::Vector2 ScreenAtWorldX(float x) {
+        eng::Camera& camera = *eng::Camera::main();
+        eng::Vector3 centre = camera.ScreenToWorldPoint(
+            eng::Vector3(camera.pixelWidth() * 0.5f, camera.pixelHeight() * 0.5f, PlayerController::kPointerDepth));
+        eng::Vector3 screen = camera.WorldToScreenPoint(eng::Vector3(x, centre.y, centre.z));
+        return {screen.x, screen.y};
+    }
+    float SwipeAndSettle(float fromX, float toX) {
+        PlayerController& player = *PlayerController::Instance;
+        float before = player.transform().position().x;
+        eng::Input::Service().MouseButtonDown(0, ScreenAtWorldX(fromX));
+        h.Step();
+        eng::Input::Service().MouseMove(ScreenAtWorldX(toX));
+        h.Step(20);
+        eng::Input::Service().MouseButtonUp(0, ScreenAtWorldX(toX));
+        h.Step();
+        return player.transform().position().x - before;
+    }
+};
+
+TEST_F(PlayerControllerTest, TheSwipeStepIsTheDifferenceOfThePointerPositionsSizes) {
+    Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(30)}; });
+    ASSERT_EQ(PlayerController::Instance->PlayerState(), PlayerState::Player_Living);
+    struct Case {
+        float from, to;
+        int direction;  // sign of the ball's move; 0: it stays
+    } cases[] = {{-1, 1, 0}, {1, -1, 0}, {1, 1.2f, 1}, {-1, -1.2f, -1}, {0.5f, 0.3f, -1}};
+    for (const Case& c : cases) {
+        float moved = SwipeAndSettle(c.from, c.to);
+        if (c.direction == 0)
+            EXPECT_NEAR(moved, 0.0f, 1e-3f) << c.from << " to " << c.to;
+        else
+            EXPECT_GT(moved * static_cast<float>(c.direction), 0.01f) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(PlayerControllerTest, TheBallRisesToTwoAboveTheNextPlatformInAFixedTimeAndLandsOnIt) {
+    Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(5, 4)}; });
+    PlayerController& player = *PlayerController::Instance;
+    h.RunFor(0.35f);
+    EXPECT_NEAR(player.transform().position().y, 6.0f, 0.05f) << "first platform at 4: the rise ends at 6";
+    ASSERT_TRUE(h.RunUntil([&] { return player.TargetY() == 4.0f; }, 2));
+    EXPECT_EQ(IngameManager::Instance->CurrentPassedPlatform(), 1);
+}
+
+TEST_F(PlayerControllerTest, LandingOnTheTopPlatformCompletesTheLevelOnceAndBouncesOnUpFive) {
+    Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(1)}; });
+    IngameManager& game = *IngameManager::Instance;
+    PlayerController& player = *PlayerController::Instance;
+    int completions = 0;
+    IngameManager::GameStateChanged.Subscribe([&](IngameState s) { completions += s == IngameState::Ingame_CompletedLevel; });
+    ASSERT_TRUE(h.RunUntil([&] { return game.IngameState() == IngameState::Ingame_CompletedLevel; }, 3));
+    EXPECT_EQ(player.PlayerState(), PlayerState::Player_CompletedLevel);
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        h.Step();
+        highest = std::max(highest, player.transform().position().y);
+    }
+    EXPECT_NEAR(highest, 3.0f + 5.0f, 0.1f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PlayerControllerTest, TheSceneLoadsWithoutAWarning) {
+    Start([](IngameManager&) {});
+    for (const auto& entry : eng::Log::Captured())
+        EXPECT_NE(entry.level, eng::LogLevel::Warning) << entry.text;
+}
+
+}  // namespace
+}  // namespace Tidewell::test
