@@ -35,6 +35,16 @@ void IngameManager::VisitFields(eng::FieldVisitor& f) {
     f("completedLevelEffectsTrans", completedLevelEffectsTrans);
     f("completedLevelEffects", completedLevelEffects);
     f("reloadDelay", reloadDelay);
+    // The attempt's state, for the inspector.
+    f("CurrentLevel", m_currentLevel);
+    f("IsRevived", m_isRevived);
+    f("ingameState", ingameState);
+    f("dataIndex", dataIndex);
+    f("stepCount", stepCount);
+    f("currentPlatformYAxis", currentPlatformYAxis);
+    f("platformColorConfigIndex", platformColorConfigIndex);
+    f("totalPlatform", totalPlatform);
+    f("currentPassedPlatform", currentPassedPlatform);
 }
 
 void IngameManager::ResetStatics() {

@@ -32,6 +32,11 @@ void PlayerController::VisitFields(eng::FieldVisitor& f) {
     f("centerPlatformLayer", centerPlatformLayer);
     f("coinLayer", coinLayer);
     f("characterList", characterList);
+    // The ball's state, for the inspector.
+    f("playerState", playerState);
+    f("TargetY", m_targetY);
+    f("bounceIndex", bounceIndex);
+    f("isHitCenter", isHitCenter);
 }
 
 void PlayerController::ResetStatics() {

@@ -12,7 +12,10 @@ class CoinManager : public eng::Behaviour {
 
     int32_t initialCoins = 0;  // the wallet's value while nothing is stored
 
-    void VisitFields(eng::FieldVisitor& f) override { f("initialCoins", initialCoins); }
+    void VisitFields(eng::FieldVisitor& f) override {
+        f("initialCoins", initialCoins);
+        f("CollectedCoins", m_collectedCoins);  // the attempt's coins, for the inspector
+    }
 
     int TotalCoins() const;
     void TotalCoins(int value);

@@ -52,6 +52,23 @@ TEST_F(PlayerControllerTest, TheSwipeStepIsTheDifferenceOfThePointerPositionsSiz
     }
 }
 
+TEST_F(PlayerControllerTest, ArrowKeysSlideAVirtualFingerThatSteersTheBall) {
+    Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(30)}; });
+    PlayerController& player = *PlayerController::Instance;
+    struct Case {
+        eng::KeyCode key;
+        float direction;
+    } cases[] = {{eng::KeyCode::RightArrow, 1}, {eng::KeyCode::LeftArrow, -1}};
+    for (const Case& c : cases) {
+        float before = player.transform().position().x;
+        eng::Input::Service().KeyDown(c.key);
+        h.RunFor(0.3f);
+        eng::Input::Service().KeyUp(c.key);
+        h.Step(10);
+        EXPECT_GT((player.transform().position().x - before) * c.direction, 0.3f) << static_cast<int>(c.key);
+    }
+}
+
 TEST_F(PlayerControllerTest, TheBallRisesToTwoAboveTheNextPlatformInAFixedTimeAndLandsOnIt) {
     Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(5, 4)}; });
     PlayerController& player = *PlayerController::Instance;
