@@ -8,7 +8,7 @@ namespace Tidewell {
 
 class PrimaryPointer {
 public:
-    static constexpr float kFingerSpeed = 0.5f;  // screen widths per second at full stick
+    static constexpr float kFingerSpeed = 2.0f;  // screen widths per second at full stick
 
     // Reads this frame's input; call once per frame.
     void Sample();

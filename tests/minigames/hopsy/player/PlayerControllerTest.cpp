@@ -65,7 +65,7 @@ TEST_F(PlayerControllerTest, ArrowKeysSlideAVirtualFingerThatSteersTheBall) {
         h.RunFor(0.3f);
         eng::Input::Service().KeyUp(c.key);
         h.Step(10);
-        EXPECT_GT((player.transform().position().x - before) * c.direction, 0.3f) << static_cast<int>(c.key);
+        EXPECT_GT((player.transform().position().x - before) * c.direction, 0.6f) << static_cast<int>(c.key);
     }
 }
 
