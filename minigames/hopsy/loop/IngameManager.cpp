@@ -106,6 +106,8 @@ void IngameManager::IngameState(Tidewell::IngameState state) {
 
 void IngameManager::PlayingGame() {
     IngameState(Tidewell::IngameState::Ingame_Playing);
+    if (m_reload) StopCoroutine(m_reload);  // a revive after the end: the attempt goes on
+    m_reload = {};
     if (m_isRevived) {
         ResumeBackgroundMusic(0.5f);
     } else {
@@ -124,7 +126,7 @@ void IngameManager::GameOver() {
     StopBackgroundMusic(0);
     eng::Log::Info("Hopsy: game over at level " + std::to_string(m_currentLevel) + " after " +
                    std::to_string(currentPassedPlatform) + " platforms");
-    StartCoroutine(CRReloadScene(reloadDelay));
+    if (!m_reload) m_reload = StartCoroutine(CRReloadScene(reloadDelay));
 }
 
 void IngameManager::CompletedLevel() {
@@ -143,7 +145,7 @@ void IngameManager::CompletedLevel() {
         eng::PlayerPrefs::SetInt(StoredKeys::SAVED_LEVEL_PPK, eng::PlayerPrefs::GetInt(StoredKeys::SAVED_LEVEL_PPK, 1) + 1);
     eng::Log::Info("Hopsy: completed level " + std::to_string(m_currentLevel));
     // The ball bounces on the top platform a while before the next level loads.
-    StartCoroutine(CRReloadScene(reloadDelay * 2.0f));
+    if (!m_reload) m_reload = StartCoroutine(CRReloadScene(reloadDelay * 2.0f));
 }
 
 // No ad layer yet: no rewarded video can be ready, so a fall always ends the game.
@@ -161,8 +163,6 @@ void IngameManager::SetContinueGame() {
 }
 
 eng::Co IngameManager::CRReloadScene(float delay) {
-    if (m_reloading) co_return;
-    m_reloading = true;
     co_await eng::Wait::Seconds(delay);
     eng::SceneManager::LoadScene(kSceneName);
 }

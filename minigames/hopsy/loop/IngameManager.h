@@ -112,7 +112,7 @@ private:
     int platformColorConfigIndex = 0;
     int totalPlatform = 0;
     int currentPassedPlatform = 0;
-    bool m_reloading = false;
+    eng::CoHandle m_reload;
 };
 
 }  // namespace Tidewell

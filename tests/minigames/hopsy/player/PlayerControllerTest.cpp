@@ -8,6 +8,8 @@
 #include "engine/input/InputService.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "minigames/hopsy/autoplay/HopsyAutoPlayer.h"
+#include "minigames/hopsy/player/CameraController.h"
 #include "tests/minigames/hopsy/HopsyFixture.h"
 
 namespace Tidewell::test {
@@ -93,6 +95,47 @@ TEST_F(PlayerControllerTest, LandingOnTheTopPlatformCompletesTheLevelOnceAndBoun
     }
     EXPECT_NEAR(highest, 3.0f + 5.0f, 0.1f);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PlayerControllerTest, AFallOutOfViewDiesAndARevivedBallStartsAgainFromTheMiddleAtItsLastHeight) {
+    Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(30)}; });
+    IngameManager& game = *IngameManager::Instance;
+    PlayerController& player = *PlayerController::Instance;
+    ASSERT_TRUE(h.RunUntil([&] { return player.TargetY() == 3.0f; }, 2));
+    player.transform().position({3.5f, player.transform().position().y, 0});  // beside every platform
+    ASSERT_TRUE(h.RunUntil([&] { return player.PlayerState() == PlayerState::Player_Died; }, 3));
+    EXPECT_EQ(game.IngameState(), IngameState::Ingame_GameOver) << "no ad layer: no revive is offered";
+    game.SetContinueGame();
+    EXPECT_EQ(player.PlayerState(), PlayerState::Player_Living);
+    EXPECT_FLOAT_EQ(player.transform().position().x, 0.0f);
+    EXPECT_NEAR(player.transform().position().y, 3.0f, 1.0f) << "one frame into the jump toward 6 + 2";
+    h.RunFor(0.34f);
+    EXPECT_NEAR(player.transform().position().y, 8.0f, 0.1f);
+    h.RunFor(2.0f);
+    EXPECT_EQ(IngameManager::Instance.get(), &game) << "the revive called off the reload of the ended attempt";
+}
+
+TEST_F(PlayerControllerTest, TheCameraOnlyRisesAndKeepsItsDistanceAboveTheLandingHeight) {
+    Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(30)}; });
+    struct BotPlays {
+        BotPlays() { HopsyAutoPlayer::Requested = true; }
+        ~BotPlays() { HopsyAutoPlayer::Requested = false; }
+    } bot;
+    eng::Transform& camera = eng::Camera::main()->transform();
+    float start = camera.position().y;
+    float lowest = start, previous = start;
+    bool onlyRose = true;
+    for (int frame = 0; frame < 600; ++frame) {
+        h.Step();
+        onlyRose = onlyRose && camera.position().y >= previous - 1e-4f;
+        previous = camera.position().y;
+        lowest = std::min(lowest, previous);
+    }
+    EXPECT_TRUE(onlyRose);
+    EXPECT_FLOAT_EQ(lowest, start);
+    float distance = CameraController::Instance->OriginalDistance();
+    EXPECT_NEAR(camera.position().y, PlayerController::Instance->TargetY() + distance, 0.5f);
+    EXPECT_GT(IngameManager::Instance->CurrentPassedPlatform(), 5) << "the bot climbs";
 }
 
 TEST_F(PlayerControllerTest, TheSceneLoadsWithoutAWarning) {
