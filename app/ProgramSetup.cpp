@@ -7,9 +7,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
@@ -25,6 +29,17 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::AudioModule::Register();
+    eng::RegisterPhysicsComponents();
+    // Mesh colliders without a mesh of their own take the one their object draws.
+    eng::MeshCollider::SetMeshSource([](const eng::MeshCollider& collider, std::vector<eng::Vector3>& vertices,
+                                        std::vector<int32_t>& triangles) {
+        auto* filter = collider.GetComponent<eng::MeshFilter>();
+        auto mesh = filter ? filter->current() : nullptr;
+        if (!mesh) return false;
+        vertices = mesh->vertices;
+        triangles = mesh->triangles();
+        return true;
+    });
     cat::RegisterGameComponents();
     Tidewell::RegisterHopsyComponents();
 }

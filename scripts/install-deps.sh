@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config git python3
   libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev libcli11-dev
   libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri libglx-mesa0
-  libsoundtouch-dev libkissfft-dev libsndfile1-dev
+  libsoundtouch-dev libkissfft-dev libsndfile1-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth espeak-ng sox
 )

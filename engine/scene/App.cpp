@@ -126,6 +126,7 @@ void App::Step(float realDeltaTime) {
     ForEachService([](AppService& s) { s.OnFrameBegin(); });
     RunStarts();
     RunFixedSteps();
+    ForEachService([](AppService& s) { s.OnFixedStepsDone(); });
     CallList(m_update, Behaviour::kUpdate);
     m_coroutines.ResumeFrameWaits();
     m_coroutines.RunDueInvokes();
