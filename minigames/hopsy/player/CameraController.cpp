@@ -16,9 +16,14 @@ void CameraController::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
 }
 
+// The ball's starting height: where it stands, or, when its first jump has already begun in an
+// earlier Start this frame, the height that jump started from.
 void CameraController::Start() {
-    if (PlayerController::Instance)
-        originalDistance = transform().position().y - PlayerController::Instance->transform().position().y;
+    PlayerController* player = PlayerController::Instance.get();
+    if (!player) return;
+    float start = player->PlayerState() == PlayerState::Player_Prepare ? player->transform().position().y
+                                                                       : player->TargetY();
+    originalDistance = transform().position().y - start;
 }
 
 void CameraController::Update() {

@@ -134,6 +134,7 @@ TEST_F(PlayerControllerTest, TheCameraOnlyRisesAndKeepsItsDistanceAboveTheLandin
     EXPECT_TRUE(onlyRose);
     EXPECT_FLOAT_EQ(lowest, start);
     float distance = CameraController::Instance->OriginalDistance();
+    EXPECT_FLOAT_EQ(distance, 9.0f) << "camera at 9, ball at 0 when the scene starts";
     EXPECT_NEAR(camera.position().y, PlayerController::Instance->TargetY() + distance, 0.5f);
     EXPECT_GT(IngameManager::Instance->CurrentPassedPlatform(), 5) << "the bot climbs";
 }
