@@ -1,5 +1,7 @@
 #include "app/ProgramSetup.h"
 
+#include "app/HeadlessRun.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/io/AtomicFileWriter.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Permissions.h"
@@ -23,6 +26,17 @@
 #include "minigames/hopsy/HopsyComponents.h"
 
 namespace app {
+
+bool ProgramSetup::CheckOutputs(const RunOptions& options, const std::string& screenshot) {
+    auto check = [](const char* option, const std::string& path) {
+        std::string error;
+        if (eng::AtomicFileWriter::CheckTarget(path, &error)) return true;
+        std::fprintf(stderr, "pawvella: cannot write %s: %s\n", option, error.c_str());
+        return false;
+    };
+    if (options.dump && !options.dumpFile.empty() && !check("--dump", options.dumpFile)) return false;
+    return screenshot.empty() || check("--screenshot", screenshot);
+}
 
 void ProgramSetup::RegisterEverything() {
     eng::RegisterRenderComponents();

@@ -4,6 +4,7 @@
 
 #include "app/ProgramSetup.h"
 #include "app/SceneChangeDriver.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
 
 #ifdef PAW_HAVE_SDL
@@ -52,7 +53,8 @@ int WindowedRun::Run() {
     // Devices before the first scene: a scene that records at once must find its microphone.
     eng::InstallSdlAudio(app, eng::SdlAudioOptions{.micFile = m_options.micFile, .loopMicFile = false});
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
-    return eng::RunWindowed(app, window);
+    const int code = eng::RunWindowed(app, window);
+    return eng::StopSignal::Received() ? eng::StopSignal::ExitCode() : code;
 }
 
 #else

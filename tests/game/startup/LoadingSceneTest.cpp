@@ -7,6 +7,7 @@
 #include "engine/ads/AdScript.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -79,6 +80,30 @@ TEST_F(StartupFixture, AReadyInterstitialIsShownOnceWhenTheBarPassesSixtyPercent
     int opened = 0;
     for (const auto& entry : eng::Log::Captured()) opened += entry.text == "Interstitial ad opening.";
     EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace cat
+
+namespace cat {
+namespace {
+
+using test::StartupFixture;
+
+// A scene that cannot be loaded ends the wait: the reason is shown under the bar.
+TEST_F(StartupFixture, ASceneThatCannotBeLoadedIsShownUnderTheBar) {
+    LoadingSceneManager::_sceneToLoad = "NoSuchScene";
+    h.LoadScene("LoadingScene");
+    h.Step(3);
+    auto* loader = eng::FindObjectOfType<LoadingSceneManager>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_NE(loader->loadError().find("Scene 'NoSuchScene' couldn't be loaded"), std::string::npos)
+        << loader->loadError();
+    eng::GameObject* label = eng::GameObject::Find("Canvas/LoadError");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->GetComponent<eng::Text>(), nullptr);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->text, loader->loadError());
+    EXPECT_EQ(h.activeSceneName(), "LoadingScene");
 }
 
 }  // namespace
