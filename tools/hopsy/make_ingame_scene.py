@@ -118,8 +118,10 @@ def templates():
     children.append({
         "name": "Coin", "active": False, "layer": LAYER_COIN,
         "components": [{"type": "ItemController", "meshRender": "Templates/Coin/Mesh"},
-                       {"type": "SphereCollider", "radius": 0.22, "isTrigger": True}],
-        "children": [{"name": "Mesh", "transform": {"rotation": [90, 0, 0], "scale": [0.38, 0.06, 0.38]},
+                       {"type": "SphereCollider", "center": [0, 0.14, 0], "radius": 0.22, "isTrigger": True}],
+        # The coin stands on the platform: its pivot is where the row is placed, its disc above.
+        "children": [{"name": "Mesh", "transform": {"position": [0, 0.14, 0], "rotation": [90, 0, 0],
+                                                    "scale": [0.38, 0.06, 0.38]},
                       "components": [{"type": "MeshFilter", "primitive": 7, "sides": 32},
                                      {"type": "MeshRenderer", "materials": ["materials/hopsy/Coin.json"]}]}]})
     children.append(burst("ColorSplash", [1, 1, 1, 1], 24, 4, 0.25, 0.6))
