@@ -129,7 +129,9 @@ void IngameManager::GameOver() {
     if (!m_reload) m_reload = StartCoroutine(CRReloadScene(reloadDelay));
 }
 
+// Once per attempt: a second call would advance the saved level twice.
 void IngameManager::CompletedLevel() {
+    if (ingameState == Tidewell::IngameState::Ingame_CompletedLevel) return;
     IngameState(Tidewell::IngameState::Ingame_CompletedLevel);
     StopBackgroundMusic(0);
     if (completedLevelEffectsTrans) {

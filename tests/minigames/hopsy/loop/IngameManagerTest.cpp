@@ -55,6 +55,7 @@ TEST(IngameLevelTest, TheLevelComesFromTheStoreOrTheTestingLevelAndOnlyAStoredOn
         EXPECT_EQ(game.CurrentLevel(), c.expectedLevel);
         EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::SAVED_LEVEL_PPK, -1), c.stored ? c.stored : 1);
         game.CompletedLevel();
+        game.CompletedLevel();  // a second call changes nothing
         EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::SAVED_LEVEL_PPK, -1), c.storedAfterCompletion);
         EXPECT_EQ(game.IngameState(), IngameState::Ingame_CompletedLevel);
     }
