@@ -12,8 +12,8 @@ class HopsyAutoPlayer : public eng::Behaviour {
     PAW_COMPONENT(HopsyAutoPlayer)
     static inline bool Requested = false;  // set once by the program, before the first scene
 
-    float gain = 0.35f;        // pointer travel (world units) per unit of error, each frame
-    float maxTravel = 0.35f;   // at most this much pointer travel per frame
+    float gain = 1.0f;        // pointer travel (world units) per unit of error, each frame
+    float maxTravel = 0.8f;   // at most this much pointer travel per frame
     float deadZone = 0.05f;    // close enough: the finger rests
 
     void VisitFields(eng::FieldVisitor& f) override;
