@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Share.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace Tidewell {
@@ -30,6 +31,19 @@ eng::Co ShareManager::CRTakeScreenshot() {
     co_await eng::Wait::EndOfFrame();
     screenshot2D = eng::ScreenCapture::CaptureScreenshotAsTexture();
 }
+
+void ShareManager::NativeShare() {
+    eng::ShareRequest request;
+    request.chooserTitle = kChooserTitle;
+    request.subject = shareSubject;
+    request.text = NativeShareText();
+    if (screenshot2D) request.png = screenshot2D->EncodeToPNG();
+    eng::Share::ShareTextWithImage(request);
+}
+
+void ShareManager::FacebookShare() { eng::Application::OpenURL(FacebookShareAddress()); }
+
+void ShareManager::TwitterShare() { eng::Application::OpenURL(TwitterShareAddress()); }
 
 // The values go in as they are, unescaped, as the feed dialog has always been called.
 std::string ShareManager::FacebookShareAddress() const {

@@ -31,7 +31,14 @@ class ShareManager : public eng::Behaviour {
     void CreateScreenshot();
     eng::Co CRTakeScreenshot();
 
-    // What the share sheet receives: "Share via..." as the chooser title, the subject and text.
+    static constexpr const char* kChooserTitle = "Share via...";
+
+    // The share sheet with the subject, the text and the address, and the last screenshot.
+    void NativeShare();
+    // The feed dialog and the tweet page, opened in the browser.
+    void FacebookShare();
+    void TwitterShare();
+
     std::string NativeShareText() const { return shareText + " " + appUrl; }
     std::string FacebookShareAddress() const;
     std::string TwitterShareAddress() const;

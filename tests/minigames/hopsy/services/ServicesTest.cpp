@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -145,12 +146,32 @@ TEST_F(ServicesTest, ShareTextsCarryTheAppAddressWithTheRunningAppsIdentifier) {
               "https://twitter.com/intent/tweet?text=Hey%20Guys%21%20Check%20out%20my%20score%3A%20&amp;lang=en");
 }
 
-TEST_F(ServicesTest, TheScreenshotIsTakenAtTheEndOfTheFrame) {
+TEST_F(ServicesTest, TheSharedPictureIsTheScreenshotTakenAtTheEndOfTheFrame) {
     ShareManager& share = *MakeServices()->ShareManager();
     share.CreateScreenshot();
     EXPECT_EQ(share.Screenshot(), nullptr);
     h.Step();
-    EXPECT_NE(share.Screenshot(), nullptr);
+    ASSERT_NE(share.Screenshot(), nullptr);
+    share.NativeShare();
+    const auto& shares = h.platform().shares;
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].chooserTitle, "Share via...");
+    EXPECT_EQ(shares[0].subject, "Share With");
+    EXPECT_EQ(shares[0].text, share.NativeShareText());
+    EXPECT_EQ(shares[0].png, share.Screenshot()->EncodeToPNG());
+}
+
+TEST_F(ServicesTest, TheSocialSharesOpenTheirAddressesAndOnlyWebLinksLeaveTheGame) {
+    ShareManager& share = *MakeServices()->ShareManager();
+    share.FacebookShare();
+    share.TwitterShare();
+    share.titterAddress = "file:///etc/passwd";
+    share.TwitterShare();
+    const auto& opened = h.platform().openedUrls;
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], share.FacebookShareAddress());
+    EXPECT_EQ(opened[1].rfind("https://twitter.com/intent/tweet?text=", 0), 0u);
+    EXPECT_TRUE(eng::Log::ContainsFragment("OpenURL: refused \"file:///etc/passwd"));
 }
 
 }  // namespace
