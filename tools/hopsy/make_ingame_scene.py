@@ -19,7 +19,9 @@ LERP = {name: i for i, name in enumerate([
     "EaseInQuart", "EaseOutQuart", "EaseInOutQuart", "EaseInQuint", "EaseOutQuint", "EaseInOutQuint",
     "EaseInElastic", "EaseOutElastic", "EaseInOutElastic"])}
 THICKNESS = 0.3
+# The collision layers, as assets/config/tags_layers.json names them; masks are their bits.
 LAYER_PLATFORM, LAYER_CENTER, LAYER_COIN = 11, 12, 13
+LAYER_NAMES = {LAYER_PLATFORM: "Platform", LAYER_CENTER: "PlatformCenter", LAYER_COIN: "Coin"}
 
 # minLevel, maxLevel, sizes used, platforms per group [min, max), moving frequency, speed, sweep,
 # easings, sideways spread, coin frequency, background top and bottom.
@@ -81,7 +83,7 @@ def platform_template(shape, size):
     name = f"{shape}_{size}"
     inner = width * 0.62
     return {
-        "name": name, "active": False, "layer": LAYER_PLATFORM,
+        "name": name, "active": False, "layer": LAYER_NAMES[LAYER_PLATFORM],
         "components": [
             {"type": "PlatformController", "platformType": SHAPES[shape], "platformSize": index,
              "meshRenderer": f"Templates/{name}/Body", "platformInnerControl": f"Templates/{name}/Inner"},
@@ -94,7 +96,7 @@ def platform_template(shape, size):
              "components": [mesh(shape), {"type": "MeshRenderer", "materials": ["materials/hopsy/PlatformInner.json"]},
                             {"type": "PlatformInnerController"}]},
             {"name": "CenterHolder", "transform": {"position": [0, THICKNESS * 0.5 + 0.03, 0], "scale": [0.45, 0.03, 0.45]},
-             "children": [{"name": "Center", "layer": LAYER_CENTER,
+             "children": [{"name": "Center", "layer": LAYER_NAMES[LAYER_CENTER],
                            "components": [{"type": "MeshFilter", "primitive": 7, "sides": 32},
                                           {"type": "MeshRenderer", "materials": ["materials/hopsy/Center.json"]},
                                           {"type": "BoxCollider", "size": [1, 1, 1]},
@@ -116,7 +118,7 @@ def burst(name, color, count, speed, size, gravity):
 def templates():
     children = [platform_template(shape, size) for shape in SHAPES for size in SIZES]
     children.append({
-        "name": "Coin", "active": False, "layer": LAYER_COIN,
+        "name": "Coin", "active": False, "layer": LAYER_NAMES[LAYER_COIN],
         "components": [{"type": "ItemController", "meshRender": "Templates/Coin/Mesh"},
                        {"type": "SphereCollider", "center": [0, 0.14, 0], "radius": 0.22, "isTrigger": True}],
         # The coin stands on the platform: its pivot is where the row is placed, its disc above.
