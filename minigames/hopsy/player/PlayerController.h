@@ -46,6 +46,7 @@ class PlayerController : public eng::Behaviour {
     Tidewell::PlayerState PlayerState() const { return playerState; }
     void PlayerState(Tidewell::PlayerState state);
     float TargetY() const { return m_targetY; }
+    int BounceIndex() const { return bounceIndex; }  // which bounce sound a centre hit plays next
     void TargetY(float y) { m_targetY = y; }
 
     void PlayerLiving();

@@ -139,6 +139,25 @@ TEST_F(PlayerControllerTest, TheCameraOnlyRisesAndKeepsItsDistanceAboveTheLandin
     EXPECT_GT(IngameManager::Instance->CurrentPassedPlatform(), 5) << "the bot climbs";
 }
 
+TEST_F(PlayerControllerTest, CentreHitsInARowClimbThroughTheBounceSoundsAndAPlainLandingStartsAgain) {
+    struct Case {
+        float platformX;  // every platform but the first, which stands at 0 like the ball
+        int landings;
+        int expectedIndex;
+    } cases[] = {{0.0f, 3, 3}, {0.0f, 6, 4}, {0.6f, 3, 0}};
+    for (const Case& c : cases) {
+        Start([&](IngameManager& g) {
+            LevelConfig level = OneGroupLevel(12);
+            level.listPlatformConfig[0].minXAxisDevitation = level.listPlatformConfig[0].maxXAxisDevitation = c.platformX;
+            g.listLevelConfig = {level};
+        });
+        IngameManager& game = *IngameManager::Instance;
+        ASSERT_TRUE(h.RunUntil([&] { return game.CurrentPassedPlatform() >= c.landings; }, 10));
+        EXPECT_EQ(PlayerController::Instance->BounceIndex(), c.expectedIndex)
+            << "platforms at " << c.platformX << ", " << c.landings << " landings (five bounce sounds)";
+    }
+}
+
 TEST_F(PlayerControllerTest, TheSceneLoadsWithoutAWarning) {
     Start([](IngameManager&) {});
     for (const auto& entry : eng::Log::Captured())
