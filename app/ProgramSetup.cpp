@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -24,6 +25,7 @@
 #include "game/GameComponents.h"
 #include "game/voice/RepeatRun.h"
 #include "minigames/hopsy/HopsyComponents.h"
+#include "minigames/trail/TrailComponents.h"
 
 namespace app {
 
@@ -44,6 +46,7 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterAnimComponents();
     eng::AudioModule::Register();
     eng::RegisterPhysicsComponents();
+    eng::RegisterCameraComponents();
     // Mesh colliders without a mesh of their own take the one their object draws.
     eng::MeshCollider::SetMeshSource([](const eng::MeshCollider& collider, std::vector<eng::Vector3>& vertices,
                                         std::vector<int32_t>& triangles) {
@@ -56,6 +59,7 @@ void ProgramSetup::RegisterEverything() {
     });
     cat::RegisterGameComponents();
     Tidewell::RegisterHopsyComponents();
+    Brooktail::RegisterTrailComponents();
 }
 
 std::string ProgramSetup::AssetRoot() {
