@@ -24,6 +24,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "game/voice/RepeatRun.h"
+#include "minigames/hopsy/HopsyComponents.h"
 #include "minigames/trail/TrailComponents.h"
 
 namespace app {
@@ -57,6 +58,7 @@ void ProgramSetup::RegisterEverything() {
         return true;
     });
     cat::RegisterGameComponents();
+    Tidewell::RegisterHopsyComponents();
     Brooktail::RegisterTrailComponents();
 }
 

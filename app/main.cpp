@@ -12,6 +12,7 @@
 #include "app/RepeatCommand.h"
 #include "app/WindowedRun.h"
 #include "engine/platform/StopSignal.h"
+#include "minigames/hopsy/autoplay/HopsyAutoPlayer.h"
 #include "minigames/trail/session/AutoPlayer.h"
 
 namespace {
@@ -113,7 +114,10 @@ int main(int argc, char** argv) {
     }
     if (std::string error = CheckValues(texts, cli, options); !error.empty()) return Refuse(error);
     options.dump = cli.count("--dump") > 0;
-    if (autoplay) Brooktail::AutoPlayer::Requested = true;
+    if (autoplay) {  // each bot plays only in its own game's scenes
+        Brooktail::AutoPlayer::Requested = true;
+        Tidewell::HopsyAutoPlayer::Requested = true;
+    }
     if (std::string error; !options.world.Check(error)) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;
