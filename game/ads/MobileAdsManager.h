@@ -131,6 +131,7 @@ protected:
 
 private:
     void ConfigureRequests();
+    void PlugIntoSceneChanges();
     void OnPrimaryInitialized(const eng::ads::InitializationStatus* status);
     void CreateBanner(std::shared_ptr<eng::ads::BannerView>& view, eng::ads::AdPosition position);
     void OnBannerTopLoaded();
