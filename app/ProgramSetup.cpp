@@ -8,6 +8,7 @@
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFileMicrophone.h"
 #include "engine/platform/Permissions.h"
+#include "engine/pool/PoolComponents.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,7 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterRenderComponents();
     eng::RegisterUiComponents();
     eng::AudioModule::Register();
+    eng::RegisterPoolComponents();
     cat::RegisterGameComponents();
 }
 
