@@ -1,10 +1,12 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "app/InputSession.h"
 #include "app/ProgramSetup.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -19,15 +21,24 @@ namespace app {
 
 int HeadlessRun::Run() {
     auto started = std::chrono::steady_clock::now();
+    InputSession input;
+    std::string error;
+    if (!input.Prepare(m_options.inputFile, m_options.recordFile, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
     eng::AppConfig config = ProgramSetup::MakeConfig(true, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
     ProgramSetup::UseHeadlessMicrophone(m_options.micFile);
+    input.Install(app);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
 
     const float dt = config.frameDeltaTime;
     int frames = m_options.frames.value_or(
         static_cast<int>(std::ceil(m_options.seconds.value_or(3.0f) / dt - 1e-4f)));
+    // Unless told how long to run, a replay runs to the script's last event and one frame past it.
+    if (!m_options.frames && !m_options.seconds) frames = std::max(frames, input.lastScriptFrame() + 1);
     bool reportedMainTime = false;
     ReportScene(app);
     for (int i = 0; i < frames && !app.quitRequested(); ++i) {
@@ -40,6 +51,10 @@ int HeadlessRun::Run() {
             std::printf("reached MainScene at frame %d (%.2f s of game time, %.1f ms of wall time)\n",
                         eng::Time::frameCount(), eng::Time::timeAsDouble(), ms);
         }
+    }
+    if (!input.Finish(app, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
     }
     if (m_options.dump) std::printf("%s\n", eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene()).c_str());
     std::printf("headless run ended after %d frames in \"%s\"\n", eng::Time::frameCount(),

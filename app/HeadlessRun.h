@@ -19,6 +19,8 @@ struct RunOptions {
     bool dump = false;
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    std::string inputFile;   // replay this input script
+    std::string recordFile;  // write the run's input here as a script
 };
 
 class HeadlessRun {

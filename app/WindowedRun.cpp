@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/InputSession.h"
 #include "app/ProgramSetup.h"
 #include "engine/core/App.h"
 
@@ -40,13 +41,24 @@ int WindowedRun::Run() {
         std::fprintf(stderr, "pawvella: --screenshot needs --frames N\n");
         return 2;
     }
+    InputSession input;
+    if (!input.Prepare(m_options.inputFile, m_options.recordFile, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
     eng::AppConfig config = ProgramSetup::MakeConfig(false, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
     // Devices before the first scene: a scene that records at once must find its microphone.
     eng::InstallSdlAudio(app, eng::SdlAudioOptions{.micFile = m_options.micFile, .loopMicFile = false});
+    input.Install(app);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
-    return eng::RunWindowed(app, window);
+    int code = eng::RunWindowed(app, window);
+    if (!input.Finish(app, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return code != 0 ? code : 1;
+    }
+    return code;
 }
 
 #else

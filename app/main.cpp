@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    // Input scripts: replay one, record the run's input as one.
+    cli.add_option("--input", options.inputFile, "replay this input script (JSON: events at frames)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", options.recordFile, "write what the player did to this input script when the run ends");
     CLI11_PARSE(cli, argc, argv);
 
     if (*framesOption) options.frames = frames;

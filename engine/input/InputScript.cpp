@@ -188,9 +188,9 @@ bool ReadEvent(const EventReader& r, InputScript& script, std::string& error) {
     return true;
 }
 
-json EventToJson(const InputScriptEvent& se) {
+nlohmann::ordered_json EventToJson(const InputScriptEvent& se) {
     const InputEvent& e = se.event;
-    json j;
+    nlohmann::ordered_json j;
     j["frame"] = se.frame;
     const char* name = NameOf(e);
     j["type"] = name ? name : "unknown";
@@ -272,9 +272,9 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 }
 
 std::string InputScript::ToJsonText() const {
-    json root;
+    nlohmann::ordered_json root;
     if (screen) root["screen"] = {screen->x, screen->y};
-    json list = json::array();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const InputScriptEvent& e : events) list.push_back(EventToJson(e));
     root["events"] = std::move(list);
     // One event per line: readable, and easy to edit by hand.

@@ -38,7 +38,11 @@ InputService::~InputService() = default;
 void InputService::Push(const InputEvent& event) {
     m_queue.push_back(event);
     bool derived = event.type == EventType::Stick || event.type == EventType::Button;
-    if (m_recorder && !derived) m_recorder->Hear(event, App::Current().time().frameCount + 1);
+    if (m_recorder && !derived) {
+        // Before this frame sampled (a script feeding it) the event is this frame's, else the next's.
+        int64_t now = App::Current().time().frameCount;
+        m_recorder->Hear(event, m_sampledFrame == now ? now + 1 : now);
+    }
 }
 
 void InputService::KeyDown(KeyCode key) { Push({EventType::KeyDown, static_cast<int>(key), {}, true}); }
@@ -100,6 +104,7 @@ void InputService::OnPause(bool paused) {
 }
 
 void InputService::Sample(float unscaledDeltaTime) {
+    if (App::HasCurrent()) m_sampledFrame = App::Current().time().frameCount;
     BeginFrame();
     size_t applied = 0;
     while (applied < m_queue.size() && Apply(m_queue[applied])) ++applied;

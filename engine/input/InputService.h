@@ -136,6 +136,7 @@ private:
     std::array<bool, kActionButtons> m_gamepadButtons{};
     std::unique_ptr<InputScriptPlayer> m_player;
     std::unique_ptr<InputRecorder> m_recorder;
+    int64_t m_sampledFrame = -1;  // the frame whose input was last sampled
     InputDevice m_device;
     bool m_touchControlsEnabled = true;
     Axis m_horizontal, m_vertical;
