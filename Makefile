@@ -19,8 +19,10 @@ configure: deps
 build: configure
 	@$(CMAKE) --build $(BUILD) -j$(JOBS)
 
-# Starts the game: a window when there is a display, the headless demo otherwise.
-run: build
+# Starts the game: a window when there is a display, the headless demo otherwise. Builds only the
+# program it runs.
+run: configure
+	@$(CMAKE) --build $(BUILD) -j$(JOBS) --target pawvella
 	@scripts/run.sh $(BUILD) $(ARGS)
 
 # Every test, then each benchmark once in a short smoke mode.

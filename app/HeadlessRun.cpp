@@ -8,9 +8,9 @@
 
 #include "app/InputSession.h"
 #include "app/ProgramSetup.h"
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/App.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/ScreenTargets.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScriptPlayer.h"

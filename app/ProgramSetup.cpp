@@ -7,6 +7,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFileMicrophone.h"
+#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/platform/Permissions.h"
 #include "engine/pool/PoolComponents.h"
 #include "engine/platform/PlatformService.h"
@@ -32,6 +33,11 @@ std::string ProgramSetup::AssetRoot() {
     return PAWVELLA_ASSET_DIR;
 }
 
+std::string ProgramSetup::EnvironmentHelp() {
+    return std::string("Environment:\n  PAWVELLA_ASSETS             the asset folder to run from (default: ") +
+           PAWVELLA_ASSET_DIR + ")";
+}
+
 eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> seed) {
     eng::AppConfig config;
     config.assetRoot = AssetRoot();
@@ -42,6 +48,7 @@ eng::AppConfig ProgramSetup::MakeConfig(bool headless, std::optional<uint32_t> s
 
 void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
     app.Service<eng::AudioEngine>();  // mixing runs from the first frame on
+    eng::NullRenderBackend::Install(app);  // a window run puts its GL renderer over it
     auto& platform = app.Service<eng::PlatformService>();
     if (denyMic) {
         platform.granted.erase(eng::Permissions::Microphone);

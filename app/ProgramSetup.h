@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 
 namespace app {
 
@@ -13,6 +13,8 @@ class ProgramSetup {
 public:
     static void RegisterEverything();
     static std::string AssetRoot();
+    // The environment variables the program reads, for --help.
+    static std::string EnvironmentHelp();
     static eng::AppConfig MakeConfig(bool headless, std::optional<uint32_t> seed);
     static void ConfigurePlatform(eng::App& app, bool denyMic);
     // Headless runs: no device, or the WAV file on the frame clock.

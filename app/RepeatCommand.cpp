@@ -15,11 +15,11 @@
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
 #include "engine/audio/WavFileMicrophone.h"
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/scene/App.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
@@ -229,6 +229,7 @@ int RepeatCommand::Run() {
 int RunRepeatCommand(int argc, char** argv) {
     CLI::App cli{"The cat hears a WAV file and repeats it through a voice; its output is written to a WAV file.",
                  "pawvella repeat"};
+    cli.footer(ProgramSetup::EnvironmentHelp());
     RepeatOptions options;
     float maxSeconds = 0;
     cli.add_option("--in", options.input, "what the cat hears (WAV, any rate and channels)")->required();

@@ -4,7 +4,7 @@
 
 #include "app/InputSession.h"
 #include "app/ProgramSetup.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 
 #ifdef PAW_HAVE_SDL
 #include "engine/backend/sdl/SdlAudio.h"

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     cli.add_option("--input", options.inputFile, "replay this input script (JSON: events at frames)")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", options.recordFile, "write what the player did to this input script when the run ends");
+    cli.footer(app::ProgramSetup::EnvironmentHelp());
     CLI11_PARSE(cli, argc, argv);
 
     if (*framesOption) options.frames = frames;

@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/menus/MenusComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
 
@@ -7,6 +8,7 @@ namespace cat {
 
 void RegisterGameComponents() {
     RegisterStartupComponents();
+    RegisterMenusComponents();
     RegisterVoiceComponents();
 }
 

@@ -2,7 +2,7 @@
 // sequence that waits a frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/GameHarness.h"
 

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SpectrumAnalyzer.h"
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {

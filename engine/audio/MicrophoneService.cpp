@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/CoScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -48,7 +47,7 @@ void Co::promise_type::unhandled_exception() {
 }
 
 void WaitAwaiter::await_suspend(Co::Handle h) noexcept {
-    CoState* state = h.promise().state;
+    CoWaitPoint* state = h.promise().state;
     if (!state) return;
     state->wait = std::move(request);
     const TimeState& t = Time::State();

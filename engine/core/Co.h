@@ -21,14 +21,21 @@
 
 namespace eng {
 
-struct CoState;
-
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, FixedStep, Until };
 
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
     double until = 0;
     std::function<bool()> predicate;
+};
+
+// Where a running sequence stands: its innermost active coroutine and what that one waits for.
+// The scheduler that runs the sequence owns it.
+struct CoWaitPoint {
+    std::coroutine_handle<> leaf;
+    WaitRequest wait;
+    int64_t suspendedFrame = 0;
+    int64_t suspendedFixedStep = 0;
 };
 
 class Co {
@@ -43,7 +50,7 @@ public:
     };
 
     struct promise_type {
-        CoState* state = nullptr;
+        CoWaitPoint* state = nullptr;
         std::coroutine_handle<> continuation;
         Co get_return_object() { return Co(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -1,8 +1,11 @@
 #pragma once
-// Process-wide statics of game classes are reset for every new App, so that each test starts
-// from the values a fresh process would have. A class with statics keeps them as static inline
-// members and registers its ResetStatics once:
-//     static inline eng::StaticsRegistration reg_{&MyClass::ResetStatics};
+// Process-wide statics of engine and game classes are reset by every new App, so that each test
+// and each run starts from the values a fresh process would have. A class with statics keeps
+// them as static inline members and registers its ResetStatics in its header, one way
+// everywhere, right after declaring it:
+//     static void ResetStatics();
+//     static inline eng::StaticsRegistration s_statics{&MyClass::ResetStatics};
+// Every program that includes the class's header registers it, so no set-up call can be missed.
 #include <functional>
 
 namespace eng {

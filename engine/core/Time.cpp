@@ -1,10 +1,24 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/App.h"
+#include <cstdlib>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 
-TimeState& Time::State() { return App::Current().time(); }
+TimeState*& Time::Current() {
+    static TimeState* current = nullptr;
+    return current;
+}
+
+TimeState& Time::State() {
+    TimeState* state = Current();
+    if (!state) {
+        Log::Error("no App is running");
+        std::abort();
+    }
+    return *state;
+}
 
 float Time::time() { return static_cast<float>(State().time); }
 float Time::deltaTime() {

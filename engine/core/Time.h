@@ -40,6 +40,8 @@ public:
     static double realtimeAsDouble();
 
     static TimeState& State();  // the current App's clock
+    // The clock the facade reads; the App sets it while it is the current one.
+    static TimeState*& Current();
 };
 
 }  // namespace eng

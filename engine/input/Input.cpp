@@ -1,11 +1,11 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/App.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/input/InputService.h"
 
 namespace eng {
 
-InputService& Input::Service() { return App::Current().Service<InputService>(); }
+InputService& Input::Service() { return ServiceRegistry::Current().Get<InputService>(); }
 
 int Input::touchCount() { return Service().touchCount(); }
 Touch Input::GetTouch(int index) { return Service().GetTouch(index); }

@@ -231,7 +231,7 @@ void InputScript::Add(int frame, const InputEvent& event, std::string target) {
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
-    auto parsed = Json::Parse(text, sourceName, error);
+    auto parsed = Json::Parse<json>(text, sourceName, error);
     if (!parsed) return std::nullopt;
     const json& root = *parsed;
     if (!root.is_object() || !root.contains("events") || !root["events"].is_array()) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -40,7 +40,7 @@ void InputService::Push(const InputEvent& event) {
     bool derived = event.type == EventType::Stick || event.type == EventType::Button;
     if (m_recorder && !derived) {
         // Before this frame sampled (a script feeding it) the event is this frame's, else the next's.
-        int64_t now = App::Current().time().frameCount;
+        int64_t now = Time::State().frameCount;
         m_recorder->Hear(event, m_sampledFrame == now ? now + 1 : now);
     }
 }
@@ -95,8 +95,8 @@ void InputService::touchControlsEnabled(bool enabled) {
 // ---- Frame
 
 void InputService::OnFrameBegin() {
-    if (m_player) m_player->Feed(*this, App::Current().time().frameCount);
-    Sample(App::Current().time().unscaledDeltaTime);
+    if (m_player) m_player->Feed(*this, Time::State().frameCount);
+    Sample(Time::State().unscaledDeltaTime);
 }
 
 void InputService::OnPause(bool paused) {
@@ -104,7 +104,7 @@ void InputService::OnPause(bool paused) {
 }
 
 void InputService::Sample(float unscaledDeltaTime) {
-    if (App::HasCurrent()) m_sampledFrame = App::Current().time().frameCount;
+    if (Time::Current()) m_sampledFrame = Time::Current()->frameCount;
     BeginFrame();
     size_t applied = 0;
     while (applied < m_queue.size() && Apply(m_queue[applied])) ++applied;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/AtomicFile.h"
 
 namespace eng {
@@ -31,10 +33,7 @@ std::string Reason(const std::string& what) {
     return at == std::string::npos ? what : what.substr(at + 2);
 }
 
-}  // namespace
-
-std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string_view sourceName,
-                                          std::string& error) {
+std::optional<nlohmann::json> ParseText(std::string_view text, std::string_view sourceName, std::string& error) {
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
@@ -45,17 +44,25 @@ std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> Json::ParseFile(const std::filesystem::path& path, std::string& error) {
+}  // namespace
+
+template <class Value>
+std::optional<Value> Json::Parse(std::string_view text, std::string_view sourceName, std::string& error) {
+    return ParseText(text, sourceName, error);
+}
+
+template <class Value>
+std::optional<Value> Json::ParseFile(const std::filesystem::path& path, std::string& error) {
     auto text = AtomicFile::ReadAll(path);
     if (!text) {
         error = path.string() + ": cannot read file";
         return std::nullopt;
     }
-    return Parse(*text, path.string(), error);
+    return ParseText(*text, path.string(), error);
 }
 
-bool Json::WriteFile(const std::filesystem::path& path, const nlohmann::json& value, int indent,
-                     std::string* error) {
+template <class Value>
+bool Json::WriteFile(const std::filesystem::path& path, const Value& value, int indent, std::string* error) {
     std::string text;
     try {
         // Invalid UTF-8 in a string is replaced rather than thrown on.
@@ -67,5 +74,10 @@ bool Json::WriteFile(const std::filesystem::path& path, const nlohmann::json& va
     if (indent >= 0) text += '\n';
     return AtomicFile::Write(path, text, error);
 }
+
+// The one value type these are built for.
+template std::optional<nlohmann::json> Json::Parse(std::string_view, std::string_view, std::string&);
+template std::optional<nlohmann::json> Json::ParseFile(const std::filesystem::path&, std::string&);
+template bool Json::WriteFile(const std::filesystem::path&, const nlohmann::json&, int, std::string*);
 
 }  // namespace eng

@@ -1,26 +1,27 @@
 #pragma once
-// Small helpers over nlohmann::json (the JSON library every module uses): parse a file or text
-// with an error that names the source, line and column; write a file atomically.
+// Small helpers over the JSON library the engine uses: parse a file or text with an error that
+// names the source, line and column; write a file atomically. The library's value type stays out
+// of this header: an engine .cpp file that works with JSON names it (nlohmann::json) as the
+// Value argument, and that is the one type Json.cpp builds these for.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace eng {
 
 class Json {
 public:
     // On failure error reads "<file>:<line>:<column>: <reason>" (or "<file>: cannot read file").
-    static std::optional<nlohmann::json> ParseFile(const std::filesystem::path& path,
-                                                   std::string& error);
+    template <class Value>
+    static std::optional<Value> ParseFile(const std::filesystem::path& path, std::string& error);
     // sourceName is what the error calls the text (a file name, "reply from <host>", ...).
-    static std::optional<nlohmann::json> Parse(std::string_view text, std::string_view sourceName,
-                                               std::string& error);
+    template <class Value>
+    static std::optional<Value> Parse(std::string_view text, std::string_view sourceName, std::string& error);
     // Pretty-printed with indent spaces (-1: compact), through AtomicFile.
-    static bool WriteFile(const std::filesystem::path& path, const nlohmann::json& value,
-                          int indent = 2, std::string* error = nullptr);
+    template <class Value>
+    static bool WriteFile(const std::filesystem::path& path, const Value& value, int indent = 2,
+                          std::string* error = nullptr);
 };
 
 }  // namespace eng

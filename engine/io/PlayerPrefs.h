@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Statics.h"
+
 namespace eng {
 
 class PrefsStore;
@@ -31,9 +33,9 @@ public:
     static bool DeleteAll();
     static void Save();
 
-    // Back to a fresh process: no store set, the facade's own store closed. The core registers
-    // this with its statics reset.
+    // Back to a fresh process: no store set, the facade's own store closed.
     static void ResetStatics();
+    static inline StaticsRegistration s_statics{&PlayerPrefs::ResetStatics};  // every new App calls it
 };
 
 }  // namespace eng

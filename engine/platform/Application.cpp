@@ -1,13 +1,14 @@
 #include "engine/platform/Application.h"
 
-#include "engine/core/App.h"
+#include "engine/core/RunControl.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/platform/PlatformService.h"
 
 namespace eng {
 
-std::string Application::identifier() { return App::Current().Service<PlatformService>().identifier; }
-int Application::targetFrameRate() { return App::Current().targetFrameRate; }
-void Application::targetFrameRate(int fps) { App::Current().targetFrameRate = fps; }
-void Application::Quit() { App::Current().Quit(); }
+std::string Application::identifier() { return ServiceRegistry::Current().Get<PlatformService>().identifier; }
+int Application::targetFrameRate() { return ServiceRegistry::Current().Get<RunControl>().targetFrameRate; }
+void Application::targetFrameRate(int fps) { ServiceRegistry::Current().Get<RunControl>().targetFrameRate = fps; }
+void Application::Quit() { ServiceRegistry::Current().Get<RunControl>().quitRequested = true; }
 
 }  // namespace eng

@@ -1,11 +1,11 @@
 #include "engine/platform/Screen.h"
 
-#include "engine/core/App.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/platform/PlatformService.h"
 
 namespace eng {
 namespace {
-PlatformService& Platform() { return App::Current().Service<PlatformService>(); }
+PlatformService& Platform() { return ServiceRegistry::Current().Get<PlatformService>(); }
 }  // namespace
 
 int Screen::width() { return Platform().screen.width; }

@@ -1,12 +1,12 @@
 #include "engine/platform/SystemInfo.h"
 
-#include "engine/core/App.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/platform/PlatformService.h"
 
 namespace eng {
 
 std::string SystemInfo::graphicsDeviceVersion() {
-    return App::Current().Service<PlatformService>().graphicsDeviceVersion;
+    return ServiceRegistry::Current().Get<PlatformService>().graphicsDeviceVersion;
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #include "engine/pool/PoolManager.h"
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/pool/PoolService.h"
 
 namespace eng {

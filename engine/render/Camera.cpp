@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/App.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/Light.h"
 
-#include "engine/core/App.h"
 #include "engine/render/RenderService.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 

@@ -1,5 +1,7 @@
 #include "engine/render/MaterialLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/Json.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Assets.h"
@@ -25,7 +27,7 @@ bool ReadVector2(const nlohmann::json& value, Vector2& out) {
 }  // namespace
 
 std::shared_ptr<Material> MaterialLoader::Load(const std::string& fullPath, std::string& error) {
-    auto json = Json::ParseFile(fullPath, error);
+    auto json = Json::ParseFile<nlohmann::json>(fullPath, error);
     if (!json) return nullptr;
     if (!json->is_object()) {
         error = fullPath + ": a material is a JSON object";

@@ -42,9 +42,10 @@ ParticleSystem::ParticleSystem() : m_mesh(std::make_shared<Mesh>()) {
     castShadows = false;
     receiveShadows = false;
     m_mesh->name = "Particles";
-    static uint32_t seed = 12345;  // a stream of its own, so effects never shift the game's random numbers
-    m_random.seed(seed += 7919);
+    m_random.seed(s_seed += 7919);
 }
+
+void ParticleSystem::ResetStatics() { s_seed = kFirstSeed; }
 
 void ParticleSystem::VisitFields(FieldVisitor& f) {
     Renderer::VisitFields(f);

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
@@ -72,6 +73,11 @@ class ParticleSystem : public Renderer {
     Bounds bounds() const override;
     void CollectDraws(std::vector<DrawItem>& out, const Camera* camera) override;
 
+    // Each system draws from a random stream of its own, so effects never shift the game's random
+    // numbers; the streams follow one another from the same start in every App.
+    static void ResetStatics();
+    static inline StaticsRegistration s_statics{&ParticleSystem::ResetStatics};  // every new App calls it
+
 protected:
     void OnEnable() override;
     void Update() override;
@@ -89,6 +95,9 @@ private:
     void EmitOverTime(float from, float to);
     Vector3 WorldPosition(const Particle& p) const;
     float Random01();
+
+    static constexpr uint32_t kFirstSeed = 12345;
+    static inline uint32_t s_seed = kFirstSeed;
 
     std::vector<Particle> m_particles;
     float m_time = 0;           // into the current cycle, after the start delay

@@ -1,11 +1,6 @@
 #include "engine/render/QualitySettings.h"
 
-#include "engine/core/Statics.h"
-
 namespace eng {
-namespace {
-StaticsRegistration s_registration{&QualitySettings::ResetStatics};
-}
 
 void QualitySettings::ResetStatics() {
     s_shadows = ShadowQuality::All;

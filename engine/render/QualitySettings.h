@@ -1,5 +1,7 @@
 #pragma once
 // Global graphics quality, read by the renderer every frame.
+#include "engine/core/Statics.h"
+
 namespace eng {
 
 enum class ShadowQuality { Disable, HardOnly, All };
@@ -14,6 +16,7 @@ public:
     static float lodBias() { return s_lodBias; }
     static void lodBias(float value) { s_lodBias = value; }
     static void ResetStatics();
+    static inline StaticsRegistration s_statics{&QualitySettings::ResetStatics};  // every new App calls it
 
 private:
     static inline ShadowQuality s_shadows = ShadowQuality::All;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
@@ -25,15 +25,29 @@ void Remove(std::vector<Ref<T>>& list, T* item) {
     std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
 }
 
+// Where the program installed no backend: nothing is drawn and no pixels can be read.
+class NoRenderBackend : public RenderBackend {
+public:
+    void RenderCamera(Camera&) override {}
+    bool ReadPixels(RenderTexture*, int, int, int, int, std::vector<uint8_t>&) override { return false; }
+};
+
 bool InMask(int32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
 
 }  // namespace
 
-RenderService::RenderService() : m_headless(std::make_unique<NullRenderBackend>()) {}
+RenderService::RenderService() = default;
 RenderService::~RenderService() = default;
 
 void RenderService::SetBackend(RenderBackend* backend) { m_backend = backend; }
-RenderBackend& RenderService::backend() { return m_backend ? *m_backend : *m_headless; }
+void RenderService::SetDefaultBackend(std::unique_ptr<RenderBackend> backend) { m_default = std::move(backend); }
+
+RenderBackend& RenderService::backend() {
+    if (m_backend) return *m_backend;
+    if (m_default) return *m_default;
+    static NoRenderBackend none;
+    return none;
+}
 
 void RenderService::Register(Camera* camera) { AddOnce(m_cameras, camera); }
 void RenderService::Unregister(Camera* camera) { Remove(m_cameras, camera); }

@@ -25,8 +25,12 @@ public:
     RenderService();
     ~RenderService() override;
 
-    // The backend that draws; nullptr goes back to the headless one. Not owned.
+    // The backend that draws, chosen where the program is assembled (never by render itself).
+    // SetBackend overrides the default without owning it; nullptr goes back to the default.
     void SetBackend(RenderBackend* backend);
+    // The backend used while no other is set (the headless one in tools and tests). Owned.
+    void SetDefaultBackend(std::unique_ptr<RenderBackend> backend);
+    // With no backend at all, nothing is drawn and reading pixels fails.
     RenderBackend& backend();
     bool headless() const { return m_backend == nullptr; }
 
@@ -61,7 +65,7 @@ private:
     std::vector<Ref<Renderer>> m_renderers;
     std::vector<Ref<Light>> m_lights;
     RenderBackend* m_backend = nullptr;
-    std::unique_ptr<RenderBackend> m_headless;
+    std::unique_ptr<RenderBackend> m_default;
 };
 
 }  // namespace eng

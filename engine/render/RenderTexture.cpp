@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/App.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderService.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 

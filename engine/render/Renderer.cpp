@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/App.h"
 #include "engine/render/RenderService.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {

@@ -1,11 +1,11 @@
 #include "engine/render/ScreenCapture.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderService.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/App.h"
-#include "engine/core/CoScheduler.h"
+#include "engine/scene/App.h"
+#include "engine/scene/CoScheduler.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Assets.h"
 
 namespace eng {
@@ -85,10 +87,8 @@ bool ReadList(const FieldInfo& field, const nlohmann::json& value, const FieldJs
     return ok;
 }
 
-}  // namespace
-
-bool FieldJson::Read(const FieldInfo& field, const nlohmann::json& value, const Resolver& resolve,
-                     std::string& error) {
+bool ReadField(const FieldInfo& field, const nlohmann::json& value, const FieldJson::Resolver& resolve,
+               std::string& error) {
     std::array<float, 4> f{0, 0, 0, 1};
     switch (field.kind) {
         case FieldKind::Bool:
@@ -144,7 +144,7 @@ bool FieldJson::Read(const FieldInfo& field, const nlohmann::json& value, const 
     return false;
 }
 
-nlohmann::json FieldJson::Write(const FieldInfo& field, const Namer& name) {
+nlohmann::json WriteField(const FieldInfo& field, const FieldJson::Namer& name) {
     switch (field.kind) {
         case FieldKind::Bool: return As<bool>(field);
         case FieldKind::Int:
@@ -178,7 +178,8 @@ nlohmann::json FieldJson::Write(const FieldInfo& field, const Namer& name) {
         }
         case FieldKind::ObjectRef: {
             Object* target = As<RefBase>(field).GetObject();
-            return target && name ? name(target) : nlohmann::json(nullptr);
+            std::optional<std::string> path = target && name ? name(target) : std::nullopt;
+            return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
         }
         case FieldKind::Asset: {
             auto asset = field.getAsset(field.ptr);
@@ -187,11 +188,27 @@ nlohmann::json FieldJson::Write(const FieldInfo& field, const Namer& name) {
         case FieldKind::List: {
             nlohmann::json out = nlohmann::json::array();
             size_t n = field.list->Size(field.ptr);
-            for (size_t i = 0; i < n; ++i) out.push_back(Write(field.list->Element(field.ptr, i), name));
+            for (size_t i = 0; i < n; ++i) out.push_back(WriteField(field.list->Element(field.ptr, i), name));
             return out;
         }
     }
     return nullptr;
 }
+
+}  // namespace
+
+template <class Value>
+bool FieldJson::Read(const FieldInfo& field, const Value& value, const Resolver& resolve, std::string& error) {
+    return ReadField(field, value, resolve, error);
+}
+
+template <class Value>
+Value FieldJson::Write(const FieldInfo& field, const Namer& name) {
+    return WriteField(field, name);
+}
+
+// The one value type these are built for.
+template bool FieldJson::Read(const FieldInfo&, const nlohmann::json&, const Resolver&, std::string&);
+template nlohmann::json FieldJson::Write(const FieldInfo&, const Namer&);
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"

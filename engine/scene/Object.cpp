@@ -1,6 +1,6 @@
 #include "engine/scene/Object.h"
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"

@@ -2,7 +2,7 @@
 // Finding components of a type across every loaded scene (active objects, enabled or not).
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/App.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace eng {

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <future>
 
-#include "engine/core/App.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSerializer.h"
@@ -34,7 +36,7 @@ namespace {
 
 ParsedScene ParseSceneFile(const std::string& path) {
     ParsedScene result;
-    result.data = Json::ParseFile(path, result.error);
+    result.data = Json::ParseFile<nlohmann::json>(path, result.error);
     return result;
 }
 
@@ -84,7 +86,7 @@ void SceneRuntime::LoadBuildSettings(const std::string& assetRoot) {
     m_assetRoot = assetRoot;
     m_buildScenes.clear();
     std::string error;
-    auto json = Json::ParseFile(assetRoot + "/config/build.json", error);
+    auto json = Json::ParseFile<nlohmann::json>(assetRoot + "/config/build.json", error);
     if (!json) {
         Log::Warning("build settings: " + error);
         return;

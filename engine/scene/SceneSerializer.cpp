@@ -3,9 +3,11 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/core/App.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "engine/scene/App.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldJson.h"
 #include "engine/scene/GameObject.h"
@@ -244,14 +246,14 @@ nlohmann::json DumpObject(const GameObject& go) {
     out["layer"] = TagManager::LayerToName(go.layer()).empty() ? nlohmann::json(go.layer())
                                                                 : nlohmann::json(TagManager::LayerToName(go.layer()));
     out["active"] = go.activeSelf();
-    auto namer = [](Object* target) -> nlohmann::json {
+    auto namer = [](Object* target) -> std::optional<std::string> {
         if (auto* g = dynamic_cast<GameObject*>(target)) return g->transform().Path();
         if (auto* c = dynamic_cast<Component*>(target))
             return c->gameObject().transform().Path() + " (" + c->TypeName() + ")";
         return target->name();
     };
     nlohmann::json transform = nlohmann::json::object();
-    for (const FieldInfo& f : FieldsOf(go.transform())) transform[f.name] = FieldJson::Write(f, namer);
+    for (const FieldInfo& f : FieldsOf(go.transform())) transform[f.name] = FieldJson::Write<nlohmann::json>(f, namer);
     out["transform"] = transform;
     nlohmann::json components = nlohmann::json::array();
     for (auto& c : go.components()) {
@@ -259,7 +261,7 @@ nlohmann::json DumpObject(const GameObject& go) {
         nlohmann::json entry;
         entry["type"] = c->TypeName();
         if (c->IsBehaviour()) entry["enabled"] = static_cast<Behaviour&>(*c).enabled();
-        for (const FieldInfo& f : FieldsOf(*c)) entry[f.name] = FieldJson::Write(f, namer);
+        for (const FieldInfo& f : FieldsOf(*c)) entry[f.name] = FieldJson::Write<nlohmann::json>(f, namer);
         components.push_back(entry);
     }
     out["components"] = components;
@@ -273,7 +275,7 @@ nlohmann::json DumpObject(const GameObject& go) {
 
 bool SceneSerializer::LoadSceneFile(const std::string& path, Scene& scene) {
     std::string error;
-    auto json = Json::ParseFile(path, error);
+    auto json = Json::ParseFile<nlohmann::json>(path, error);
     if (!json) {
         Log::Error("scene " + error);
         return false;
@@ -283,7 +285,7 @@ bool SceneSerializer::LoadSceneFile(const std::string& path, Scene& scene) {
 
 bool SceneSerializer::LoadSceneText(const std::string& text, const std::string& sourceName, Scene& scene) {
     std::string error;
-    auto json = Json::Parse(text, sourceName, error);
+    auto json = Json::Parse<nlohmann::json>(text, sourceName, error);
     if (!json) {
         Log::Error("scene " + error);
         return false;
@@ -291,7 +293,8 @@ bool SceneSerializer::LoadSceneText(const std::string& text, const std::string& 
     return LoadSceneData(*json, sourceName, scene);
 }
 
-bool SceneSerializer::LoadSceneData(const nlohmann::json& data, const std::string& sourceName, Scene& scene) {
+template <class Value>
+bool SceneSerializer::LoadSceneData(const Value& data, const std::string& sourceName, Scene& scene) {
     auto objects = data.find("objects");
     if (!data.is_object() || objects == data.end() || !objects->is_array()) {
         Log::Error("scene " + sourceName + ": expected { \"objects\": [ ... ] }");
@@ -313,7 +316,7 @@ bool SceneSerializer::LoadSceneData(const nlohmann::json& data, const std::strin
 GameObject* SceneSerializer::InstantiateTemplate(const std::string& templatePath, Transform* parent) {
     std::string path = App::Current().AssetPath(templatePath);
     std::string error;
-    auto json = Json::ParseFile(path, error);
+    auto json = Json::ParseFile<nlohmann::json>(path, error);
     if (!json) {
         Log::Error("template " + error);
         return nullptr;
@@ -360,5 +363,8 @@ std::string SceneSerializer::Dump(const Scene& scene) {
 }
 
 std::string SceneSerializer::Dump(const GameObject& object) { return DumpObject(object).dump(2); }
+
+// The one value type scene data is loaded from.
+template bool SceneSerializer::LoadSceneData(const nlohmann::json&, const std::string&, Scene&);
 
 }  // namespace eng

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace eng {
 
 class GameObject;
@@ -27,7 +25,9 @@ public:
     static bool LoadSceneFile(const std::string& path, Scene& scene);
     // Parses and creates from JSON text (used by background loads and templates).
     static bool LoadSceneText(const std::string& text, const std::string& sourceName, Scene& scene);
-    static bool LoadSceneData(const nlohmann::json& data, const std::string& sourceName, Scene& scene);
+    // Value: the JSON library's value type, named by the engine .cpp file that parsed it (Json.h).
+    template <class Value>
+    static bool LoadSceneData(const Value& data, const std::string& sourceName, Scene& scene);
     // Creates one object tree from a template file under the asset root ("templates/Cat.json").
     static GameObject* InstantiateTemplate(const std::string& templatePath, Transform* parent = nullptr);
     // Clones a live object and its children; references inside the clone point into the clone.

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/io/Json.h"
 
 namespace eng {
-namespace {
-StaticsRegistration s_registration{&TagManager::ResetStatics};
-}
-
 void TagManager::ResetStatics() {
     s_tags = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
     s_layers = {};
@@ -24,7 +21,7 @@ void TagManager::ResetStatics() {
 void TagManager::Load(const std::string& path) {
     if (s_tags.empty()) ResetStatics();
     std::string error;
-    auto json = Json::ParseFile(path, error);
+    auto json = Json::ParseFile<nlohmann::json>(path, error);
     if (!json) {
         Log::Warning("tags and layers: " + error);
         return;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Statics.h"
+
 namespace eng {
 
 class TagManager {
@@ -19,6 +21,7 @@ public:
     static int NameToLayer(const std::string& name);  // -1 when no layer has that name
     static std::string LayerToName(int layer);         // empty for unnamed layers
     static void ResetStatics();
+    static inline StaticsRegistration s_statics{&TagManager::ResetStatics};  // every new App calls it
 
 private:
     static inline std::vector<std::string> s_tags;

@@ -1,6 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/core/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/scene/GameObject.h"
@@ -11,8 +10,6 @@
 
 namespace eng {
 namespace {
-
-StaticsRegistration s_registration{&EventSystem::ResetStatics};
 
 // The nearest object, from go up through its parents, with an enabled component of handler
 // type T; nullptr when there is none.

@@ -11,6 +11,7 @@
 // beyond the drag threshold.
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -36,6 +37,8 @@ public:
     void SetSelectedGameObject(GameObject* selected) { m_selected = selected; }
 
     static void ResetStatics();
+
+    static inline StaticsRegistration s_statics{&EventSystem::ResetStatics};  // every new App calls it
 
     int pixelDragThreshold = 10;
     void VisitFields(FieldVisitor& f) override { f("pixelDragThreshold", pixelDragThreshold); }

@@ -1,6 +1,6 @@
 #include "engine/ui/GUI.h"
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/ui/GuiRecorder.h"
 
 namespace eng {

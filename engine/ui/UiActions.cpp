@@ -4,8 +4,8 @@
 #include <map>
 #include <mutex>
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"

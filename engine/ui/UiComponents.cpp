@@ -1,7 +1,5 @@
 #include "engine/ui/UiComponents.h"
 
-#include "engine/input/TouchButtonControl.h"
-#include "engine/input/TouchStickControl.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/TouchButtonControl.h"
+#include "engine/ui/TouchStickControl.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/UiFrameBuilder.h"
 
-#include "engine/core/App.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/App.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GuiRecorder.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 
 namespace cat {
@@ -22,6 +23,7 @@ public:
 
     static void ResetStatics() { Instance = nullptr; }
 
+    static inline eng::StaticsRegistration s_statics{&MobileAdsManager::ResetStatics};  // every new App calls it
 protected:
     MobileAdsManager() = default;
 };

@@ -20,6 +20,12 @@ void UIPosition::VisitFields(eng::FieldVisitor& f) {
     f("IsBannerAdapt", IsBannerAdapt);
 }
 
+void UIPosition::OnEnable() {
+    m_bannerToken = PlayerPrefsKey::BannerHeightChanged.Subscribe([this] { ForceUpdate(); });
+}
+
+void UIPosition::OnDisable() { PlayerPrefsKey::BannerHeightChanged.Unsubscribe(m_bannerToken); }
+
 void UIPosition::ForceUpdate() {
     if (CurrentUIType == UIType::UGUI) {
         if (H() < W())

@@ -3,6 +3,7 @@
 // banner. Runs at start and again whenever the banner height becomes known.
 #include <cstdint>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -31,12 +32,15 @@ class UIPosition : public eng::Behaviour {
 
 protected:
     void Start() override { ForceUpdate(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // Height of the screen in the container's units (portrait reference width).
     float PortraitHeight() const;
     float TopEdgeY(float h) const;
     void PlaceNGUI();
+    eng::EventToken m_bannerToken = 0;
     void PlaceUGUILandscape();
     void PlaceUGUIPortrait();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 
 namespace cat {
@@ -19,6 +20,8 @@ class AudioManager : public eng::Behaviour {
     void PlaySound(const std::shared_ptr<eng::AudioClip>& clip, float volume, bool IsOneShot);
 
     static void ResetStatics() { Instance = nullptr; }
+
+    static inline eng::StaticsRegistration s_statics{&AudioManager::ResetStatics};  // every new App calls it
 
 protected:
     void Awake() override { Instance = this; }

@@ -3,6 +3,7 @@
 // scene change (StartFadeIn) and reveals it again (StartFadeOut). Drawn in the GUI pass.
 #include <memory>
 
+#include "engine/core/Statics.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Component.h"
@@ -31,6 +32,8 @@ class FadeIn : public eng::Behaviour {
     float CurrentAlpha();
 
     static void ResetStatics() { Instance = nullptr; }
+
+    static inline eng::StaticsRegistration s_statics{&FadeIn::ResetStatics};  // every new App calls it
 
 protected:
     void Awake() override;

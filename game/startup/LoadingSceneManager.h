@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Co.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,7 @@ class LoadingSceneManager : public eng::Behaviour {
     // `from` moved towards `to` by `amount`, never past it.
     static float Approach(float from, float to, float amount);
     static void ResetStatics() { _sceneToLoad = "MainScene"; }
+    static inline eng::StaticsRegistration s_statics{&LoadingSceneManager::ResetStatics};  // every new App calls it
 
 protected:
     void Start() override;

@@ -8,7 +8,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/ui/EventSystem.h"
-#include "game/menus/UIPosition.h"
 
 namespace cat {
 void PlayerPrefsKey::ResetStatics() {
@@ -23,6 +22,7 @@ void PlayerPrefsKey::ResetStatics() {
     SceneChangeTimes = 0;
     ShowSceneAdsTimes = 1;
     MoreCloseTime = 0;
+    BannerHeightChanged.Clear();
 }
 
 bool PlayerPrefsKey::CanShowAds() { return SceneChangeTimes >= 2 * ShowSceneAdsTimes - 1; }
@@ -40,8 +40,7 @@ void PlayerPrefsKey::UpdateBannerHeight(float heightInPixel) {
     float width = static_cast<float>(eng::Screen::width());
     float height = static_cast<float>(eng::Screen::height());
     BannerHeight = (height / (width / 480.0f)) * heightInPixel / height;
-    for (UIPosition* position : eng::FindObjectsOfType<UIPosition>())
-        if (position && !position->IsDestroyRequested()) position->ForceUpdate();
+    BannerHeightChanged.Raise();
 }
 
 void PlayerPrefsKey::AddGameCoins(int Coins) {

@@ -3,6 +3,8 @@
 // the names of every key it keeps in the player store. Static members only.
 #include <cstdint>
 
+#include "engine/core/Event.h"
+#include "engine/core/Statics.h"
 #include "engine/math/Rect.h"
 #include "game/startup/PlayerState.h"
 
@@ -36,6 +38,8 @@ public:
     static inline int32_t SceneChangeTimes = 0;
     static inline int32_t ShowSceneAdsTimes = 1;
     static inline float MoreCloseTime = 0;
+    // Raised when the banner height changes, so that placed UI follows it.
+    static inline eng::Event<> BannerHeightChanged;
 
     // An interstitial is due on this scene change.
     static bool CanShowAds();
@@ -50,6 +54,7 @@ public:
 
     // Fresh-process values, for each new App.
     static void ResetStatics();
+    static inline eng::StaticsRegistration s_statics{&PlayerPrefsKey::ResetStatics};  // every new App calls it
 };
 
 }  // namespace cat

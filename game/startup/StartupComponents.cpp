@@ -3,7 +3,6 @@
 #include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/MobileAdsManager.h"
-#include "game/menus/UIPosition.h"
 #include "game/startup/AudioManager.h"
 #include "game/startup/FadeIn.h"
 #include "game/startup/LoadingSceneManager.h"
@@ -26,13 +25,6 @@ void RegisterStartupComponents() {
     ComponentRegistry::Register<FadeIn>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<UIChangeScene>();
-    ComponentRegistry::Register<UIPosition>();
-
-    eng::Statics::Register(&PlayerPrefsKey::ResetStatics);
-    eng::Statics::Register(&LoadingSceneManager::ResetStatics);
-    eng::Statics::Register(&FadeIn::ResetStatics);
-    eng::Statics::Register(&AudioManager::ResetStatics);
-    eng::Statics::Register(&MobileAdsManager::ResetStatics);
 }
 
 }  // namespace cat

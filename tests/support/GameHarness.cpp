@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioModule.h"
+#include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
@@ -33,6 +34,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     config.seed = m_options.seed;
     config.openStore = m_options.openStore;
     m_app = std::make_unique<App>(config);
+    NullRenderBackend::Install(*m_app);
 }
 
 GameHarness::~GameHarness() {

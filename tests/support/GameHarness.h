@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/App.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 class GameObject;

@@ -1,13 +1,20 @@
 #include "engine/backend/headless/NullRenderBackend.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/math/Color32.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/App.h"
 
 namespace eng {
+
+void NullRenderBackend::Install(App& app) {
+    app.Service<RenderService>().SetDefaultBackend(std::make_unique<NullRenderBackend>());
+}
 namespace {
 
 void FillRect(std::vector<uint8_t>& pixels, int stride, const Rect& r, const Color& color) {

@@ -6,8 +6,13 @@
 
 namespace eng {
 
+class App;
+
 class NullRenderBackend : public RenderBackend {
 public:
+    // Makes it the app's default renderer (tools, headless runs and tests choose it here).
+    static void Install(App& app);
+
     void RenderCamera(Camera& camera) override;
     bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<uint8_t>& out) override;
 };

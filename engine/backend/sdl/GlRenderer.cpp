@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/backend/sdl/GlShaderSources.h"
-#include "engine/core/App.h"
 #include "engine/render/Antialiasing.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
@@ -19,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiDrawList.h"

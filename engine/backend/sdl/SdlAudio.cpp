@@ -6,7 +6,7 @@
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlAudioService.h"
 #include "engine/backend/sdl/SdlMicrophoneBackend.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 

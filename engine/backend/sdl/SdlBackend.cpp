@@ -9,13 +9,13 @@
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/SdlGamepads.h"
 #include "engine/backend/sdl/SdlInput.h"
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputService.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderService.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 namespace {
@@ -173,7 +173,7 @@ bool SdlBackend::RunFrame(float dt) {
     m_renderer->RenderFrame(m_drawableWidth, m_drawableHeight);
     SDL_GL_SwapWindow(m_window);
     if (!fixed && dt <= 0) {
-        int fps = m_app.targetFrameRate > 0 ? m_app.targetFrameRate : m_options.defaultFrameRate;
+        int fps = m_app.targetFrameRate() > 0 ? m_app.targetFrameRate() : m_options.defaultFrameRate;
         if (!m_options.vsync) m_pacer->WaitForNextFrame(fps);
     }
     return !m_app.quitRequested();

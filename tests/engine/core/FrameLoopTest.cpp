@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/support/GameHarness.h"
 
 namespace eng {
@@ -114,6 +117,34 @@ TEST(AppStatics, EachAppStartsFromFreshStatics) {
     test::GameHarness h;
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(static_cast<uint64_t>(Random::Range(0, 1 << 30)), first) << "seed 1 again";
+}
+
+// Each case changes a process-wide static in one App; the next App must see it fresh again.
+struct StaticCase {
+    const char* name;
+    std::function<void(test::GameHarness&)> change;
+    std::function<bool()> fresh;
+};
+
+TEST(AppStatics, EveryRegisteredStaticStartsFreshInANewApp) {
+    const std::vector<StaticCase> cases = {
+        {"lod bias", [](test::GameHarness&) { QualitySettings::lodBias(3.0f); },
+         [] { return QualitySettings::lodBias() == 1.0f; }},
+        {"shadow quality", [](test::GameHarness&) { QualitySettings::shadows(ShadowQuality::Disable); },
+         [] { return QualitySettings::shadows() == ShadowQuality::All; }},
+        {"current event system", [](test::GameHarness& h) { h.Create("Events")->AddComponent<EventSystem>(); },
+         [] { return EventSystem::current() == nullptr; }},
+    };
+    for (const StaticCase& c : cases) {
+        {
+            test::GameHarness first;
+            c.change(first);
+            first.Step();
+            ASSERT_FALSE(c.fresh()) << c.name << ": the change did not take";
+        }
+        test::GameHarness next;
+        EXPECT_TRUE(c.fresh()) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputManager.h"
 #include "engine/input/InputService.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/AtomicFile.h"
 #include "tests/engine/io/TempDir.h"
@@ -27,7 +28,7 @@ TEST(Json, ParseErrorsNameTheSourceLineAndColumn) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(Json::Parse(c.text, "scene.json", error), std::nullopt) << c.text;
+        EXPECT_EQ(Json::Parse<nlohmann::json>(c.text, "scene.json", error), std::nullopt) << c.text;
         EXPECT_EQ(error.rfind(c.where, 0), 0u) << "error: " << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << "error: " << error;
         EXPECT_EQ(error.find("json.exception"), std::string::npos) << "error: " << error;
@@ -36,7 +37,7 @@ TEST(Json, ParseErrorsNameTheSourceLineAndColumn) {
 
 TEST(Json, ParsesGoodTextAndLeavesErrorAlone) {
     std::string error = "untouched";
-    const auto value = Json::Parse(R"({"name": "Cat", "lives": 9, "tags": ["a", "b"]})", "inline", error);
+    const auto value = Json::Parse<nlohmann::json>(R"({"name": "Cat", "lives": 9, "tags": ["a", "b"]})", "inline", error);
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ((*value)["name"], "Cat");
     EXPECT_EQ((*value)["lives"], 9);
@@ -48,12 +49,12 @@ TEST(Json, ParseFileNamesThePathInErrors) {
     test::TempDir dir;
     std::string error;
     const auto missing = dir / "missing.json";
-    EXPECT_EQ(Json::ParseFile(missing, error), std::nullopt);
+    EXPECT_EQ(Json::ParseFile<nlohmann::json>(missing, error), std::nullopt);
     EXPECT_EQ(error, missing.string() + ": cannot read file");
 
     const auto bad = dir / "bad.json";
     ASSERT_TRUE(AtomicFile::Write(bad, "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}\n"));
-    EXPECT_EQ(Json::ParseFile(bad, error), std::nullopt);
+    EXPECT_EQ(Json::ParseFile<nlohmann::json>(bad, error), std::nullopt);
     EXPECT_EQ(error.rfind(bad.string() + ":3:14: ", 0), 0u) << error;
 }
 
@@ -67,14 +68,14 @@ TEST(Json, WriteFileRoundTripsThroughAnAtomicWrite) {
     EXPECT_EQ(text->back(), '\n');
     EXPECT_NE(text->find("\n  \"coins\": 250"), std::string::npos) << *text;
     std::string error;
-    EXPECT_EQ(Json::ParseFile(file, error), value) << error;
+    EXPECT_EQ(Json::ParseFile<nlohmann::json>(file, error), value) << error;
 
     ASSERT_TRUE(Json::WriteFile(file, value, -1));
     EXPECT_EQ(AtomicFile::ReadAll(file)->find('\n'), std::string::npos);
 
     // A string that is not UTF-8 is written with replacement characters rather than failing.
     ASSERT_TRUE(Json::WriteFile(file, nlohmann::json{{"name", std::string("bad\xff")}}));
-    EXPECT_TRUE(Json::ParseFile(file, error).has_value()) << error;
+    EXPECT_TRUE(Json::ParseFile<nlohmann::json>(file, error).has_value()) << error;
 
     EXPECT_FALSE(Json::WriteFile(dir / "missing" / "x.json", value, 2, &error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;

@@ -103,6 +103,35 @@ TEST_F(ParticleSystemTest, ParticlesFlyAlongTheConeAndFallWithGravity) {
     EXPECT_NEAR(b.center.y, -9.81f, 0.05f);
 }
 
+// The spread of a cone's particles comes from the system's own random stream; two runs made
+// the same way must give the same effect, however many systems earlier runs made.
+Bounds SpreadOfTheFirstSystems(int systems) {
+    test::GameHarness h;
+    Bounds last;
+    for (int i = 0; i < systems; ++i) {
+        auto* ps = h.Create("Effect")->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->rateOverTime = 0;
+        ps->shape = ParticleSystemShapeType::Cone;
+        ps->simulationSpace = ParticleSystemSimulationSpace::World;
+        ps->Play();
+        ps->Emit(20);
+        ps->Simulate(0.5f);
+        last = ps->bounds();
+    }
+    return last;
+}
+
+TEST(ParticleSystemRuns, EachAppReplaysTheSameEffects) {
+    const Bounds first = SpreadOfTheFirstSystems(3);
+    const Bounds second = SpreadOfTheFirstSystems(3);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_EQ(first.center[axis], second.center[axis]) << "axis " << axis;
+        EXPECT_EQ(first.extents[axis], second.extents[axis]) << "axis " << axis;
+    }
+    EXPECT_GT(first.extents.x, 0.0f) << "the cone spreads its particles";
+}
+
 TEST(LineRendererTest, RibbonFacesTheCameraWithItsWidthsAndColours) {
     test::GameHarness h;
     GameObject* cam = h.Create("Cam");

@@ -21,7 +21,7 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 
 namespace eng::test {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/sdl/SdlGamepads.h"
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 #include "engine/input/InputManager.h"
 #include "engine/input/InputService.h"
 

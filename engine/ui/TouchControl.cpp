@@ -1,4 +1,4 @@
-#include "engine/input/TouchControl.h"
+#include "engine/ui/TouchControl.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"

@@ -1,4 +1,4 @@
-#include "engine/input/TouchStickControl.h"
+#include "engine/ui/TouchStickControl.h"
 
 #include <algorithm>
 #include <cmath>

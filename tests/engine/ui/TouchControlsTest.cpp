@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputManager.h"
-#include "engine/input/TouchButtonControl.h"
 #include "engine/input/TouchManager.h"
-#include "engine/input/TouchStickControl.h"
+#include "engine/ui/TouchButtonControl.h"
+#include "engine/ui/TouchStickControl.h"
 #include "engine/ui/UiFrameBuilder.h"
 #include "tests/engine/ui/UiFixture.h"
 

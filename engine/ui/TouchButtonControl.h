@@ -2,7 +2,7 @@
 // An on-screen action button (action 1..3 of the device): pressed while a finger holds it.
 #include <cstdint>
 
-#include "engine/input/TouchControl.h"
+#include "engine/ui/TouchControl.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen stick: a ring with a knob. The held finger's offset from the ring's centre, as a
 // fraction of the ring's radius (length at most 1, below deadZone 0), is the device's left stick.
-#include "engine/input/TouchControl.h"
+#include "engine/ui/TouchControl.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/core/App.h"
+#include "engine/scene/App.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,6 +66,8 @@ App::App(AppConfig config) : m_config(std::move(config)) {
     m_previous = CurrentApp();
     CurrentApp() = this;
     ObjectTable::Current() = &m_objects;
+    Time::Current() = &m_time;
+    ServiceRegistry::CurrentSlot() = &m_services;
     Statics::ResetAll();
     IoLog::SetSink([](IoLog::Level level, const std::string& text) {
         if (level == IoLog::Level::Error)
@@ -96,14 +98,15 @@ App::~App() {
     // Objects go first, while their services, store and clock still exist.
     m_scenes->DestroyEverything();
     m_coroutines.Clear();
-    m_services.clear();
-    m_serviceIndex.clear();
+    m_services.Clear();
     Assets::ClearCache();
     PlayerPrefs::SetStore(nullptr);
     if (m_store) m_store->Close();
     m_store.reset();
     IoLog::SetSink(nullptr);
     ObjectTable::Current() = m_previous ? &m_previous->m_objects : nullptr;
+    Time::Current() = m_previous ? &m_previous->m_time : nullptr;
+    ServiceRegistry::CurrentSlot() = m_previous ? &m_previous->m_services : nullptr;
     CurrentApp() = m_previous;
 }
 
@@ -112,13 +115,8 @@ std::string App::AssetPath(const std::string& relative) const {
     return m_assetRoot + "/" + relative;
 }
 
-void App::AddService(std::type_index type, std::unique_ptr<AppService> service) {
-    m_serviceIndex[type] = m_services.size();
-    m_services.push_back(std::move(service));
-}
-
 void App::StepFrames(int frames) {
-    for (int i = 0; i < frames && !m_quitRequested; ++i) Step();
+    for (int i = 0; i < frames && !quitRequested(); ++i) Step();
 }
 
 void App::Step(float realDeltaTime) {
@@ -152,7 +150,7 @@ void App::AdvanceClock(float realDeltaTime) {
 
 void App::ForEachService(void (*fn)(AppService&)) {
     // By index: a service may create another one while it runs.
-    for (size_t i = 0; i < m_services.size(); ++i) fn(*m_services[i]);
+    for (size_t i = 0; i < m_services.size(); ++i) fn(m_services.at(i));
 }
 
 void App::RunStarts() {
@@ -231,7 +229,7 @@ void App::SetPaused(bool paused) {
     ForEachBehaviour([paused](Behaviour& b) {
         if (b.isActiveAndEnabled()) b.OnApplicationPause(paused);
     });
-    for (size_t i = 0; i < m_services.size(); ++i) m_services[i]->OnPause(paused);
+    for (size_t i = 0; i < m_services.size(); ++i) m_services.at(i).OnPause(paused);
 }
 
 void App::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
@@ -328,7 +326,7 @@ void App::DestroyGameObject(GameObject& root) {
 }
 
 void App::NotifySceneUnloading(Scene& scene) {
-    for (size_t i = 0; i < m_services.size(); ++i) m_services[i]->OnSceneUnloading(scene);
+    for (size_t i = 0; i < m_services.size(); ++i) m_services.at(i).OnSceneUnloading(scene);
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-#include "engine/input/TouchButtonControl.h"
+#include "engine/ui/TouchButtonControl.h"
 
 #include <algorithm>
 

@@ -13,15 +13,11 @@ namespace eng {
 
 class Object;
 
-struct CoState {
+struct CoState : CoWaitPoint {
     uint64_t id = 0;
     RefBase owner;
     bool hasOwner = false;
     Co::Handle root;
-    std::coroutine_handle<> leaf;
-    WaitRequest wait;
-    int64_t suspendedFrame = 0;
-    int64_t suspendedFixedStep = 0;
     bool running = false;
     bool cancelled = false;
 };

@@ -1,9 +1,9 @@
-#include "engine/core/CoScheduler.h"
+#include "engine/scene/CoScheduler.h"
 
 #include <algorithm>
 
-#include "engine/core/App.h"
 #include "engine/core/Time.h"
+#include "engine/scene/App.h"
 
 namespace eng {
 

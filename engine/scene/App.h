@@ -26,8 +26,10 @@
 #include <vector>
 
 #include "engine/core/AppService.h"
-#include "engine/core/CoScheduler.h"
+#include "engine/core/RunControl.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/scene/CoScheduler.h"
 #include "engine/scene/ObjectTable.h"
 #include "engine/scene/Ref.h"
 
@@ -78,25 +80,22 @@ public:
     void SetPaused(bool paused);
     bool paused() const { return m_paused; }
 
-    void Quit() { m_quitRequested = true; }
-    bool quitRequested() const { return m_quitRequested; }
-    int targetFrameRate = -1;
+    void Quit() { Service<RunControl>().quitRequested = true; }
+    bool quitRequested() { return Service<RunControl>().quitRequested; }
+    int targetFrameRate() { return Service<RunControl>().targetFrameRate; }
 
     template <class T>
     T& Service() {
-        auto it = m_serviceIndex.find(typeid(T));
-        if (it != m_serviceIndex.end()) return static_cast<T&>(*m_services[it->second]);
-        auto service = std::make_unique<T>();
-        T& ref = *service;
-        AddService(typeid(T), std::move(service));
-        return ref;
+        return m_services.Get<T>();
     }
     template <class T>
     T* FindService() {
-        auto it = m_serviceIndex.find(typeid(T));
-        return it == m_serviceIndex.end() ? nullptr : static_cast<T*>(m_services[it->second].get());
+        return m_services.Find<T>();
     }
-    void AddService(std::type_index type, std::unique_ptr<AppService> service);
+    void AddService(std::type_index type, std::unique_ptr<AppService> service) {
+        m_services.Add(type, std::move(service));
+    }
+    ServiceRegistry& services() { return m_services; }
 
     // Called by objects and behaviours.
     void BehaviourEnabled(Behaviour* behaviour);
@@ -126,8 +125,7 @@ private:
     CoScheduler m_coroutines;
     std::unique_ptr<PrefsStore> m_store;
     std::unique_ptr<SceneRuntime> m_scenes;
-    std::vector<std::unique_ptr<AppService>> m_services;
-    std::unordered_map<std::type_index, size_t> m_serviceIndex;
+    ServiceRegistry m_services;
 
     std::vector<RefBase> m_toStart;
     std::vector<RefBase> m_update, m_fixedUpdate, m_lateUpdate, m_gui;
@@ -138,7 +136,6 @@ private:
     std::vector<PendingDestroy> m_destroyQueue;
     double m_fixedAccumulator = 0;
     bool m_paused = false;
-    bool m_quitRequested = false;
     bool m_loadingObjects = false;
     App* m_previous = nullptr;
 };

@@ -1,0 +1,33 @@
+#include "engine/core/ServiceRegistry.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+void ServiceRegistry::Add(std::type_index type, std::unique_ptr<AppService> service) {
+    m_index[type] = m_services.size();
+    m_services.push_back(std::move(service));
+}
+
+void ServiceRegistry::Clear() {
+    m_services.clear();
+    m_index.clear();
+}
+
+ServiceRegistry*& ServiceRegistry::CurrentSlot() {
+    static ServiceRegistry* current = nullptr;
+    return current;
+}
+
+ServiceRegistry& ServiceRegistry::Current() {
+    ServiceRegistry* registry = CurrentSlot();
+    if (!registry) {
+        Log::Error("no App is running");
+        std::abort();
+    }
+    return *registry;
+}
+
+}  // namespace eng
