@@ -39,9 +39,10 @@ void InputService::Push(const InputEvent& event) {
     m_queue.push_back(event);
     bool derived = event.type == EventType::Stick || event.type == EventType::Button;
     if (m_recorder && !derived) {
-        // Before this frame sampled (a script feeding it) the event is this frame's, else the next's.
+        // Before this frame sampled (a script feeding it) the event is this frame's, else the
+        // next's; before the first frame, the first's.
         int64_t now = Time::State().frameCount;
-        m_recorder->Hear(event, m_sampledFrame == now ? now + 1 : now);
+        m_recorder->Hear(event, std::max({now, m_sampledFrame + 1, int64_t{1}}));
     }
 }
 

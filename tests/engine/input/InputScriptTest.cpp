@@ -243,13 +243,15 @@ TEST(InputRecording, AReplayedRecordingReadsTheSameAsTheLiveRun) {
         App app(StorelessConfig());
         auto& in = app.Service<InputService>();
         InputRecorder& recorder = in.StartRecording();
+        in.MouseMove({1, 2});  // before the first frame, as a window reports where the mouse is
         for (int frame = 1; frame <= 10; ++frame) {
             live(in, frame);
             app.Step();
             liveSamples.push_back(sample());
         }
         recorded = recorder.script();
-        EXPECT_EQ(recorder.eventCount(), 9u) << "one move per frame, and no on-screen button";
+        EXPECT_EQ(recorder.eventCount(), 10u) << "one move per frame, and no on-screen button";
+        EXPECT_EQ(recorder.script().events.front().frame, 1) << "what came before the first frame is the first's";
     }
     {
         App app(StorelessConfig());
