@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/playground/PlaygroundComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/Microphone.h"
@@ -25,6 +26,7 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterUiComponents();
     eng::AudioModule::Register();
     eng::RegisterPoolComponents();
+    RegisterPlaygroundComponents();
     cat::RegisterGameComponents();
 }
 

@@ -1,0 +1,10 @@
+#include "app/playground/PlaygroundComponents.h"
+
+#include "app/playground/TriggerLamp.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace app {
+
+void RegisterPlaygroundComponents() { eng::ComponentRegistry::Register<TriggerLamp>(); }
+
+}  // namespace app
