@@ -149,7 +149,7 @@ endfunction()
 # Every folder under `parent` must have a row, so that a new folder is never built by accident
 # into no module at all.
 function(paw_require_rows parent)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${parent}/*)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${parent}/*)
   foreach(child ${children})
     if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${child} AND NOT child IN_LIST PAW_MODULES AND NOT child STREQUAL "engine/backend")
       message(FATAL_ERROR "${child} has no row in engine/ModuleEdges.txt: add one naming what it may include")

@@ -22,7 +22,6 @@
 #include <optional>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/AppService.h"
@@ -84,17 +83,12 @@ public:
     bool quitRequested() { return Service<RunControl>().quitRequested; }
     int targetFrameRate() { return Service<RunControl>().targetFrameRate; }
 
+    // The service of type T, made on first use; FindService does not make one.
     template <class T>
-    T& Service() {
-        return m_services.Get<T>();
-    }
+    T& Service() { return m_services.Get<T>(); }
     template <class T>
-    T* FindService() {
-        return m_services.Find<T>();
-    }
-    void AddService(std::type_index type, std::unique_ptr<AppService> service) {
-        m_services.Add(type, std::move(service));
-    }
+    T* FindService() { return m_services.Find<T>(); }
+    void AddService(std::type_index type, std::unique_ptr<AppService> service) { m_services.Add(type, std::move(service)); }
     ServiceRegistry& services() { return m_services; }
 
     // Called by objects and behaviours.
