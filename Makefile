@@ -6,7 +6,7 @@ WERROR   ?= OFF
 CMAKE    := cmake
 ARGS     ?=
 
-.PHONY: all deps configure build run test test-asan bench clean
+.PHONY: all deps configure build run test test-repeat test-asan bench clean
 
 all: build
 
@@ -28,6 +28,10 @@ run: configure
 # Every test, then each benchmark once in a short smoke mode.
 test: build
 	@scripts/test.sh $(BUILD) $(JOBS)
+
+# The whole suite three times in a row: a test that passes only sometimes fails here.
+test-repeat: build
+	@scripts/test.sh $(BUILD) $(JOBS) 3
 
 test-asan:
 	@$(MAKE) --no-print-directory test BUILD=build-asan EXTRA_CMAKE="-DPAW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"

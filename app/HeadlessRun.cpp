@@ -63,8 +63,9 @@ int HeadlessRun::Run() {
     return 0;
 }
 
+// The loading manager is looked up when the scene changes, never per frame.
 void HeadlessRun::ReportProgress(eng::App&) {
-    auto* loader = eng::FindObjectOfType<cat::LoadingSceneManager>();
+    cat::LoadingSceneManager* loader = m_loader.get();
     if (!loader || !loader->LoadingProgressBar) return;
     int percent = static_cast<int>(std::lround(loader->LoadingProgressBar->fillAmount() * 100));
     if (percent == m_lastPercent || (percent % 10 != 0 && percent != 100)) return;
@@ -78,6 +79,7 @@ void HeadlessRun::ReportScene(eng::App&) {
     const std::string& name = eng::SceneManager::GetActiveScene().name();
     if (name == m_lastScene) return;
     m_lastScene = name;
+    m_loader = eng::FindObjectOfType<cat::LoadingSceneManager>();
     std::printf("scene \"%s\" at frame %d\n", name.c_str(), eng::Time::frameCount());
 }
 

@@ -5,8 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/Ref.h"
+
 namespace eng {
 class App;
+}
+
+namespace cat {
+class LoadingSceneManager;
 }
 
 namespace app {
@@ -35,6 +41,7 @@ private:
     RunOptions m_options;
     std::string m_lastScene;
     int m_lastPercent = -1;
+    eng::Ref<cat::LoadingSceneManager> m_loader;  // of the current scene, if it has one
 };
 
 }  // namespace app

@@ -4,26 +4,27 @@
 #include <cstdlib>
 
 #include "app/playground/PlaygroundComponents.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/audio/Microphone.h"
-#include "engine/audio/WavFileMicrophone.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/platform/Permissions.h"
-#include "engine/pool/PoolComponents.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/pool/PoolComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "game/voice/RepeatRun.h"
 
 namespace app {
 
 void ProgramSetup::RegisterEverything() {
     eng::RegisterRenderComponents();
     eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
     eng::AudioModule::Register();
     eng::RegisterPoolComponents();
     RegisterPlaygroundComponents();
@@ -60,7 +61,7 @@ void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
 
 void ProgramSetup::UseHeadlessMicrophone(const std::string& micFile) {
     if (micFile.empty()) return;
-    eng::Microphone::SetBackend(std::make_shared<eng::WavFileMicrophone>(micFile, eng::WavFileMicrophone::Clock::Simulated));
+    cat::RepeatRun::HearWavFile(micFile);
 }
 
 bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {

@@ -11,22 +11,15 @@
 
 #include "app/ProgramSetup.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
-#include "engine/audio/WavFileMicrophone.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/App.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectQueries.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRuntime.h"
 #include "game/startup/PlayerPrefsKey.h"
+#include "game/voice/RepeatRun.h"
 #include "game/voice/RepeatStateMachine.h"
 #include "game/voice/UIMixer.h"
 
@@ -132,25 +125,13 @@ bool RepeatCommand::CheckOutput() const {
 bool RepeatCommand::StartCat(eng::App& app) {
     // The voice is stored as the player's choice would be, and set on the cat's voice source.
     eng::PlayerPrefs::SetString(cat::PlayerPrefsKey::MixerName, m_options.voice);
-    eng::Microphone::SetBackend(
-        std::make_shared<eng::WavFileMicrophone>(m_options.input, eng::WavFileMicrophone::Clock::Simulated));
-    app.scenes().LoadNow(m_options.scene);
-    if (eng::SceneManager::GetActiveScene().name() != m_options.scene) {
-        Fail("scene \"" + m_options.scene + "\" cannot be loaded");
-        return false;
-    }
-    m_cat = eng::FindObjectOfType<cat::RepeatStateMachine>();
-    if (!m_cat || !m_cat->AudioSourcePlay) {
-        Fail("scene \"" + m_options.scene + "\" has no cat with a voice (RepeatStateMachine with AudioSourcePlay)");
-        return false;
-    }
+    cat::RepeatRun::HearWavFile(m_options.input);
     std::string error;
-    auto group = eng::Assets::Load<eng::AudioMixerGroup>("audio/mixer.json#" + m_options.voice, &error);
-    if (!group) {
-        Fail("voice \"" + m_options.voice + "\" cannot be loaded: " + error);
+    m_cat = cat::RepeatRun::StartCat(app, m_options.scene, m_options.voice, error);
+    if (!m_cat) {
+        Fail(error);
         return false;
     }
-    m_cat->AudioSourcePlay->outputAudioMixerGroup = group;
     m_reportToken = m_cat->stateChanged.Subscribe([this](cat::RepeatStates state) { Report(eng::Time::time(), state); });
     return true;
 }
@@ -160,7 +141,7 @@ void RepeatCommand::Report(float time, cat::RepeatStates state) {
     if (state == cat::RepeatStates::Speak && m_cat) {
         // The utterance began half a second before it was detected.
         ++m_utterances;
-        const float from = time - m_cat->Had_Rec_Secs;
+        const float from = time - m_cat->hadRecSecs();
         std::printf("  utterance %d: %.3f s to %.3f s (detected at %.3f s), played to %.3f s of the clip",
                     m_utterances, from, time, from + 0.5f, m_cat->PlaybackEnd());
     }
@@ -178,6 +159,10 @@ bool RepeatCommand::RunUntilRepeated(eng::App& app) {
         if (!heardFrom && eng::Microphone::IsRecording("")) heardFrom = now;
         // The file is used up once its last samples are past the loudness window.
         const bool usedUp = heardFrom && now >= *heardFrom + static_cast<float>(m_inputSeconds) + 2 * frame;
+        if (!m_cat) {
+            Fail("the cat left scene \"" + m_options.scene + "\" during the run");
+            return false;
+        }
         if (usedUp && m_cat->currentState() == cat::RepeatStates::Idle) return true;
         if (now >= bound) {
             Fail("the cat was not back in Idle after " + std::to_string(static_cast<int>(std::lround(bound))) +
@@ -213,13 +198,12 @@ int RepeatCommand::Run() {
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, false);
     auto& audio = app.Service<eng::AudioEngine>();
-    audio.recorder().Start();
 
     std::printf("%s: %.3f s at %d Hz, voice \"%s\", scene \"%s\"\n", m_options.input.c_str(), m_inputSeconds,
                 m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
     if (!StartCat(app)) return 1;
     const bool repeated = RunUntilRepeated(app);
-    m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
+    if (m_cat) m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
     audio.recorder().Stop();
     const bool written = WriteOutput(app);
     std::fflush(stdout);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "game/voice/RepeatStates.h"
 
 namespace eng {
@@ -50,7 +51,7 @@ private:
     RepeatOptions m_options;
     double m_inputSeconds = 0;
     int m_inputRate = 0;
-    cat::RepeatStateMachine* m_cat = nullptr;  // lives as long as the run's App
+    eng::Ref<cat::RepeatStateMachine> m_cat;  // null once the cat is gone
     uint64_t m_reportToken = 0;
     int m_utterances = 0;
 };

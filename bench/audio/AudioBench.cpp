@@ -60,7 +60,7 @@ void PlayVoiceClip(eng::test::GameHarness& h, std::shared_ptr<eng::AudioMixerGro
 
 void Voice(benchmark::State& state, const char* voice) {
     eng::test::GameHarness h;
-    auto group = eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + voice);
+    auto group = eng::Assets::Load<eng::AudioMixerGroup>(eng::AudioMixer::GroupPath(voice));
     if (!group) {
         state.SkipWithError("voice group missing");
         return;
@@ -73,7 +73,7 @@ void Voice(benchmark::State& state, const char* voice) {
 
 void VoiceChain(benchmark::State& state, const char* voice) {
     eng::test::GameHarness h;
-    auto group = eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + voice);
+    auto group = eng::Assets::Load<eng::AudioMixerGroup>(eng::AudioMixer::GroupPath(voice));
     if (!group) {
         state.SkipWithError("voice group missing");
         return;

@@ -71,7 +71,7 @@ void FrameIdle(benchmark::State& state) {
     if (!cat.In(cat::RepeatStates::Idle)) return state.SkipWithError("the cat is not idle");
     for (auto _ : state) {
         cat.machine->Idle_StateUpdate();
-        benchmark::DoNotOptimize(cat.machine->AvgVol);
+        benchmark::DoNotOptimize(cat.machine->avgVol());
     }
     if (!cat.In(cat::RepeatStates::Idle)) state.SkipWithError("the cat left Idle");
 }
@@ -83,7 +83,7 @@ void FrameListen(benchmark::State& state) {
     if (!cat.In(cat::RepeatStates::Listen)) return state.SkipWithError("the cat is not listening");
     for (auto _ : state) {
         cat.machine->Listen_StateUpdate();
-        benchmark::DoNotOptimize(cat.machine->AvgVol);
+        benchmark::DoNotOptimize(cat.machine->avgVol());
     }
     if (!cat.In(cat::RepeatStates::Listen)) state.SkipWithError("the cat stopped listening");
 }
@@ -112,14 +112,14 @@ void FrameSpeak(benchmark::State& state, bool waitingForQuiet) {
         radio->clip->SetData(Tone(1.0, 0.3f), 0);
         radio->loop = true;
         radio->Play();
-        cat.room.RunUntil([&] { return cat.machine->Had_Ply_Secs - 1 >= cat.machine->PlaybackEnd(); });
+        cat.room.RunUntil([&] { return cat.machine->hadPlySecs() - 1 >= cat.machine->PlaybackEnd(); });
     }
     if (!cat.In(cat::RepeatStates::Speak)) return state.SkipWithError("the cat is not speaking");
-    const float position = cat.machine->Had_Ply_Secs;
+    // Without frames the voice source's time stands still, so a playing cat stays before the
+    // cut point and a waiting one keeps waiting.
     for (auto _ : state) {
-        if (!waitingForQuiet) cat.machine->Had_Ply_Secs = position;  // stay before the cut point
         cat.machine->Speak_StateUpdate();
-        benchmark::DoNotOptimize(cat.machine->Had_Ply_Secs);
+        benchmark::DoNotOptimize(cat.machine->hadPlySecs());
     }
     if (!cat.In(cat::RepeatStates::Speak)) state.SkipWithError("the cat stopped speaking");
 }

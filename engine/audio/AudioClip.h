@@ -44,6 +44,8 @@ public:
     std::vector<float>& data() { return m_data; }
 
 private:
+    template <class CopyRun>
+    void ForEachWrappedRun(size_t count, int offsetSamples, CopyRun copy) const;
     std::string m_name;
     int m_samples;
     int m_channels;

@@ -19,6 +19,12 @@ namespace eng {
 class AudioMixer : public Asset, public std::enable_shared_from_this<AudioMixer> {
 public:
     static constexpr const char* kMasterName = "Master";
+    // The project's mixer, under the asset root.
+    static constexpr const char* kProjectAsset = "audio/mixer.json";
+    // The asset path of a group of a mixer asset: "audio/mixer.json#Robot".
+    static std::string GroupPath(const std::string& group, const std::string& mixerAsset = kProjectAsset) {
+        return mixerAsset + "#" + group;
+    }
 
     explicit AudioMixer(std::string name);
     // An empty mixer holding only "Master".

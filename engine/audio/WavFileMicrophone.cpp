@@ -23,7 +23,8 @@ std::vector<float> MixDown(const WavData& wav) {
 
 class WavFileStream : public MicrophoneStream {
 public:
-    WavFileStream(std::vector<float> samples, int frequency, WavFileMicrophone::Clock clock, bool loopFile)
+    WavFileStream(std::shared_ptr<const std::vector<float>> samples, int frequency, WavFileMicrophone::Clock clock,
+                  bool loopFile)
         : m_samples(std::move(samples)),
           m_frequency(frequency),
           m_clock(clock),
@@ -53,14 +54,15 @@ public:
 
 private:
     float Next() {
-        if (m_cursor >= m_samples.size()) {
-            if (!m_loopFile || m_samples.empty()) return 0.0f;  // the room is quiet after the file
+        const std::vector<float>& samples = *m_samples;
+        if (m_cursor >= samples.size()) {
+            if (!m_loopFile || samples.empty()) return 0.0f;  // the room is quiet after the file
             m_cursor = 0;
         }
-        return m_samples[m_cursor++];
+        return samples[m_cursor++];
     }
 
-    std::vector<float> m_samples;
+    std::shared_ptr<const std::vector<float>> m_samples;
     int m_frequency;
     WavFileMicrophone::Clock m_clock;
     bool m_loopFile;
@@ -81,11 +83,25 @@ std::unique_ptr<MicrophoneStream> WavFileMicrophone::Open(const std::string& dev
         error = "no device named \"" + device + "\"";
         return nullptr;
     }
+    auto samples = Samples(frequency, error);
+    if (!samples) return nullptr;
+    return std::make_unique<WavFileStream>(std::move(samples), frequency, m_clock, m_loopFile);
+}
+
+std::shared_ptr<const std::vector<float>> WavFileMicrophone::Samples(int frequency, std::string& error) {
+    std::error_code ec;
+    const auto modified = std::filesystem::last_write_time(m_path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(m_path, ec);
+    if (!ec && m_decoded.samples && m_decoded.frequency == frequency && m_decoded.modified == modified &&
+        m_decoded.size == size)
+        return m_decoded.samples;
     WavData wav;
     if (!WavFile::Read(m_path, wav, &error)) return nullptr;
     std::vector<float> mono = MixDown(wav);
     if (wav.sampleRate != frequency) mono = Resampler::Convert(mono, 1, wav.sampleRate, frequency);
-    return std::make_unique<WavFileStream>(std::move(mono), frequency, m_clock, m_loopFile);
+    auto samples = std::make_shared<const std::vector<float>>(std::move(mono));
+    if (!ec) m_decoded = {frequency, modified, size, samples};
+    return samples;
 }
 
 }  // namespace eng

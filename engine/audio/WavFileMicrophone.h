@@ -3,7 +3,11 @@
 // and resampled to the rate the recording asks for, then delivered either by the frame clock
 // (simulated: each frame's elapsed time worth of samples, fractions carried) or by the wall
 // clock (real time). After the file's end it delivers silence, or starts over when looping.
+// The file is decoded and resampled once and kept for the next recordings at the same rate;
+// it is read again only when it changed on disk (size or modification time).
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +29,16 @@ public:
     std::unique_ptr<MicrophoneStream> Open(const std::string& device, int frequency, std::string& error) override;
 
 private:
+    struct Decoded {
+        int frequency = 0;
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const std::vector<float>> samples;  // mono at `frequency`
+    };
+    std::shared_ptr<const std::vector<float>> Samples(int frequency, std::string& error);
+
     std::string m_path;
+    Decoded m_decoded;
     Clock m_clock;
     bool m_loopFile;
     std::string m_deviceName;

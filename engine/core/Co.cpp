@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -36,23 +35,25 @@ std::coroutine_handle<> Co::FinalAwaiter::await_suspend(Handle finished) noexcep
     return std::noop_coroutine();
 }
 
-void Co::promise_type::unhandled_exception() {
-    try {
-        std::rethrow_exception(std::current_exception());
-    } catch (const std::exception& e) {
-        Log::Error(std::string("sequence stopped by an exception: ") + e.what());
-    } catch (...) {
-        Log::Error("sequence stopped by an exception");
-    }
+void Co::await_resume() const {
+    if (m_handle && m_handle.promise().exception) std::rethrow_exception(m_handle.promise().exception);
 }
 
+// Kept for whoever awaits this sequence (the parent rethrows it) or, for a started one, for the
+// scheduler, which logs it and ends the sequence.
+void Co::promise_type::unhandled_exception() { exception = std::current_exception(); }
+
 void WaitAwaiter::await_suspend(Co::Handle h) noexcept {
-    CoWaitPoint* state = h.promise().state;
+    state = h.promise().state;
     if (!state) return;
     state->wait = std::move(request);
     const TimeState& t = Time::State();
     state->suspendedFrame = t.frameCount;
     state->suspendedFixedStep = t.fixedStepCount;
+}
+
+void WaitAwaiter::await_resume() const {
+    if (state && state->waitException) std::rethrow_exception(std::exchange(state->waitException, {}));
 }
 
 WaitAwaiter Wait::NextFrame() { return {WaitRequest{WaitKind::NextFrame, 0, {}}}; }
@@ -70,10 +71,6 @@ WaitAwaiter Wait::FixedStep() { return {WaitRequest{WaitKind::FixedStep, 0, {}}}
 
 WaitAwaiter Wait::Until(std::function<bool()> predicate) {
     return {WaitRequest{WaitKind::Until, 0, std::move(predicate)}};
-}
-
-WaitAwaiter Wait::While(std::function<bool()> predicate) {
-    return Until([p = std::move(predicate)] { return !p(); });
 }
 
 }  // namespace eng

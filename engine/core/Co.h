@@ -14,8 +14,14 @@
 // per-frame updates (FixedStep after each fixed step, EndOfFrame after the GUI pass). A sequence
 // stops when it ends, on StopCoroutine / StopAllCoroutines, or when its owner's object becomes
 // inactive or is destroyed.
+//
+// Exceptions: one thrown inside an awaited sequence comes out of the parent's `co_await`, so the
+// parent may catch it; a throwing `Until` predicate throws out of that `co_await Wait::Until`.
+// One that nobody catches stops the whole sequence, is logged as an error naming the owner's
+// object, and never reaches the frame loop.
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -34,6 +40,7 @@ struct WaitRequest {
 struct CoWaitPoint {
     std::coroutine_handle<> leaf;
     WaitRequest wait;
+    std::exception_ptr waitException;  // the wait's predicate threw: rethrown into the sequence
     int64_t suspendedFrame = 0;
     int64_t suspendedFixedStep = 0;
 };
@@ -52,6 +59,7 @@ public:
     struct promise_type {
         CoWaitPoint* state = nullptr;
         std::coroutine_handle<> continuation;
+        std::exception_ptr exception;  // thrown out of this sequence's body
         Co get_return_object() { return Co(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -70,7 +78,7 @@ public:
     // Awaiting a sequence from another one.
     bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const;  // rethrows what the awaited sequence threw
 
     Handle Release() { return std::exchange(m_handle, {}); }
     bool Valid() const { return static_cast<bool>(m_handle); }
@@ -82,9 +90,10 @@ private:
 // What a `co_await Wait::...` suspends on.
 struct WaitAwaiter {
     WaitRequest request;
+    CoWaitPoint* state = nullptr;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Co::Handle h) noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() const;  // rethrows what the wait's predicate threw
 };
 
 class Wait {
@@ -95,7 +104,6 @@ public:
     static WaitAwaiter EndOfFrame();
     static WaitAwaiter FixedStep();
     static WaitAwaiter Until(std::function<bool()> predicate);
-    static WaitAwaiter While(std::function<bool()> predicate);
 };
 
 // Identifies a started sequence for StopCoroutine; zero is none.

@@ -14,7 +14,31 @@ Mesh::Mesh() : m_id(NextMeshId()) {}
 
 Mesh::Mesh(const Mesh& other)
     : Asset(other), name(other.name), vertices(other.vertices), normals(other.normals), uv(other.uv),
-      colors(other.colors), m_subMeshes(other.m_subMeshes), m_bounds(other.m_bounds), m_id(NextMeshId()) {}
+      colors(other.colors), m_subMeshes(other.m_subMeshes), m_blendShapes(other.m_blendShapes), m_bounds(other.m_bounds), m_id(NextMeshId()) {}
+
+bool Mesh::AddBlendShapeFrame(const std::string& shapeName, std::vector<Vector3> deltaVertices,
+                              std::vector<Vector3> deltaNormals) {
+    if (deltaVertices.size() != vertices.size()) return false;
+    if (!deltaNormals.empty() && deltaNormals.size() != vertices.size()) return false;
+    m_blendShapes.push_back({shapeName, std::move(deltaVertices), std::move(deltaNormals)});
+    MarkChanged();
+    return true;
+}
+
+const BlendShape* Mesh::GetBlendShape(int index) const {
+    return index >= 0 && index < blendShapeCount() ? &m_blendShapes[static_cast<size_t>(index)] : nullptr;
+}
+
+std::string Mesh::GetBlendShapeName(int index) const {
+    const BlendShape* shape = GetBlendShape(index);
+    return shape ? shape->name : std::string();
+}
+
+int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
+    for (size_t i = 0; i < m_blendShapes.size(); ++i)
+        if (m_blendShapes[i].name == shapeName) return static_cast<int>(i);
+    return -1;
+}
 
 void Mesh::subMeshCount(int count) {
     m_subMeshes.resize(static_cast<size_t>(count < 1 ? 1 : count));
@@ -78,6 +102,7 @@ void Mesh::Clear() {
     uv.clear();
     colors.clear();
     m_subMeshes.assign(1, {});
+    m_blendShapes.clear();
     RecalculateBounds();
 }
 

@@ -15,6 +15,14 @@
 
 namespace eng {
 
+// A named shape the mesh can morph towards: per-vertex offsets of positions and normals at full
+// weight (100). SkinnedMeshRenderer adds them by weight.
+struct BlendShape {
+    std::string name;
+    std::vector<Vector3> deltaVertices;
+    std::vector<Vector3> deltaNormals;  // empty: normals stay
+};
+
 class Mesh : public Asset {
 public:
     std::string name;
@@ -30,6 +38,15 @@ public:
     // All sub-meshes' indices, in order.
     std::vector<int> triangles() const;
     void triangles(std::vector<int> all) { SetTriangles(std::move(all), 0); }
+
+    // Blend shapes; deltas must have one entry per vertex (false otherwise, nothing added).
+    int blendShapeCount() const { return static_cast<int>(m_blendShapes.size()); }
+    bool AddBlendShapeFrame(const std::string& shapeName, std::vector<Vector3> deltaVertices,
+                            std::vector<Vector3> deltaNormals = {});
+    const BlendShape* GetBlendShape(int index) const;
+    std::string GetBlendShapeName(int index) const;
+    int GetBlendShapeIndex(const std::string& shapeName) const;  // -1 when none
+    void ClearBlendShapes() { m_blendShapes.clear(); }
 
     const Bounds& bounds() const { return m_bounds; }
     void RecalculateBounds();
@@ -49,6 +66,7 @@ public:
 
 private:
     std::vector<std::vector<int>> m_subMeshes{{}};
+    std::vector<BlendShape> m_blendShapes;
     Bounds m_bounds;
     uint64_t m_version = 1;
     uint64_t m_id;

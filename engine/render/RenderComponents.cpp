@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialLoader.h"
+#include "engine/render/MeshLoader.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -40,6 +41,9 @@ void RegisterRenderComponents() {
         [](const std::string& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {
             return MaterialLoader::Load(file, error);
         });
+    Assets::RegisterLoader<Mesh>([](const std::string& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {
+        return MeshLoader::Load(file, error);
+    });
 }
 
 }  // namespace eng

@@ -10,13 +10,20 @@
 //   4. fixed steps: FixedUpdate → services (physics, contacts) → FixedStep waits
 //   5. Update
 //   6. coroutines and delayed calls that are due
-//   7. services animate (animators, state hooks)                 OnAnimate
+//   7. services animate: animators (events, state hooks), then     OnAnimate
+//      one-clip animations, then tweens
 //   8. LateUpdate
 //   9. services render (visibility callbacks)                    OnRender
 //  10. OnGUI pass
 //  11. end-of-frame waits
 //  12. services finish the frame (audio mixing)                  OnFrameEnd
 //  13. deferred destroys, scene loads and activation
+//
+// Time scale 0 (the panels that pause the game): the scaled frame time is 0, so no fixed step
+// runs (no physics, no FixedUpdate, no FixedStep waits), animators in the Normal update mode,
+// one-clip animations and game-time tweens stand still, and game-time waits and delayed calls
+// do not come due. Real-time tweens, animators in the UnscaledTime mode and real-time waits run
+// on the real frame time. Update, LateUpdate and OnGUI still run every frame.
 #include <functional>
 #include <memory>
 #include <optional>

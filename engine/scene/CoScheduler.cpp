@@ -1,7 +1,10 @@
 #include "engine/scene/CoScheduler.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/App.h"
 
@@ -18,13 +21,14 @@ void CoScheduler::Clear() {
     m_invokes.clear();
 }
 
-CoHandle CoScheduler::Start(Co co, const Object* owner) {
+CoHandle CoScheduler::Start(Co co, const Object* owner, std::string ownerName) {
     Co::Handle root = co.Release();
     if (!root) return {};
     auto state = std::make_unique<CoState>();
     state->id = ++m_nextId;
     state->hasOwner = owner != nullptr;
     if (owner) state->owner.SetObject(owner);
+    state->ownerName = std::move(ownerName);
     state->root = root;
     state->leaf = root;
     root.promise().state = state.get();
@@ -43,7 +47,32 @@ void CoScheduler::Resume(CoState& state) {
     state.leaf.resume();
     --m_resumeDepth;
     state.running = false;
-    if (state.root.done()) state.cancelled = true;
+    if (!state.root.done()) return;
+    state.cancelled = true;
+    if (state.root.promise().exception) ReportUncaught(state);
+}
+
+void CoScheduler::ReportUncaught(const CoState& state) {
+    const std::string owner = state.ownerName.empty() ? "no object" : "'" + state.ownerName + "'";
+    std::string what = "an exception";
+    try {
+        std::rethrow_exception(state.root.promise().exception);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::Error("sequence on " + owner + " stopped by an uncaught exception: " + what);
+}
+
+// A predicate that throws resumes the sequence, which rethrows it at its `co_await Wait::Until`.
+bool CoScheduler::UntilDue(CoState& state) {
+    if (!state.wait.predicate) return true;
+    try {
+        return state.wait.predicate();
+    } catch (...) {
+        state.waitException = std::current_exception();
+        return true;
+    }
 }
 
 void CoScheduler::Stop(CoHandle handle) {
@@ -104,7 +133,7 @@ void CoScheduler::ResumeFrameWaits() {
             case WaitKind::NextFrame: return true;
             case WaitKind::GameSeconds: return t.time >= s.wait.until;
             case WaitKind::RealSeconds: return t.realtimeSinceStartup >= s.wait.until;
-            case WaitKind::Until: return !s.wait.predicate || s.wait.predicate();
+            case WaitKind::Until: return UntilDue(s);
             default: return false;
         }
     });

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Co.h"
@@ -17,6 +18,7 @@ struct CoState : CoWaitPoint {
     uint64_t id = 0;
     RefBase owner;
     bool hasOwner = false;
+    std::string ownerName;
     Co::Handle root;
     bool running = false;
     bool cancelled = false;
@@ -26,7 +28,8 @@ class CoScheduler {
 public:
     ~CoScheduler();
 
-    CoHandle Start(Co co, const Object* owner);
+    // `ownerName` names the owner's object in the error logged for an uncaught exception.
+    CoHandle Start(Co co, const Object* owner, std::string ownerName = {});
     void Stop(CoHandle handle);
     void StopAll(const Object* owner);
     bool IsRunning(CoHandle handle) const;
@@ -50,6 +53,8 @@ public:
 
 private:
     void Resume(CoState& state);
+    static bool UntilDue(CoState& state);
+    static void ReportUncaught(const CoState& state);
     void Destroy(std::unique_ptr<CoState>& state);
     void Sweep();
     template <class Pred>

@@ -41,7 +41,7 @@ bool Behaviour::isActiveAndEnabled() const {
 
 CoHandle Behaviour::StartCoroutine(Co sequence) {
     if (!m_gameObject || !m_gameObject->activeInHierarchy()) return {};
-    return App::Current().coroutines().Start(std::move(sequence), this);
+    return App::Current().coroutines().Start(std::move(sequence), this, m_gameObject->name());
 }
 
 void Behaviour::StopCoroutine(CoHandle handle) { App::Current().coroutines().Stop(handle); }

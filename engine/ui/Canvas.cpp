@@ -10,7 +10,11 @@ namespace eng {
 
 void Canvas::VisitFields(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
 
-void Canvas::OnEnable() { App::Current().Service<UiService>(); }
+void Canvas::OnEnable() { App::Current().Service<UiService>().Register(this); }
+
+void Canvas::OnDisable() {
+    if (UiService* ui = UiService::Find()) ui->Unregister(this);
+}
 
 float Canvas::scaleFactor() const {
     auto* scaler = gameObject().GetComponent<CanvasScaler>();

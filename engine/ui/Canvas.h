@@ -1,6 +1,7 @@
 #pragma once
 // The root of a user-interface tree, drawn over the screen. Its size in canvas units comes from
-// the CanvasScaler beside it (the screen's pixels when there is none).
+// the CanvasScaler beside it (the screen's pixels when there is none). An enabled canvas is
+// registered with the UiService, which is how the layout finds it.
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -18,7 +19,8 @@ class Canvas : public Behaviour {
     Vector2 size() const;       // the screen in canvas units
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override;   // registers with the UI service
+    void OnDisable() override;
 };
 
 }  // namespace eng

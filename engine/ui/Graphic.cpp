@@ -3,12 +3,21 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiService.h"
 
 namespace eng {
 
 void Graphic::VisitFields(FieldVisitor& f) {
     f("color", color);
     f("raycastTarget", raycastTarget);
+}
+
+void Graphic::OnEnable() {
+    if (UiService* ui = UiService::Find()) ui->DropElements();
+}
+
+void Graphic::OnDisable() {
+    if (UiService* ui = UiService::Find()) ui->DropElements();
 }
 
 void Graphic::PopulateMesh(UiDrawList&, const UiElement&) const {}

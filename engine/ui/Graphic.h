@@ -30,6 +30,10 @@ public:
     Color stateTint{1, 1, 1, 1};
 
 protected:
+    // Showing or hiding a graphic drops the frame's kept layout, so hit-tests never see a
+    // graphic that is gone or miss one that came.
+    void OnEnable() override;
+    void OnDisable() override;
     // A quad covering local (pivot-relative) rectangle r with texture rectangle uv.
     void AddLocalQuad(UiDrawList& list, const UiElement& element, const Rect& local, const Rect& uv,
                       const Color& tint) const;

@@ -48,8 +48,20 @@ void RectTransform::TakeTransformMoves() {
     }
 }
 
+bool RectTransform::LayoutInputsUnchanged(const Rect& parentRect) const {
+    if (!m_laidOut) return false;
+    auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };  // exact, unlike ==
+    const Vector3 now = transform().localPosition();
+    const LayoutInputs& l = m_lastInputs;
+    return now.x == m_writtenLocal.x && now.y == m_writtenLocal.y && l.parentRect == parentRect &&
+           same(l.anchorMin, anchorMin) && same(l.anchorMax, anchorMax) && same(l.pivot, pivot) &&
+           same(l.anchoredPosition, anchoredPosition) && same(l.sizeDelta, sizeDelta);
+}
+
 void RectTransform::ApplyLayout(const Rect& parentRect) {
+    if (LayoutInputsUnchanged(parentRect)) return;  // already where it belongs
     TakeTransformMoves();
+    m_lastInputs = {parentRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
     Rect placed = RectIn(parentRect);  // relative to the parent's pivot
     Vector2 pivotPoint(placed.x + placed.width * pivot.x, placed.y + placed.height * pivot.y);
     m_rect = Rect(-placed.width * pivot.x, -placed.height * pivot.y, placed.width, placed.height);

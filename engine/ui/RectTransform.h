@@ -3,7 +3,7 @@
 // (fractions of the parent), the pivot, the offset of the pivot from the anchors and the size.
 //
 // The element's Transform follows the layout: every layout pass (UiLayout, run at the start of
-// each frame, before drawing and before hit-tests) writes the pivot's place relative to the
+// each frame and before drawing; hit-tests read the frame's layout) writes the pivot's place relative to the
 // parent's pivot into localPosition, and the root canvas sits at the screen's centre scaled by
 // its scale factor. So transform().position() of an element is its pivot in screen pixels, and
 // a localScale or rotation set on an element (or animated) is drawn and hit-tested. Code that
@@ -45,7 +45,15 @@ class RectTransform : public Component {
     void ApplyCanvasLayout(Vector2 screenSize, float scaleFactor);
 
 private:
+    // What the last layout placed this element from; the same again needs no work.
+    struct LayoutInputs {
+        Rect parentRect;
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    };
+    bool LayoutInputsUnchanged(const Rect& parentRect) const;
     void TakeTransformMoves();
+
+    LayoutInputs m_lastInputs;
 
     Rect m_rect{-50, -50, 100, 100};
     Vector3 m_writtenLocal;

@@ -20,9 +20,10 @@ UiDrawList UiFrameBuilder::Build() {
 }
 
 void UiFrameBuilder::AddCanvases(UiDrawList& list) {
-    UiLayout::LayoutAll();
-    if (auto* ui = App::Current().FindService<UiService>()) ui->RefreshTints();
-    for (const UiElement& e : UiLayout::CollectElements()) {
+    UiService* ui = UiService::Find();
+    if (!ui) return;
+    ui->RefreshTints();
+    for (const UiElement& e : ui->LayOutForDrawing()) {
         if (!e.visible || e.alpha <= 0.0f) continue;
         e.graphic->PopulateMesh(list, e);
     }

@@ -6,8 +6,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,24 +13,10 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiService.h"
 
 namespace eng {
 namespace {
-
-bool HasCanvasAbove(const Transform& t) {
-    for (const Transform* p = t.parent(); p; p = p->parent())
-        if (p->gameObject().GetComponent<Canvas>()) return true;
-    return false;
-}
-
-void FindRootCanvases(GameObject& go, std::vector<Canvas*>& out) {
-    if (!go.activeInHierarchy()) return;
-    if (auto* canvas = go.GetComponent<Canvas>(); canvas && canvas->enabled() && !HasCanvasAbove(go.transform())) {
-        out.push_back(canvas);
-        return;
-    }
-    for (Transform* child : go.transform().children()) FindRootCanvases(child->gameObject(), out);
-}
 
 void LayoutChildren(Transform& parent, const Rect& parentRect) {
     for (Transform* child : parent.children()) {
@@ -170,22 +154,22 @@ Vector2 UiElement::ToScreen(float x, float y) const { return Vector2(localToScre
 Vector2 UiLayout::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 std::vector<Canvas*> UiLayout::Canvases() {
-    std::vector<Canvas*> canvases;
-    if (!App::HasCurrent()) return canvases;
-    SceneRuntime& scenes = App::Current().scenes();
-    auto walkScene = [&](Scene& scene) {
-        for (GameObject* root : scene.GetRootGameObjects()) FindRootCanvases(*root, canvases);
-    };
-    for (const auto& scene : scenes.loaded()) walkScene(*scene);
-    walkScene(scenes.dontDestroyScene());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
+    UiService* ui = UiService::Find();
+    return ui ? ui->RootCanvases() : std::vector<Canvas*>{};
 }
 
 void UiLayout::LayoutAll() {
+    if (UiService* ui = UiService::Find()) ui->LayOut();
+}
+
+std::vector<UiElement> UiLayout::CollectElements() {
+    UiService* ui = UiService::Find();
+    return ui ? ui->Elements() : std::vector<UiElement>{};
+}
+
+void UiLayout::LayOut(const std::vector<Canvas*>& canvases) {
     Vector2 screen = ScreenSize();
-    for (Canvas* canvas : Canvases()) {
+    for (Canvas* canvas : canvases) {
         float scale = canvas->scaleFactor();
         if (scale <= 0.0f) scale = 1.0f;
         Transform& t = canvas->transform();
@@ -201,12 +185,12 @@ void UiLayout::LayoutAll() {
     }
 }
 
-std::vector<UiElement> UiLayout::CollectElements() {
+std::vector<UiElement> UiLayout::CollectElements(const std::vector<Canvas*>& canvases) {
     std::vector<UiElement> out;
-    for (Canvas* canvas : Canvases()) {
+    for (Canvas* canvas : canvases) {
         WalkState state;
         state.canvas = canvas;
-        // Canvases() only returns canvases active in the hierarchy, so the walk checks activeSelf.
+        // Root canvases are active in the hierarchy, so the walk checks activeSelf.
         if (const Transform* parent = canvas->transform().parent()) state.parentToScreen = parent->localToWorldMatrix();
         Collect(canvas->gameObject(), state, out);
     }
@@ -214,9 +198,10 @@ std::vector<UiElement> UiLayout::CollectElements() {
 }
 
 std::vector<UiElement> UiLayout::Hit(Vector2 p) {
-    LayoutAll();
-    std::vector<UiElement> elements = CollectElements();
     std::vector<UiElement> hits;
+    UiService* ui = UiService::Find();
+    if (!ui) return hits;
+    const std::vector<UiElement>& elements = ui->Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (!it->graphic->IsRaycastTarget() || !it->blocksRaycasts) continue;
         if (!it->Contains(p)) continue;

@@ -1,6 +1,7 @@
 #include "game/startup/LoadingSceneManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ads/MobileAdsManager.h"
@@ -14,10 +15,7 @@ void LoadingSceneManager::VisitFields(eng::FieldVisitor& f) {
     f("ExitFadeDuration", ExitFadeDuration);
 }
 
-float LoadingSceneManager::Approach(float from, float to, float amount) {
-    if (from < to) return from + amount < to ? from + amount : to;
-    return from - amount > to ? from - amount : to;
-}
+float LoadingSceneManager::Approach(float from, float to, float amount) { return eng::Mathf::MoveTowards(from, to, amount); }
 
 float LoadingSceneManager::fill() const { return LoadingProgressBar ? LoadingProgressBar->fillAmount() : _fillTarget; }
 

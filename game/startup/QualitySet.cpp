@@ -1,5 +1,9 @@
 #include "game/startup/QualitySet.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
@@ -8,50 +12,58 @@
 
 namespace cat {
 
+namespace {
+
+// What each level sets; an empty optional leaves that setting as it was.
+struct QualityLevel {
+    int level;
+    eng::ShadowQuality shadows;
+    std::optional<eng::ShadowResolution> shadowResolution;
+    std::optional<float> lodBias;
+    bool bloom;
+    bool antialiasing;
+    bool colorCurves;
+    int targetFrameRate;
+};
+
+constexpr std::array<QualityLevel, 3> kLevels{{
+    {3, eng::ShadowQuality::All, eng::ShadowResolution::High, 0.7f, true, true, true, 60},
+    {2, eng::ShadowQuality::All, eng::ShadowResolution::Low, std::nullopt, false, false, true, 45},
+    {1, eng::ShadowQuality::Disable, std::nullopt, 0.5f, false, false, false, 30},
+}};
+
+}  // namespace
+
+int QualitySet::LevelFor(const std::string& graphicsDevice) {
+    if (graphicsDevice.find("OpenGL ES 2.0") != std::string::npos) return 1;
+    if (eng::SystemInfo::IsSoftwareRenderer(graphicsDevice)) return 1;  // the CPU draws every pixel
+    return 3;
+}
+
 void QualitySet::Start() {
     if (eng::Camera* camera = eng::Camera::main()) {
         BloomSet = camera->GetComponent<eng::Bloom>();
         AntiSet = camera->GetComponent<eng::Antialiasing>();
         ColorCorSet = camera->GetComponent<eng::ColorCorrectionCurves>();
     }
-    bool lowEnd = eng::SystemInfo::graphicsDeviceVersion().find("OpenGL ES 2.0") != std::string::npos;
-    SetQuality(lowEnd ? 1 : 3);
+    SetQuality(LevelFor(eng::SystemInfo::graphicsDeviceVersion()));
 }
 
 void QualitySet::SetQuality(int lev) {
     using eng::QualitySettings;
+    const auto it = std::find_if(kLevels.begin(), kLevels.end(), [lev](const QualityLevel& q) { return q.level == lev; });
+    if (it == kLevels.end()) return;
     // Effects that a camera lacks are skipped.
     auto set = [](auto& effect, bool on) {
         if (effect) effect->enabled(on);
     };
-    switch (lev) {
-        case 3:
-            QualitySettings::shadows(eng::ShadowQuality::All);
-            QualitySettings::shadowResolution(eng::ShadowResolution::High);
-            QualitySettings::lodBias(0.7f);
-            set(BloomSet, true);
-            set(AntiSet, true);
-            set(ColorCorSet, true);
-            eng::Application::targetFrameRate(60);
-            break;
-        case 2:
-            QualitySettings::shadows(eng::ShadowQuality::All);
-            QualitySettings::shadowResolution(eng::ShadowResolution::Low);
-            set(BloomSet, false);
-            set(AntiSet, false);
-            set(ColorCorSet, true);
-            eng::Application::targetFrameRate(45);
-            break;
-        case 1:
-            QualitySettings::shadows(eng::ShadowQuality::Disable);
-            QualitySettings::lodBias(0.5f);
-            set(BloomSet, false);
-            set(AntiSet, false);
-            set(ColorCorSet, false);
-            eng::Application::targetFrameRate(30);
-            break;
-        default: break;
-    }
+    QualitySettings::shadows(it->shadows);
+    if (it->shadowResolution) QualitySettings::shadowResolution(*it->shadowResolution);
+    if (it->lodBias) QualitySettings::lodBias(*it->lodBias);
+    set(BloomSet, it->bloom);
+    set(AntiSet, it->antialiasing);
+    set(ColorCorSet, it->colorCurves);
+    eng::Application::targetFrameRate(it->targetFrameRate);
 }
 
 }  // namespace cat

@@ -1,6 +1,8 @@
 #pragma once
-// Picks a graphics quality from the device's graphics interface: low on OpenGL ES 2.0 devices,
-// high elsewhere.
+// Picks a graphics quality from the device's graphics interface: low on OpenGL ES 2.0 devices
+// and on software renderers (llvmpipe, softpipe), which draw on the CPU; high elsewhere.
+#include <string>
+
 #include "engine/render/Antialiasing.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/ColorCorrectionCurves.h"
@@ -16,6 +18,8 @@ class QualitySet : public eng::Behaviour {
 
     // Levels 1 (low), 2 (medium) and 3 (high); any other level changes nothing.
     void SetQuality(int lev);
+    // The level Start picks for a graphics device description.
+    static int LevelFor(const std::string& graphicsDevice);
 
 protected:
     void Start() override;

@@ -1,8 +1,10 @@
 #include "game/startup/StartupComponents.h"
 
+#include "engine/anim/StateMachineBehaviours.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/MobileAdsManager.h"
+#include "game/startup/AnimationEnter.h"
 #include "game/startup/AudioManager.h"
 #include "game/startup/FadeIn.h"
 #include "game/startup/LoadingSceneManager.h"
@@ -25,6 +27,7 @@ void RegisterStartupComponents() {
     ComponentRegistry::Register<FadeIn>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<UIChangeScene>();
+    eng::StateMachineBehaviours::Register<AnimationEnter>();
 }
 
 }  // namespace cat

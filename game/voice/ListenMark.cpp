@@ -45,7 +45,7 @@ void ListenMark::Show(RepeatStates state) {
 
 void ListenMark::LateUpdate() {
     if (!Mark || !Repeat || Repeat->currentState() != RepeatStates::Listen) return;
-    Mark->transform().localScale(m_baseScale * (1.0f + SwellPerLoudness * Repeat->AvgVol));
+    Mark->transform().localScale(m_baseScale * (1.0f + SwellPerLoudness * Repeat->avgVol()));
 }
 
 }  // namespace cat

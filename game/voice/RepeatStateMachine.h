@@ -35,33 +35,17 @@ class RepeatStateMachine : public eng::Behaviour {
     static constexpr int kRingLength = 5;
     static constexpr int kCaptureSeconds = 20;
 
+    // Set by the scene (or the code that builds the cat); read by the machine.
     // true: the animation bools and the may-speak test go through the sibling controller.
     bool IsUseControl = false;
     float RecLowLimit = 0.1f;   // floor of the adaptive threshold
-    float RecCurrent = 0.1f;    // the current detection threshold
-    int32_t ArrayIndex = 0;     // write index of the threshold ring
-    float ArrayTime = 0;        // time spent in the current half-second window
-    float MaxAvgVol = 0.1f;     // loudest peak of the current window
-    std::array<float, kRingLength> RecArray{0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
     int32_t Mic_Rec_Freq = 10000;     // capture rate
     int32_t Mic_Max_Rec_Sec = 15;     // upper bound of one utterance
-    float Had_Rec_Secs = 0;           // length of the utterance, lead-in included
-    float Had_Ply_Secs = 0;           // playback position, then time since playback stopped
-    float AvgVol = 0;                 // the latest loudness peak
     float AvgVol_Duration = 1;        // silence countdown while listening
     float AvgVol_DurationStart = 0.8f;  // silence that ends an utterance
     eng::Ref<eng::AudioSource> AudioSourceListen;  // holds the capture clip; never played
     eng::Ref<eng::AudioSource> AudioSourcePlay;    // the cat's voice
     eng::Ref<eng::AudioSource> AudioSourcePlayer;  // the cat's other sounds (own may-speak test)
-    eng::Ref<PlayerAniController> PlayerControl;   // resolved at start with IsUseControl
-    RepeatStates state = RepeatStates::Pause;
-    std::array<float, kWindowSamples> m_dataForCalAvgVol{};
-    float IdleStartTime = 0;
-    int32_t m_rec_start_pos = 0;
-    int32_t m_rec_end_pos = 0;
-    std::array<float, kSpectrumBins> spectrum{};
-    bool IsPaused = false;
-    bool IsActive = false;
 
     void VisitFields(eng::FieldVisitor& f) override;
 
@@ -69,6 +53,20 @@ class RepeatStateMachine : public eng::Behaviour {
     void currentState(RepeatStates requested);
     // Raised with the new state each time the stored state changes, before its entry action.
     eng::Event<RepeatStates> stateChanged;
+
+    // Read access to what the machine keeps for itself (tests, the voice panel, tools).
+    float recCurrent() const { return RecCurrent; }
+    const std::array<float, kRingLength>& recArray() const { return RecArray; }
+    float hadRecSecs() const { return Had_Rec_Secs; }
+    float hadPlySecs() const { return Had_Ply_Secs; }
+    float avgVol() const { return AvgVol; }
+    float idleStartTime() const { return IdleStartTime; }
+    int32_t recStartPos() const { return m_rec_start_pos; }
+    int32_t recEndPos() const { return m_rec_end_pos; }
+    bool isPaused() const { return IsPaused; }
+    bool isActive() const { return IsActive; }
+    // The output spectrum last read while waiting for quiet after playback.
+    const std::array<float, kSpectrumBins>& lastSpectrum() const { return spectrum; }
 
     // The per-frame handlers and the loudness measure, as the frame calls them.
     void Idle_StateUpdate();
@@ -92,6 +90,25 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // What only the machine changes; read through the accessors above.
+    float RecCurrent = 0.1f;    // the current detection threshold
+    int32_t ArrayIndex = 0;     // write index of the threshold ring
+    float ArrayTime = 0;        // time spent in the current half-second window
+    float MaxAvgVol = 0.1f;     // loudest peak of the current window
+    std::array<float, kRingLength> RecArray{0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
+    float Had_Rec_Secs = 0;           // length of the utterance, lead-in included
+    float Had_Ply_Secs = 0;           // playback position, then time since playback stopped
+    float AvgVol = 0;                 // the latest loudness peak
+    eng::Ref<PlayerAniController> PlayerControl;   // resolved at start with IsUseControl
+    RepeatStates state = RepeatStates::Pause;
+    std::array<float, kWindowSamples> m_dataForCalAvgVol{};
+    float IdleStartTime = 0;
+    int32_t m_rec_start_pos = 0;
+    int32_t m_rec_end_pos = 0;
+    std::array<float, kSpectrumBins> spectrum{};
+    bool IsPaused = false;
+    bool IsActive = false;
+
     void SetState(RepeatStates value);
     float CalAvgVol(bool setCurrent, int capturePosition, bool hasDevice);
     void ExitState(RepeatStates leaving);

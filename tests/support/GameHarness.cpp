@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     m_dataFolder = DataFolder::MakeTempDir("pawvella-test");
     RegisterRenderComponents();
     RegisterUiComponents();
+    RegisterAnimComponents();
     AudioModule::Register();
     Log::SetEcho(false);
     Log::ClearCaptured();

@@ -1,7 +1,8 @@
 #pragma once
 // Schroeder allpass diffuser: spreads echoes in time without colouring the spectrum much.
 #include <cstddef>
-#include <vector>
+
+#include "engine/audio/effects/DelayLine.h"
 
 namespace eng {
 
@@ -12,16 +13,13 @@ public:
     void feedback(float value) { m_feedback = value; }
 
     float Process(float input) {
-        float buffered = m_buffer[m_index];
-        float out = buffered - input;
-        m_buffer[m_index] = input + buffered * m_feedback;
-        if (++m_index == m_buffer.size()) m_index = 0;
-        return out;
+        const float buffered = m_line.Read(m_line.size());
+        m_line.Write(input + buffered * m_feedback);
+        return buffered - input;
     }
 
 private:
-    std::vector<float> m_buffer = std::vector<float>(1, 0.0f);
-    size_t m_index = 0;
+    DelayLine m_line;
     float m_feedback = 0.5f;
 };
 

@@ -28,8 +28,7 @@ AudioChorus* AudioChorus::AsFlanger(AudioChorus* chorus) {
 void AudioChorus::Prepare(int sampleRateHz) {
     sampleRate(sampleRateHz);
     // The longest sweep: delay 0.1 s at full depth, plus interpolation room.
-    m_line.assign(static_cast<size_t>(0.2 * sampleRateHz) + 4, 0.0f);
-    m_write = 0;
+    m_line.Resize(static_cast<size_t>(0.2 * sampleRateHz) + 4);
     m_sweep.Reset();
     OnParameterChanged();
 }
@@ -39,29 +38,20 @@ void AudioChorus::OnParameterChanged() {
 }
 
 void AudioChorus::Process(float* samples, size_t frames) {
-    const size_t size = m_line.size();
     const float centre = delay * static_cast<float>(sampleRate());
     const float sweep = centre * depth;
-    const float maxDelay = static_cast<float>(size - 3);
+    const float maxDelay = static_cast<float>(m_line.size() - 3);
     for (size_t i = 0; i < frames; ++i) {
         const float d = std::clamp(centre + sweep * m_sweep.Next(), 1.0f, maxDelay);
-        const auto whole = static_cast<size_t>(d);
-        const float frac = d - static_cast<float>(whole);
-        // Reading d frames back: between (write - whole) and the frame before it.
-        size_t i0 = m_write + size - whole;
-        if (i0 >= size) i0 -= size;
-        const size_t i1 = i0 == 0 ? size - 1 : i0 - 1;
-        const float delayed = m_line[i0] + (m_line[i1] - m_line[i0]) * frac;
+        const float delayed = m_line.ReadInterpolated(d);
         const float in = samples[i];
-        m_line[m_write] = in + delayed * feedback;
+        m_line.Write(in + delayed * feedback);
         samples[i] = in * dryMix + delayed * wetMix;
-        if (++m_write == size) m_write = 0;
     }
 }
 
 void AudioChorus::Reset() {
-    std::fill(m_line.begin(), m_line.end(), 0.0f);
-    m_write = 0;
+    m_line.Clear();
     m_sweep.Reset();
 }
 

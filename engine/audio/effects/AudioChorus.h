@@ -4,9 +4,8 @@
 // the delay), "rate" 0.01..20 Hz, "feedback" -0.95..0.95, "wetMix" 0..1, "dryMix" 0..1.
 // A flanger is a short delay (1-5 ms) with feedback; "Flanger" in a mixer asset starts from
 // those values.
-#include <vector>
-
 #include "engine/audio/effects/AudioEffect.h"
+#include "engine/audio/effects/DelayLine.h"
 #include "engine/audio/effects/SineOscillator.h"
 
 namespace eng {
@@ -33,8 +32,7 @@ protected:
     void OnParameterChanged() override;
 
 private:
-    std::vector<float> m_line;
-    size_t m_write = 0;
+    DelayLine m_line;
     SineOscillator m_sweep;
     const char* m_typeName = "Chorus";
 };

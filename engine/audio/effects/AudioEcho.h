@@ -1,9 +1,10 @@
 #pragma once
 // Echo: the input repeated after "delay" seconds, each repeat "decay" times the one before.
 // Parameters: "delay" 0.01..2 s, "decay" 0..0.95, "wetMix" 0..1, "dryMix" 0..1.
-#include <vector>
+#include <cstddef>
 
 #include "engine/audio/effects/AudioEffect.h"
+#include "engine/audio/effects/DelayLine.h"
 
 namespace eng {
 
@@ -26,8 +27,7 @@ protected:
     void OnParameterChanged() override;
 
 private:
-    std::vector<float> m_line;
-    size_t m_write = 0;
+    DelayLine m_line;
     size_t m_delayFrames = 1;
 };
 

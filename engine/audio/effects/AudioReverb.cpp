@@ -32,8 +32,7 @@ void AudioReverb::Prepare(int rate) {
         m_allpasses[i].Resize(static_cast<size_t>(std::lround(kAllpassTuning[i] * scale)));
         m_allpasses[i].feedback(0.5f);
     }
-    m_preDelayLine.assign(static_cast<size_t>(0.5 * rate) + 1, 0.0f);
-    m_preDelayWrite = 0;
+    m_preDelayLine.Resize(static_cast<size_t>(0.5 * rate) + 1);
     OnParameterChanged();
 }
 
@@ -41,21 +40,17 @@ float AudioReverb::Feedback() const { return roomSize * kRoomScale + kRoomOffset
 
 void AudioReverb::OnParameterChanged() {
     for (auto& comb : m_combs) comb.Set(Feedback(), damping * kDampScale);
-    if (!m_preDelayLine.empty())
-        m_preDelayFrames = std::min(static_cast<size_t>(std::lround(preDelay * sampleRate())), m_preDelayLine.size() - 1);
+    m_preDelayFrames = std::min(static_cast<size_t>(std::lround(preDelay * sampleRate())), m_preDelayLine.size() - 1);
 }
 
 void AudioReverb::Process(float* samples, size_t frames) {
-    const size_t lineSize = m_preDelayLine.size();
     const float wet = wetMix * kWetScale;
     for (size_t i = 0; i < frames; ++i) {
         const float dry = samples[i];
         float in = dry;
         if (m_preDelayFrames > 0) {
-            m_preDelayLine[m_preDelayWrite] = dry;
-            const size_t read = (m_preDelayWrite + lineSize - m_preDelayFrames) % lineSize;
-            in = m_preDelayLine[read];
-            if (++m_preDelayWrite == lineSize) m_preDelayWrite = 0;
+            in = m_preDelayLine.Read(m_preDelayFrames);
+            m_preDelayLine.Write(dry);
         }
         in *= kInputGain;
         float sum = 0;
@@ -68,8 +63,7 @@ void AudioReverb::Process(float* samples, size_t frames) {
 void AudioReverb::Reset() {
     for (auto& comb : m_combs) comb.Clear();
     for (auto& allpass : m_allpasses) allpass.Clear();
-    std::fill(m_preDelayLine.begin(), m_preDelayLine.end(), 0.0f);
-    m_preDelayWrite = 0;
+    m_preDelayLine.Clear();
 }
 
 float AudioReverb::TailSeconds() const {

@@ -4,11 +4,12 @@
 // Parameters: "roomSize" 0..1 (comb feedback 0.7..0.98: longer tail), "damping" 0..1 (high
 // frequencies die sooner), "preDelay" 0..0.5 s, "wetMix" 0..1, "dryMix" 0..1.
 #include <array>
-#include <vector>
+#include <cstddef>
 
 #include "engine/audio/effects/AllpassFilter.h"
 #include "engine/audio/effects/AudioEffect.h"
 #include "engine/audio/effects/CombFilter.h"
+#include "engine/audio/effects/DelayLine.h"
 
 namespace eng {
 
@@ -39,8 +40,7 @@ private:
 
     std::array<CombFilter, kCombs> m_combs;
     std::array<AllpassFilter, kAllpasses> m_allpasses;
-    std::vector<float> m_preDelayLine;
-    size_t m_preDelayWrite = 0;
+    DelayLine m_preDelayLine;
     size_t m_preDelayFrames = 0;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Feedback comb with a one-pole low-pass in the loop (the damped comb of a Freeverb-style reverb).
 #include <cstddef>
-#include <vector>
+
+#include "engine/audio/effects/DelayLine.h"
 
 namespace eng {
 
@@ -13,19 +14,17 @@ public:
         m_feedback = feedback;
         m_damp = damping;
     }
-    size_t delayFrames() const { return m_buffer.size(); }
+    size_t delayFrames() const { return m_line.size(); }
 
     float Process(float input) {
-        float out = m_buffer[m_index];
+        const float out = m_line.Read(m_line.size());
         m_store = out * (1.0f - m_damp) + m_store * m_damp;
-        m_buffer[m_index] = input + m_store * m_feedback;
-        if (++m_index == m_buffer.size()) m_index = 0;
+        m_line.Write(input + m_store * m_feedback);
         return out;
     }
 
 private:
-    std::vector<float> m_buffer = std::vector<float>(1, 0.0f);
-    size_t m_index = 0;
+    DelayLine m_line;
     float m_store = 0;
     float m_feedback = 0.8f;
     float m_damp = 0.2f;

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/backend/sdl/SdlAudioRequest.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -37,13 +38,7 @@ bool SdlAudioOutput::Open(int sampleRate) {
     m_ring.Clear();
     m_priming = true;
     m_written = m_played = m_silent = m_dropped = 0;
-    SDL_AudioSpec want{};
-    want.freq = sampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = kDeviceBufferFrames;
-    want.callback = &SdlAudioOutput::Callback;
-    want.userdata = this;
+    const SDL_AudioSpec want = FloatAudioRequest(sampleRate, 2, kDeviceBufferFrames, &SdlAudioOutput::Callback, this);
     SDL_AudioSpec have{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device == 0) {

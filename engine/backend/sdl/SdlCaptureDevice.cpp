@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/backend/sdl/SdlAudioRequest.h"
+
 namespace eng {
 namespace {
 constexpr size_t kMixChunk = 256;
@@ -18,13 +20,7 @@ std::shared_ptr<SdlCaptureDevice> SdlCaptureDevice::Open(const std::string& name
         return nullptr;
     }
     std::shared_ptr<SdlCaptureDevice> device(new SdlCaptureDevice(name, rate));
-    SDL_AudioSpec want{};
-    want.freq = rate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 1;
-    want.samples = kBufferFrames;
-    want.callback = &SdlCaptureDevice::Callback;
-    want.userdata = device.get();
+    const SDL_AudioSpec want = FloatAudioRequest(rate, 1, kBufferFrames, &SdlCaptureDevice::Callback, device.get());
     SDL_AudioSpec have{};
     const int allowed = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
     device->m_device = SDL_OpenAudioDevice(name.empty() ? nullptr : name.c_str(), 1, &want, &have, allowed);

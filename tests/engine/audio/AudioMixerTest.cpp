@@ -13,7 +13,7 @@ namespace {
 
 std::string ProjectMixerPath() {
     const char* root = std::getenv("PAWVELLA_ASSETS");
-    return (std::filesystem::path(root ? root : "assets") / "audio" / "mixer.json").string();
+    return (std::filesystem::path(root ? root : "assets") / AudioMixer::kProjectAsset).string();
 }
 
 TEST(AudioMixer, BuildsGroupsWithTheirChainsAndRoutesThemToMaster) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <numeric>
 
 #include "engine/audio/AudioClip.h"
@@ -129,6 +131,39 @@ TEST_F(Microphones, AWavFileIsHeardAtTheRequestedRateByTheFrameClock) {
     h.Step(30);  // after the file the room is quiet
     EXPECT_EQ(Microphone::GetPosition(""), 10000);
     EXPECT_LT(Peak(Slice(clip->data(), 0.55, 0.4, 10000)), 1e-4f);
+}
+
+// Each recording hears the file from its start; the decoded file is kept between recordings and
+// read again only when it changed or is gone.
+TEST_F(Microphones, EveryRecordingOfAWavFileHearsItFromTheStartAndSeesItChange) {
+    const auto path = h.dataFolder() / "voice.wav";
+    ASSERT_TRUE(WavFile::Write(path.string(), Ramp(400, 0.0f), 1, 8000, WavFormat::Float32));
+    WavFileMicrophone mic(path.string());
+    auto hear = [&](int frequency) {
+        std::string error;
+        auto stream = mic.Open("WAV Microphone", frequency, error);
+        EXPECT_TRUE(stream) << error;
+        if (!stream) return std::vector<float>{};
+        stream->Advance(0.05);
+        std::vector<float> out(stream->Available());
+        out.resize(stream->Read(out));
+        return out;
+    };
+    const auto first = hear(8000);
+    ASSERT_EQ(first.size(), 400u);
+    EXPECT_EQ(first, Ramp(400, 0.0f));
+    EXPECT_EQ(hear(8000), first) << "a second recording starts at the file's start again";
+    EXPECT_EQ(hear(4000).size(), 200u) << "another rate is resampled anew";
+
+    std::filesystem::remove(path);
+    ASSERT_TRUE(WavFile::Write(path.string(), Ramp(400, 1000.0f), 1, 8000, WavFormat::Float32));
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+    EXPECT_EQ(hear(8000), Ramp(400, 1000.0f)) << "a changed file is read again";
+
+    std::filesystem::remove(path);
+    std::string error;
+    EXPECT_FALSE(mic.Open("WAV Microphone", 8000, error)) << "a file gone is not heard from memory";
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(Microphones, AMissingWavFileCannotBeRecordedFrom) {

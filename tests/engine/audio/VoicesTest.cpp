@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         const char* root = std::getenv("PAWVELLA_ASSETS");
         std::string error;
-        mixer = AudioMixer::LoadFile((std::filesystem::path(root ? root : "assets") / "audio" / "mixer.json").string(), error);
+        mixer = AudioMixer::LoadFile((std::filesystem::path(root ? root : "assets") / AudioMixer::kProjectAsset).string(), error);
         ASSERT_TRUE(mixer) << error;
     }
 

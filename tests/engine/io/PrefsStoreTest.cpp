@@ -278,8 +278,7 @@ TEST_F(PrefsStoreTest, SaveWakesTheCheckpointerBelowTheThreshold) {
     options.checkpointInterval = std::chrono::hours(1);
     Reopen(options);
     ASSERT_TRUE(store.SetInt("GameCoins", 77));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(IntInMainFileAlone("GameCoins"), std::nullopt);  // only in the WAL so far
+    EXPECT_FALSE(MainFileAloneReaches("GameCoins", 77, 100ms)) << "only in the WAL so far";
     store.Save();
     EXPECT_TRUE(MainFileAloneReaches("GameCoins", 77, 5s));
 }

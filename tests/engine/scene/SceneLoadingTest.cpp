@@ -138,9 +138,19 @@ TEST_F(SceneLoadingTest, KeptObjectsSurviveLoads) {
 TEST_F(SceneLoadingTest, TemplatesAndClonesRemapReferencesInsideTheirOwnTree) {
     GameObject* outside = GameObject::Create("Outside");
     GameObject* pair = SceneSerializer::InstantiateTemplate("templates/Pair.json");
+    GameObject* secondPair = SceneSerializer::InstantiateTemplate("templates/Pair.json");
     ASSERT_NE(pair, nullptr);
+    ASSERT_NE(secondPair, nullptr);
     auto* linker = pair->GetComponent<Linker>();
-    EXPECT_EQ(linker->target.get(), pair->transform().Find("Half") ? &pair->transform().Find("Half")->gameObject() : nullptr);
+    ASSERT_NE(linker, nullptr);
+    Transform* half = pair->transform().Find("Half");
+    Transform* secondHalf = secondPair->transform().Find("Half");
+    ASSERT_NE(half, nullptr);
+    ASSERT_NE(secondHalf, nullptr);
+    EXPECT_EQ(linker->target.get(), &half->gameObject()) << "the template's path names its own child";
+    EXPECT_EQ(secondPair->GetComponent<Linker>()->target.get(), &secondHalf->gameObject())
+        << "each instance points into its own tree, not the first one's";
+    EXPECT_TRUE(linker->sawTargetInAwake) << "references are set before Awake";
     linker->peer = outside->AddComponent<Linker>();
     linker->speed = 9;
 

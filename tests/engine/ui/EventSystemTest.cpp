@@ -87,6 +87,48 @@ TEST_F(EventSystemTest, ImageCoversItsScaledRectangleOnScreen) {
     for (const Case& c : cases) EXPECT_EQ(OverUiWithFingerAt(c.point), c.over) << c.point.x << "," << c.point.y;
 }
 
+// Canvases are found because they register themselves; what they draw overlaps back to front by
+// sortingOrder, then hierarchy order, whatever order they were enabled in.
+TEST_F(EventSystemTest, CanvasesComeAndGoAndOverlapInHierarchyOrder) {
+    GameObject* second = h.Create("SecondCanvas");
+    second->AddComponent<RectTransform>();
+    Canvas* secondCanvas = second->AddComponent<Canvas>();
+    second->AddComponent<CanvasScaler>()->referenceResolution = {480, 800};
+    Image* top = AddImage(second, "Top", {50, 0});
+    h.Step();
+    const Vector2 centre{580, 800};
+    auto front = [&] {
+        auto hits = events->RaycastAll(centre);
+        return hits.empty() ? nullptr : hits.front();
+    };
+    EXPECT_EQ(front(), top) << "the later root is drawn over the earlier one";
+
+    auto* firstCanvas = canvasObject->GetComponent<Canvas>();
+    firstCanvas->enabled(false);
+    firstCanvas->enabled(true);  // enabled last, still earlier in the hierarchy
+    h.Step();
+    EXPECT_EQ(front(), top);
+    EXPECT_EQ(events->RaycastAll(centre).size(), 2u);
+
+    firstCanvas->sortingOrder = 1;
+    h.Step();
+    EXPECT_EQ(front(), image) << "a higher sorting order comes first";
+
+    top->gameObject().SetActive(false);
+    EXPECT_EQ(events->RaycastAll(centre).size(), 1u) << "a hidden graphic leaves the hit-test at once";
+    top->gameObject().SetActive(true);
+    secondCanvas->enabled(false);
+    h.Step();
+    EXPECT_EQ(events->RaycastAll(centre).size(), 1u) << "a disabled canvas draws nothing";
+    secondCanvas->enabled(true);
+    h.Step();
+    EXPECT_EQ(events->RaycastAll(centre).size(), 2u);
+    Object::Destroy(second);
+    h.Step();
+    ASSERT_EQ(events->RaycastAll(centre).size(), 1u) << "a destroyed canvas is gone";
+    EXPECT_EQ(front(), image);
+}
+
 TEST_F(EventSystemTest, NoFingerDownIsOverNothingButTheMouseStillCounts) {
     EXPECT_FALSE(events->IsPointerOverGameObject(0));
     h.app().Service<InputService>().MouseMove({580, 800});

@@ -1,3 +1,5 @@
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -61,6 +63,32 @@ TEST_F(SceneServicesTest, MovementSoundPlaysAtMostOnceEveryThreeSecondsAndNotAtF
     h.RunFor(2.0f);
     hook.OnStateEnter(nullptr, {}, 0);
     EXPECT_FALSE(source->isPlaying()) << "entered again 2 s later";
+}
+
+TEST_F(SceneServicesTest, TheCatsAnimatorRunsTheMovementHookWhenItEntersTheWalkState) {
+    std::string error;
+    auto controller = eng::AnimatorControllerLoader::FromJsonText(R"({
+      "parameters": [{"name": "Move", "type": "Bool"}],
+      "layers": [{"states": [
+        {"name": "Idle", "transitions": [{"to": "Walk", "conditions": [{"parameter": "Move", "mode": "If"}]}]},
+        {"name": "Walk", "behaviours": [{"type": "AnimationEnter", "CatMoveClip": "sounds/speech_sample.wav"}],
+         "transitions": [{"to": "Idle", "conditions": [{"parameter": "Move", "mode": "IfNot"}]}]}]}]})",
+                                                                   "cat.json", error);
+    ASSERT_TRUE(controller) << error;
+    auto* animator = eng::GameObject::Create("Cat")->AddComponent<eng::Animator>();
+    animator->runtimeAnimatorController = controller;
+    h.RunFor(3.5f);
+    animator->SetBool("Move", true);
+    h.Step();
+    ASSERT_TRUE(source->isPlaying());
+    ASSERT_TRUE(source->clip);
+    EXPECT_EQ(source->clip->assetPath(), "sounds/speech_sample.wav");
+    source->Stop();
+    animator->SetBool("Move", false);
+    h.Step();
+    animator->SetBool("Move", true);
+    h.Step();
+    EXPECT_FALSE(source->isPlaying()) << "entered again within 3 s";
 }
 
 TEST_F(SceneServicesTest, TheCatWalkingIntoAChangeVolumeFadesAndLoadsThatScene) {

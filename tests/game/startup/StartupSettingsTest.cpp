@@ -49,6 +49,23 @@ TEST_F(QualitySetTest, DeviceGraphicsPicksHighOrLowQuality) {
     EXPECT_EQ(eng::Application::targetFrameRate(), 30);
 }
 
+TEST(QualityLevelFor, SoftwareRenderersAndOpenGlEs2GetTheLowLevel) {
+    struct Case {
+        const char* device;
+        int level;
+    };
+    const Case cases[] = {
+        {"OpenGL 4.5 (Core Profile) Mesa 22.3.6 [llvmpipe (LLVM 15.0.6, 256 bits)]", 1},
+        {"OpenGL 3.3 (Core Profile) Mesa 22.3.6 [softpipe]", 1},
+        {"OpenGL 2.1 [Software Rasterizer]", 1},
+        {"OpenGL ES 2.0 V@415.0", 1},
+        {"OpenGL 4.6.0 NVIDIA 525.147.05 [NVIDIA GeForce RTX 3060/PCIe/SSE2]", 3},
+        {"OpenGL 4.6 (Core Profile) Mesa 22.3.6 [AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)]", 3},
+        {"", 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QualitySet::LevelFor(c.device), c.level) << c.device;
+}
+
 TEST_F(QualitySetTest, MediumLevelAndUnknownLevels) {
     auto* q = eng::GameObject::Create("q")->AddComponent<QualitySet>();
     h.Step();

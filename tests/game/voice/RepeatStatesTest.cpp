@@ -71,7 +71,7 @@ TEST_F(States, ACutInWhileTalkingStopsThePlaybackAndDropsTheSpeakBool) {
     machine->currentState(RepeatStates::PlayAction);
     EXPECT_FALSE(voice->isPlaying());
     EXPECT_FALSE(controller->speak);
-    EXPECT_EQ(machine->AvgVol, 0.0f);
+    EXPECT_EQ(machine->avgVol(), 0.0f);
     Step();
     EXPECT_EQ(machine->currentState(), RepeatStates::Idle);
 }
@@ -106,12 +106,12 @@ TEST_F(States, WithoutAControllerTheCatsOwnSoundKeepsItBusy) {
 TEST_F(States, RequestingTheCurrentStateDoesNothingButRestartReentersIdle) {
     MakeMachine();
     SettleInIdle();
-    const float idleStart = machine->IdleStartTime;
+    const float idleStart = machine->idleStartTime();
     machine->currentState(RepeatStates::Idle);
-    EXPECT_EQ(machine->IdleStartTime, idleStart);
+    EXPECT_EQ(machine->idleStartTime(), idleStart);
     machine->currentState(RepeatStates::Restart);
     EXPECT_EQ(machine->currentState(), RepeatStates::Idle);
-    EXPECT_GT(machine->IdleStartTime, idleStart);
+    EXPECT_GT(machine->idleStartTime(), idleStart);
 }
 
 TEST_F(States, WithoutPermissionTheMachineStopsAndOnlyRestartLeavesStop) {
@@ -147,7 +147,7 @@ TEST_F(States, PausingTheAppEndsTheMicrophoneAndResumingListensAgain) {
     ASSERT_TRUE(RunUntilState(RepeatStates::Listen, 1.0f));
     h.app().SetPaused(true);
     EXPECT_EQ(machine->currentState(), RepeatStates::Pause);
-    EXPECT_TRUE(machine->IsPaused);
+    EXPECT_TRUE(machine->isPaused());
     EXPECT_TRUE(eng::Log::Contains(" ======= Enter Pause"));
     EXPECT_TRUE(eng::Log::Contains("End Record"));
     EXPECT_FALSE(eng::Microphone::IsRecording(""));
@@ -159,7 +159,7 @@ TEST_F(States, PausingTheAppEndsTheMicrophoneAndResumingListensAgain) {
     eng::Log::ClearCaptured();
     h.app().SetPaused(false);
     EXPECT_TRUE(eng::Log::Contains(" ======= Exit Pause"));
-    EXPECT_FALSE(machine->IsPaused);
+    EXPECT_FALSE(machine->isPaused());
     EXPECT_EQ(machine->currentState(), RepeatStates::Idle);
     EXPECT_FALSE(controller->listen);
     EXPECT_TRUE(eng::Log::Contains("Start Record 2"));
@@ -185,7 +185,7 @@ TEST_F(States, DeactivatingStopsEverythingAndReactivatingWaitsForARequest) {
     room.Say(Tone(400, 1.0));
     ASSERT_TRUE(RunUntil([&] { return voice->isPlaying(); }, 3.0f));
     machine->enabled(false);
-    EXPECT_FALSE(machine->IsActive);
+    EXPECT_FALSE(machine->isActive());
     EXPECT_EQ(machine->currentState(), RepeatStates::Pause);
     EXPECT_FALSE(voice->isPlaying());
     EXPECT_EQ(voice->clip, nullptr);
@@ -198,7 +198,7 @@ TEST_F(States, DeactivatingStopsEverythingAndReactivatingWaitsForARequest) {
     EXPECT_FALSE(eng::Log::Contains(" ======= Enter Pause"));
 
     machine->enabled(true);
-    EXPECT_TRUE(machine->IsActive);
+    EXPECT_TRUE(machine->isActive());
     RunFor(1.0f);
     EXPECT_EQ(machine->currentState(), RepeatStates::Pause);
     machine->currentState(RepeatStates::PlayAction);  // as the talking task does
@@ -217,9 +217,9 @@ TEST_F(States, ListeningWithTheMicrophoneOffStartsAOneShotRecording) {
     EXPECT_TRUE(eng::Log::Contains("Start Record"));
     EXPECT_TRUE(eng::Microphone::IsRecording(""));
     EXPECT_EQ(listen->clip->samples(), 20 * kRate);
-    EXPECT_EQ(machine->m_rec_start_pos, 0);
-    EXPECT_EQ(machine->m_rec_end_pos, 0);
-    EXPECT_EQ(machine->Had_Rec_Secs, 0.0f);
+    EXPECT_EQ(machine->recStartPos(), 0);
+    EXPECT_EQ(machine->recEndPos(), 0);
+    EXPECT_EQ(machine->hadRecSecs(), 0.0f);
 }
 
 TEST_F(States, WithoutADeviceTheCatWaitsInIdle) {
@@ -230,7 +230,7 @@ TEST_F(States, WithoutADeviceTheCatWaitsInIdle) {
     RunFor(2.0f);
     EXPECT_EQ(machine->currentState(), RepeatStates::Idle);
     EXPECT_FALSE(eng::Log::Contains("Start Record 2"));
-    EXPECT_EQ(machine->AvgVol, 0.0f);
+    EXPECT_EQ(machine->avgVol(), 0.0f);
 }
 
 }  // namespace

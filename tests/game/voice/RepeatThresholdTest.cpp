@@ -9,9 +9,9 @@ using Threshold = RepeatFixture;
 TEST_F(Threshold, SilenceKeepsItAtTheFloorAndTheCatIdle) {
     MakeMachine();
     SettleInIdle(6.0f);
-    EXPECT_FLOAT_EQ(machine->RecCurrent, 0.1f);
-    for (float slot : machine->RecArray) EXPECT_FLOAT_EQ(slot, 0.1f);
-    EXPECT_EQ(machine->AvgVol, 0.0f);
+    EXPECT_FLOAT_EQ(machine->recCurrent(), 0.1f);
+    for (float slot : machine->recArray()) EXPECT_FLOAT_EQ(slot, 0.1f);
+    EXPECT_EQ(machine->avgVol(), 0.0f);
     EXPECT_EQ(changes.back().state, RepeatStates::Idle);
     EXPECT_TRUE(eng::Log::Contains("Start Record 2"));
 }
@@ -22,7 +22,7 @@ TEST_F(Threshold, PeakOfTheLatestSamplesIsTheLoudness) {
     // Quiet sound below the threshold: measured, but no listening.
     room.Say(Tone(300, 1.0, 0.08f));
     RunFor(0.5f);
-    EXPECT_NEAR(machine->AvgVol, 0.08f, 0.002f);
+    EXPECT_NEAR(machine->avgVol(), 0.08f, 0.002f);
     EXPECT_EQ(machine->currentState(), RepeatStates::Idle);
 }
 
@@ -37,9 +37,9 @@ TEST_F(Threshold, SteadyNoiseRaisesItToTheNoisePeak) {
     room.Background([](int64_t i) { return (i % 2 ? 0.3f : -0.3f) * (i % 7 == 3 ? 1.0f : 0.5f); });
     SettleInIdle(0.0f);
     ASSERT_TRUE(RunUntilState(RepeatStates::Listen, 1.0f)) << "the hum is louder than the first threshold";
-    ASSERT_TRUE(RunUntil([&] { return machine->RecCurrent > 0.29f; }, 300.0f));
-    EXPECT_FLOAT_EQ(machine->RecCurrent, 0.3f);
-    for (float slot : machine->RecArray) EXPECT_FLOAT_EQ(slot, 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return machine->recCurrent() > 0.29f; }, 300.0f));
+    EXPECT_FLOAT_EQ(machine->recCurrent(), 0.3f);
+    for (float slot : machine->recArray()) EXPECT_FLOAT_EQ(slot, 0.3f);
 
     RunFor(3.0f);
     EXPECT_EQ(machine->currentState(), RepeatStates::Idle) << "the hum alone is not heard any more";
@@ -47,23 +47,34 @@ TEST_F(Threshold, SteadyNoiseRaisesItToTheNoisePeak) {
     ASSERT_TRUE(RunUntilState(RepeatStates::Listen, 0.2f));
 }
 
+// After the hum, each quiet window pushes one floor value into the ring of five, so the
+// threshold steps down from the hum's peak to the floor by a fifth of the gap at a time.
 TEST_F(Threshold, ThresholdIsTheMeanOfTheLastFiveWindowMaxima) {
     MakeMachine();
-    SettleInIdle();
-    machine->RecArray = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
-    machine->SetRecCurrent();
-    EXPECT_FLOAT_EQ(machine->RecCurrent, 0.3f);
-    // The next quiet window puts the floor into the ring; the threshold follows in Idle.
-    ASSERT_TRUE(RunUntil([&] { return machine->RecCurrent < 0.3f; }, 1.0f));
+    machine->Mic_Max_Rec_Sec = 2;
+    room.Background([](int64_t i) { return (i % 2 ? 0.3f : -0.3f) * (i % 7 == 3 ? 1.0f : 0.5f); });
+    SettleInIdle(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return machine->recCurrent() > 0.29f; }, 300.0f));
+    room.Background([](int64_t) { return 0.0f; });
+    std::vector<float> thresholds{machine->recCurrent()};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (machine->recCurrent() != thresholds.back()) thresholds.push_back(machine->recCurrent());
+            return thresholds.back() < 0.1001f;
+        },
+        10.0f));
+    const std::vector<float> expected{0.3f, 0.26f, 0.22f, 0.18f, 0.14f, 0.1f};
+    ASSERT_EQ(thresholds.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(thresholds[i], expected[i], 1e-5f) << "step " << i;
     float sum = 0;
-    for (float slot : machine->RecArray) sum += slot;
-    EXPECT_FLOAT_EQ(machine->RecCurrent, sum / 5);
+    for (float slot : machine->recArray()) sum += slot;
+    EXPECT_FLOAT_EQ(machine->recCurrent(), sum / 5);
 }
 
 TEST_F(Threshold, NoDetectionInTheFirstHalfSecondOfIdle) {
     MakeMachine();
     ASSERT_TRUE(RunUntilState(RepeatStates::Idle, 2.0f));
-    const float idleStart = machine->IdleStartTime;
+    const float idleStart = machine->idleStartTime();
     room.Say(Tone(400, 2.0));
     ASSERT_TRUE(RunUntilState(RepeatStates::Listen, 2.0f));
     const float heardAfter = EnteredAt(RepeatStates::Listen) - idleStart;

@@ -2,6 +2,7 @@
 // wrapped capture, the cut point in clip time and the wait for a quiet output.
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/scene/Assets.h"
@@ -28,10 +29,10 @@ TEST_F(Utterance, StartsHalfASecondBeforeDetectionAndEndsAfterPointEightQuietSec
     // The window of 256 samples still holds the word one frame after it ends.
     EXPECT_GE(speakAt - wordEnds, 0.8f);
     EXPECT_LE(speakAt - wordEnds, 0.8f + 3 * kFrame);
-    EXPECT_NEAR(machine->Had_Rec_Secs, 0.5f + (speakAt - listenAt), 1e-3f);
-    const int captured = UtteranceClipBuilder::UtteranceFrames(machine->m_rec_start_pos, machine->m_rec_end_pos,
+    EXPECT_NEAR(machine->hadRecSecs(), 0.5f + (speakAt - listenAt), 1e-3f);
+    const int captured = UtteranceClipBuilder::UtteranceFrames(machine->recStartPos(), machine->recEndPos(),
                                                                listen->clip->samples());
-    EXPECT_NEAR(captured, machine->Had_Rec_Secs * kRate, kFrameSamples);
+    EXPECT_NEAR(captured, machine->hadRecSecs() * kRate, kFrameSamples);
 
     // The played clip: half a second before detection, then the word sample for sample.
     const auto clip = PlayedClip();
@@ -51,8 +52,8 @@ TEST_F(Utterance, NeverFallingQuietEndsAtTheCap) {
     SettleInIdle();
     room.Say(Tone(440, 20.0));
     ASSERT_TRUE(RunUntilState(RepeatStates::Speak, 20.0f));
-    EXPECT_GE(machine->Had_Rec_Secs, 14.4f);
-    EXPECT_LT(machine->Had_Rec_Secs, 14.4f + kFrame + 1e-3f);
+    EXPECT_GE(machine->hadRecSecs(), 14.4f);
+    EXPECT_LT(machine->hadRecSecs(), 14.4f + kFrame + 1e-3f);
     EXPECT_NEAR(EnteredAt(RepeatStates::Speak) - EnteredAt(RepeatStates::Listen), 13.9f, kFrame + 1e-3f);
 }
 
@@ -64,7 +65,7 @@ TEST_F(Utterance, WrappedAroundTheBufferEndPlaysPointThreeSecondsLaterAndContinu
     const auto word = Sweep(250, 1200, 1.5);
     room.Say(word);
     ASSERT_TRUE(RunUntilState(RepeatStates::Speak, 4.0f));
-    ASSERT_LT(machine->m_rec_end_pos, machine->m_rec_start_pos) << "the utterance spans the buffer's end";
+    ASSERT_LT(machine->recEndPos(), machine->recStartPos()) << "the utterance spans the buffer's end";
     const float speakAt = EnteredAt(RepeatStates::Speak);
     EXPECT_FALSE(voice->isPlaying());
     ASSERT_TRUE(RunUntil([&] { return voice->isPlaying(); }, 1.0f));
@@ -91,7 +92,7 @@ TEST_P(CutPoint, PlaybackStopsAtTheUtteranceLessAThirdOfTheSilenceInClipTime) {
     room.Say(Sweep(300, 700, 1.2));
     ASSERT_TRUE(RunUntilState(RepeatStates::Speak, 3.0f));
     const float end = machine->PlaybackEnd();
-    EXPECT_NEAR(end, machine->Had_Rec_Secs - 0.8f / 3, 1e-6f);
+    EXPECT_NEAR(end, machine->hadRecSecs() - 0.8f / 3, 1e-6f);
     const float playFrom = eng::Time::time();
     const auto times = PlaybackTimes();
     ASSERT_FALSE(times.empty());
@@ -136,7 +137,7 @@ TEST_F(Utterance, WaitsUntilTheWatchedBinsOfTheOutputFallQuiet) {
     RunFor(5.0f);
     EXPECT_EQ(machine->currentState(), RepeatStates::Speak) << "the music keeps the cat waiting";
     float watched = 0;
-    for (int bin : {0, 1, 2, 3, 60, 61, 62, 63}) watched += machine->spectrum[static_cast<size_t>(bin)];
+    for (int bin : {0, 1, 2, 3, 60, 61, 62, 63}) watched += machine->lastSpectrum()[static_cast<size_t>(bin)];
     EXPECT_GE(watched, 0.01f);
 
     radio->Stop();
@@ -145,7 +146,7 @@ TEST_F(Utterance, WaitsUntilTheWatchedBinsOfTheOutputFallQuiet) {
 
 TEST_F(Utterance, AReverberatingVoiceIsWaitedOutBeforeListeningAgain) {
     auto timeToIdle = [&](const char* voiceName) {
-        voice->outputAudioMixerGroup = eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + voiceName);
+        voice->outputAudioMixerGroup = eng::Assets::Load<eng::AudioMixerGroup>(eng::AudioMixer::GroupPath(voiceName));
         EXPECT_TRUE(voice->outputAudioMixerGroup) << voiceName;
         room.Say(Tone(344.5, 0.6, 0.9f));  // loud, and low enough for the watched bins
         EXPECT_TRUE(RunUntilState(RepeatStates::Speak, 3.0f));

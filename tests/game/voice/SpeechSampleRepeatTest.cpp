@@ -12,14 +12,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/audio/Microphone.h"
 #include "engine/audio/Resampler.h"
 #include "engine/audio/WavFile.h"
-#include "engine/audio/WavFileMicrophone.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/ObjectQueries.h"
 #include "game/GameComponents.h"
+#include "game/voice/RepeatRun.h"
 #include "game/voice/RepeatStateMachine.h"
 #include "game/voice/UIMixer.h"
 #include "game/voice/VoiceComponents.h"
@@ -58,15 +55,12 @@ TEST_P(SpeechSample, EachUtteranceIsRepeatedFromHalfASecondBeforeDetectionToTheC
     EXPECT_LE(wav.sampleRate, 16000);
     const auto heard = eng::Resampler::Convert(wav.samples, 1, wav.sampleRate, 10000);
 
-    eng::Microphone::SetBackend(
-        std::make_shared<eng::WavFileMicrophone>(SamplePath(), eng::WavFileMicrophone::Clock::Simulated));
+    RepeatRun::HearWavFile(SamplePath());
+    std::string error;
+    auto* repeat = RepeatRun::StartCat(h.app(), "MainScene", GetParam(), error);
+    ASSERT_NE(repeat, nullptr) << error;
     auto& audio = h.app().Service<eng::AudioEngine>();
-    audio.recorder().Start();
-    h.LoadScene("MainScene");
-    auto* repeat = eng::FindObjectOfType<RepeatStateMachine>();
-    ASSERT_NE(repeat, nullptr);
     eng::AudioSource& voice = *repeat->AudioSourcePlay;
-    voice.outputAudioMixerGroup = eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + GetParam());
     ASSERT_TRUE(voice.outputAudioMixerGroup);
 
     std::vector<Repeat> repeats;
@@ -77,8 +71,8 @@ TEST_P(SpeechSample, EachUtteranceIsRepeatedFromHalfASecondBeforeDetectionToTheC
         }
         if (state != RepeatStates::Speak) return;
         Repeat& r = repeats.back();
-        r.start = repeat->m_rec_start_pos;
-        r.frames = UtteranceClipBuilder::UtteranceFrames(repeat->m_rec_start_pos, repeat->m_rec_end_pos, 20 * 10000);
+        r.start = repeat->recStartPos();
+        r.frames = UtteranceClipBuilder::UtteranceFrames(repeat->recStartPos(), repeat->recEndPos(), 20 * 10000);
         r.cutPoint = repeat->PlaybackEnd();
     });
     const float usedUp = static_cast<float>(wav.seconds()) + 0.1f;

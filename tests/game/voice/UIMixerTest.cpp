@@ -2,6 +2,7 @@
 // "MixerName", the radio toggles and the banner while the panel is open.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/PlayerPrefs.h"
@@ -56,7 +57,7 @@ protected:
             toggle->group(group);
             toggle->onValueChangedCalls = {std::string("VoiceMenu:UIMixer.ChangedToggle(") + name + ")"};
             mixer->UGUIToggles.emplace_back(toggle);
-            mixer->Group.push_back(eng::Assets::Load<eng::AudioMixerGroup>(std::string("audio/mixer.json#") + name));
+            mixer->Group.push_back(eng::Assets::Load<eng::AudioMixerGroup>(eng::AudioMixer::GroupPath(name)));
         }
         panel->SetActive(false);
         mixer->MixerPanel = panel;

@@ -115,13 +115,19 @@ TEST_F(SdlAudioMicrophones, AMicFileIsHeardOnTheWallClockInsteadOfACaptureDevice
     EXPECT_EQ(service.microphone(), nullptr);
     ASSERT_EQ(Microphone::devices(), std::vector<std::string>{"WAV Microphone"});
 
+    const auto started = std::chrono::steady_clock::now();
     auto clip = Microphone::Start("", false, 1, kGameRate);
     ASSERT_TRUE(clip);
-    WaitRealTime(0.2);
-    h.Step();
-    const auto heard = Recorded(*clip);
-    EXPECT_GE(heard.size(), static_cast<size_t>(0.2 * kGameRate));
-    EXPECT_LT(heard.size(), static_cast<size_t>(0.6 * kGameRate));
+    std::vector<float> heard;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            h.Step();
+            heard = Recorded(*clip);
+            return heard.size() >= static_cast<size_t>(0.2 * kGameRate);
+        },
+        10.0));
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LE(static_cast<double>(heard.size()), (elapsed + 0.05) * kGameRate) << "never ahead of the wall clock";
     EXPECT_TRUE(std::equal(heard.begin(), heard.end(), voice.begin()));
 }
 

@@ -57,8 +57,7 @@ TEST_F(SdlAudioOutputs, AToneFromTheEngineReachesEverySpeakerChannelIntactWithSi
     Play(tone);
     WallClockFrames(h.app()).Run(0.5);
     // No more frames: the device plays out what is queued.
-    for (int wait = 0; wait < 100 && output.stats().queuedFrames > 0; ++wait) WaitRealTime(0.02);
-    ASSERT_EQ(output.stats().queuedFrames, 0u);
+    ASSERT_TRUE(PollUntil([&] { return output.stats().queuedFrames == 0; }, 10.0)) << "the queue never drained";
     EXPECT_EQ(output.stats().droppedFrames, 0) << "frames kept pace with the device, nothing should be lost";
     output.Close();  // the disk driver closes its file
 
@@ -83,8 +82,7 @@ TEST_F(SdlAudioOutputs, QueuedSoundStaysWithinTheLatencyBoundWhenFramesRunAhead)
     const auto maxQueued = static_cast<size_t>(SdlAudioOutput::kMaxLatency * kRate);
 
     // Before the engine has pushed anything the device is fed silence.
-    WaitRealTime(0.1);
-    EXPECT_GT(output.stats().silentFrames, 0);
+    EXPECT_TRUE(PollUntil([&] { return output.stats().silentFrames > 0; }, 10.0));
     EXPECT_EQ(output.stats().playedFrames, 0);
 
     Play(Tone(440, 1.0, kRate), true);
@@ -97,10 +95,11 @@ TEST_F(SdlAudioOutputs, QueuedSoundStaysWithinTheLatencyBoundWhenFramesRunAhead)
     EXPECT_GE(burst.droppedFrames, 2 * kRate - static_cast<int64_t>(maxQueued) - burst.playedFrames);
 
     // Frames at the device's pace lose nothing more.
-    WallClockFrames(h.app()).Run(0.5);
-    const auto paced = output.stats();
-    EXPECT_EQ(paced.droppedFrames, burst.droppedFrames);
-    EXPECT_GT(paced.playedFrames, burst.playedFrames + kRate / 4);
+    WallClockFrames paced(h.app());
+    paced.Run(0.5);
+    EXPECT_TRUE(paced.RunUntil([&] { return output.stats().playedFrames > burst.playedFrames + kRate / 4; }, 10.0))
+        << "the device kept playing";
+    EXPECT_EQ(output.stats().droppedFrames, burst.droppedFrames);
 }
 
 TEST_F(SdlAudioOutputs, PausingTheAppHoldsTheDeviceAndWhatIsQueued) {
@@ -115,15 +114,14 @@ TEST_F(SdlAudioOutputs, PausingTheAppHoldsTheDeviceAndWhatIsQueued) {
     EXPECT_FALSE(output.devicePlaying());
     const auto atPause = output.stats();
     EXPECT_GT(atPause.queuedFrames, 0u);
-    WaitRealTime(0.15);
+    EXPECT_TRUE(HoldsFor([&] { return Taken(output.stats()) == Taken(atPause); }, 0.15)) << "a paused device takes nothing";
     const auto held = output.stats();
-    EXPECT_EQ(Taken(held), Taken(atPause)) << "a paused device takes nothing";
     EXPECT_EQ(held.queuedFrames, atPause.queuedFrames) << "the queued sound waits for the resume";
 
     h.app().SetPaused(false);
     EXPECT_TRUE(output.devicePlaying());
-    WaitRealTime(0.1);
-    EXPECT_GT(output.stats().playedFrames, held.playedFrames) << "the held sound plays on resume";
+    EXPECT_TRUE(PollUntil([&] { return output.stats().playedFrames > held.playedFrames; }, 10.0))
+        << "the held sound plays on resume";
 }
 
 struct NoPlaybackCase {

@@ -146,8 +146,26 @@ private:
     int64_t m_frames = 0;
 };
 
-inline void WaitRealTime(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+// Asks done() every couple of milliseconds until it holds (true) or the deadline passes (false).
+template <class Pred>
+bool PollUntil(Pred done, double timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Asks holds() every couple of milliseconds for `seconds`; false at the first time it fails.
+template <class Pred>
+bool HoldsFor(Pred holds, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (!holds()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return holds();
 }
 
 }  // namespace eng::test

@@ -1,0 +1,129 @@
+#include "engine/render/MeshLoader.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Json.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/PrimitiveType.h"
+
+namespace eng {
+namespace {
+
+using nlohmann::json;
+
+bool ReadVector(const json& def, const char* key, Vector3& out, std::string& error, const std::string& field) {
+    auto v = def.find(key);
+    if (v == def.end()) return true;
+    if (!v->is_array() || v->size() != 3 || !std::all_of(v->begin(), v->end(), [](const json& x) { return x.is_number(); })) {
+        error = field + "." + key + ": expected [x, y, z]";
+        return false;
+    }
+    out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+    return true;
+}
+
+struct ShapeRule {
+    Vector3 scale = Vector3::one();
+    Vector3 offset;
+    float inflate = 0;
+    bool hasRegion = false;
+    Vector3 center;
+    float radius = 1;
+
+    float Falloff(const Vector3& v) const {
+        if (!hasRegion) return 1;
+        float d = Vector3::Distance(v, center) / radius;
+        if (d >= 1) return 0;
+        float t = 1 - d;
+        return t * t * (3 - 2 * t);
+    }
+    Vector3 Moved(const Vector3& v, const Vector3& n) const {
+        Vector3 target = Vector3::Scale(v, scale) + offset + n * inflate;
+        return v + (target - v) * Falloff(v);
+    }
+};
+
+bool ReadRule(const json& def, ShapeRule& rule, std::string& error, const std::string& field) {
+    if (!ReadVector(def, "scale", rule.scale, error, field) || !ReadVector(def, "offset", rule.offset, error, field))
+        return false;
+    if (auto inflate = def.find("inflate"); inflate != def.end()) {
+        if (!inflate->is_number()) {
+            error = field + ".inflate: expected a number";
+            return false;
+        }
+        rule.inflate = inflate->get<float>();
+    }
+    if (auto region = def.find("region"); region != def.end()) {
+        if (!region->is_object() || !ReadVector(*region, "center", rule.center, error, field + ".region")) {
+            if (error.empty()) error = field + ".region: expected {\"center\": [x, y, z], \"radius\": r}";
+            return false;
+        }
+        auto radius = region->find("radius");
+        if (radius == region->end() || !radius->is_number() || radius->get<float>() <= 0) {
+            error = field + ".region.radius: expected a radius above 0";
+            return false;
+        }
+        rule.radius = radius->get<float>();
+        rule.hasRegion = true;
+    }
+    return true;
+}
+
+// Normals of the moved surface, from the triangles, compared with those of the unmoved one, so
+// that the shape changes only what it bends (seams of the built-in shapes stay as they are).
+std::vector<Vector3> NormalDeltas(const Mesh& base, const std::vector<Vector3>& moved) {
+    Mesh before(base), after(base);
+    before.RecalculateNormals();
+    after.vertices = moved;
+    after.RecalculateNormals();
+    std::vector<Vector3> deltas(base.vertices.size());
+    for (size_t i = 0; i < deltas.size() && i < after.normals.size() && i < before.normals.size(); ++i)
+        deltas[i] = after.normals[i] - before.normals[i];
+    return deltas;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& error) {
+    auto doc = Json::ParseFile<json>(file, error);
+    if (!doc) return nullptr;
+    auto fail = [&](const std::string& what) {
+        error = file + ": " + what;
+        return nullptr;
+    };
+    if (!doc->is_object()) return fail("expected an object");
+    PrimitiveType type = PrimitiveType::None;
+    auto primitive = doc->find("primitive");
+    if (primitive != doc->end() && primitive->is_string()) ParsePrimitiveType(primitive->get<std::string>(), type);
+    else if (primitive != doc->end() && primitive->is_number_integer()) type = static_cast<PrimitiveType>(primitive->get<int>());
+    int sides = doc->value("sides", 6);
+    auto shape = type == PrimitiveType::None ? nullptr : PrimitiveMesh::Get(type, sides);
+    if (!shape) return fail("primitive: expected a built-in shape such as \"Sphere\"");
+    auto mesh = std::make_shared<Mesh>(*shape);
+    mesh->name = std::filesystem::path(file).stem().string();
+    if (mesh->normals.size() != mesh->vertices.size()) mesh->RecalculateNormals();
+    if (auto shapes = doc->find("blendShapes"); shapes != doc->end()) {
+        if (!shapes->is_array()) return fail("blendShapes: expected a list");
+        for (size_t i = 0; i < shapes->size(); ++i) {
+            const json& def = (*shapes)[i];
+            std::string field = "blendShapes[" + std::to_string(i) + "]";
+            if (!def.is_object() || !def.contains("name") || !def["name"].is_string())
+                return fail(field + ".name: expected a name");
+            ShapeRule rule;
+            std::string what;
+            if (!ReadRule(def, rule, what, field)) return fail(what);
+            std::vector<Vector3> moved(mesh->vertices.size()), deltas(mesh->vertices.size());
+            for (size_t v = 0; v < moved.size(); ++v) {
+                moved[v] = rule.Moved(mesh->vertices[v], mesh->normals[v]);
+                deltas[v] = moved[v] - mesh->vertices[v];
+            }
+            mesh->AddBlendShapeFrame(def["name"].get<std::string>(), std::move(deltas), NormalDeltas(*mesh, moved));
+        }
+    }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+}  // namespace eng
