@@ -9,6 +9,7 @@ namespace app {
 
 void TriggerLamp::VisitFields(eng::FieldVisitor& f) {
     f("lamp", lamp);
+    f("watcher", watcher);
     f("idleColor", idleColor);
     f("litColor", litColor);
     f("inside", inside);
@@ -45,6 +46,7 @@ void TriggerLamp::Show() {
     bool nowLit = lit();
     if (nowLit && !m_shownLit) ++timesLit;
     m_shownLit = nowLit;
+    if (watcher) watcher->SetBool("Lit", nowLit);
     if (!lamp) return;
     eng::Material* material = lamp->material();
     if (!material) return;
