@@ -1,33 +1,22 @@
 #include "app/InputSession.h"
 
-#include <filesystem>
-
 #include "app/ScreenTargets.h"
-#include "engine/scene/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/InputService.h"
+#include "engine/io/AtomicFileWriter.h"
+#include "engine/scene/App.h"
 
 namespace app {
 namespace {
 
 // The program writes only where a regular file or nothing stands, inside a folder that exists.
 bool RecordPathUsable(const std::string& path, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target(path);
-    auto status = fs::status(target, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        error = "--record: " + path + " is not a regular file";
-        return false;
-    }
-    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec)) {
-        error = "--record: folder " + folder.string() + " does not exist";
-        return false;
-    }
-    return true;
+    std::string why;
+    if (eng::AtomicFileWriter::CheckTarget(path, &why)) return true;
+    error = "cannot write --record: " + why;
+    return false;
 }
 
 }  // namespace

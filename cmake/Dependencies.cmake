@@ -12,6 +12,7 @@ find_package(CLI11 CONFIG REQUIRED)
 pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
 pkg_check_modules(KISSFFT REQUIRED IMPORTED_TARGET kissfft-float)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 # The desktop backend is optional so that a machine without SDL2 still builds the headless game.
 find_package(SDL2 CONFIG QUIET)

@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/AdsComponents.h"
 #include "game/menus/MenusComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
@@ -8,6 +9,7 @@ namespace cat {
 
 void RegisterGameComponents() {
     RegisterStartupComponents();
+    RegisterAdsComponents();
     RegisterMenusComponents();
     RegisterVoiceComponents();
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
 #include "engine/io/DataFolder.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     RegisterUiComponents();
     RegisterAnimComponents();
     AudioModule::Register();
+    RegisterPhysicsComponents();
     Log::SetEcho(false);
     Log::ClearCaptured();
     AppConfig config;
