@@ -1,5 +1,6 @@
 #include "app/ScreenTargets.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +20,8 @@ std::optional<eng::Vector2> RectCentre(const eng::RectTransform& rect) {
 }
 
 eng::Vector3 WorldCentre(const eng::GameObject& object) {
+    for (auto* collider : object.GetComponents<eng::Collider>())
+        if (collider->enabled()) return collider->bounds().center;
     if (auto* renderer = object.GetComponent<eng::Renderer>()) return renderer->bounds().center;
     return object.transform().position();
 }

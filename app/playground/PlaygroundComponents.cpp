@@ -1,10 +1,14 @@
 #include "app/playground/PlaygroundComponents.h"
 
+#include "app/playground/StickPusher.h"
 #include "app/playground/TriggerLamp.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace app {
 
-void RegisterPlaygroundComponents() { eng::ComponentRegistry::Register<TriggerLamp>(); }
+void RegisterPlaygroundComponents() {
+    eng::ComponentRegistry::Register<TriggerLamp>();
+    eng::ComponentRegistry::Register<StickPusher>();
+}
 
 }  // namespace app

@@ -8,6 +8,9 @@
 #include "app/ScreenTargets.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -66,6 +69,27 @@ TEST_F(InputReplay, TheVoiceMenuScriptOpensThePanelAndPicksTheRobot) {
     EXPECT_EQ(player->skipped(), 0);
     EXPECT_EQ(eng::PlayerPrefs::GetString("MixerName"), "Robot");
     EXPECT_FALSE(eng::GameObject::Find("VoiceCanvas/VoiceMenu/MixerPanel")) << "closed again by the script";
+}
+
+// In the playground every target has a collider: the ray from the camera through the pixel an
+// event aims at hits that very object first.
+TEST(InputReplayPlayground, TheRayThroughAnAimedPixelHitsTheObjectAimedAt) {
+    ProgramSetup::RegisterEverything();
+    eng::test::GameHarness h;
+    h.LoadScene("PhysicsPlayground");
+    h.Step();
+    const char* targets[] = {"PlayerBall", "TriggerZone", "Bodies/Box4", "Bodies/Ball4", "Pedestal", "Arena/Floor"};
+    for (const char* target : targets) {
+        auto point = ScreenTargets::Locate(target);
+        ASSERT_TRUE(point.has_value()) << target;
+        eng::Ray ray = eng::Camera::main()->ScreenPointToRay({point->x, point->y, 0});
+        eng::RaycastHit hit;
+        ASSERT_TRUE(eng::Physics::Raycast(ray, hit, 100.0f, eng::Physics::DefaultRaycastLayers,
+                                          eng::QueryTriggerInteraction::Collide))
+            << target;
+        EXPECT_EQ(&hit.collider->gameObject(), eng::GameObject::Find(target))
+            << target << " is hidden behind " << hit.collider->gameObject().name();
+    }
 }
 
 }  // namespace
