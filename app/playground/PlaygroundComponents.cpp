@@ -1,5 +1,6 @@
 #include "app/playground/PlaygroundComponents.h"
 
+#include "app/playground/BallDropper.h"
 #include "app/playground/StickPusher.h"
 #include "app/playground/TriggerLamp.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -9,6 +10,7 @@ namespace app {
 void RegisterPlaygroundComponents() {
     eng::ComponentRegistry::Register<TriggerLamp>();
     eng::ComponentRegistry::Register<StickPusher>();
+    eng::ComponentRegistry::Register<BallDropper>();
 }
 
 }  // namespace app

@@ -31,10 +31,11 @@ def main():
         print("no dump in the output")
         return 1
     dump, _ = json.JSONDecoder().raw_decode(text[start:])
-    found = dict(objects(dump["objects"]))
+    every = list(objects(dump["objects"]))  # pooled copies share their template's name
+    found = dict(every)
     problems = []
 
-    bodies = [(p, o) for p, o in found.items() if p.startswith("Bodies/")]
+    bodies = [(p, o) for p, o in every if p.startswith("Bodies/")]
     if len(bodies) < 10:
         problems.append("only %d falling bodies" % len(bodies))
     for path, obj in bodies:
@@ -60,12 +61,24 @@ def main():
     if skin is None or not any(w > 0 for w in skin.get("blendShapeWeights", [])):
         problems.append("the jelly's blend shapes did not move")
 
+    dropper = component(found.get("DropPoint", {}), "BallDropper")
+    drops = [o for p, o in every if p.startswith("Drops/")]
+    if dropper is None or dropper.get("dropped", 0) != 4:
+        problems.append("the action button did not drop four balls")
+    elif len(drops) != 4 or not all(o.get("active") for o in drops):
+        problems.append("the pool did not hand out its four preloaded copies (%d copies)" % len(drops))
+    else:
+        for o in drops:
+            y = o["transform"]["position"][1]
+            if not 0.1 < y < 5.0:
+                problems.append("a dropped ball did not land (y = %.2f)" % y)
+
     for p in problems:
         print(p)
     if problems:
         return 1
-    print("playground ok: %d bodies at rest, player ball at z = %.2f, zone lit %d times"
-          % (len(bodies), player["transform"]["position"][2], lamp["timesLit"]))
+    print("playground ok: %d bodies at rest, player ball at z = %.2f, zone lit %d times, %d balls dropped"
+          % (len(bodies), player["transform"]["position"][2], lamp["timesLit"], dropper["dropped"]))
     return 0
 
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/ProgramSetup.h"
+#include "app/playground/BallDropper.h"
 #include "app/playground/StickPusher.h"
 #include "app/playground/TriggerLamp.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -120,6 +122,39 @@ TEST(StickPusherRun, TheStickRollsTheBallAndStopsAddingSpeedAtTheLimit) {
     float speed = body->velocity().z;
     h.RunFor(1);
     EXPECT_NEAR(body->velocity().z, speed, 0.05f) << "no push without the stick";
+}
+
+// A ball that was falling when it went back to the pool comes out again at rest, where it is
+// dropped, and goes back by itself after its lifetime.
+TEST(BallDropperRun, APooledBallIsDroppedAgainAtRestAndGoesBackAfterItsLifetime) {
+    ProgramSetup::RegisterEverything();
+    eng::test::GameHarness h;
+    eng::GameObject* ball = h.Create("DropBall");
+    ball->AddComponent<eng::SphereCollider>();
+    ball->AddComponent<eng::Rigidbody>();
+    ball->SetActive(false);
+    auto* pool = h.Create("Drops")->AddComponent<eng::SpawnPool>();
+    pool->poolName = "Drops";
+    eng::GameObject* point = h.Create("DropPoint");
+    point->transform().position({0, 10, 0});
+    auto* dropper = point->AddComponent<BallDropper>();
+    dropper->prefab = ball;
+    dropper->spread = 0;
+    dropper->lifetime = 1;
+
+    eng::GameObject* first = dropper->Drop();
+    ASSERT_NE(first, nullptr);
+    h.RunFor(0.5f);
+    ASSERT_LT(first->GetComponent<eng::Rigidbody>()->velocity().y, -2.0f) << "falling";
+    h.RunFor(0.6f);
+    EXPECT_FALSE(first->activeSelf()) << "back in the pool after its lifetime";
+
+    eng::GameObject* again = dropper->Drop();
+    EXPECT_EQ(again, first) << "the pool's copy is handed out again";
+    EXPECT_EQ(again->GetComponent<eng::Rigidbody>()->velocity(), eng::Vector3::zero());
+    h.Step();
+    EXPECT_NEAR(again->transform().position().y, 10.0f, 0.1f) << "dropped from the point, not where it was";
+    EXPECT_EQ(dropper->dropped, 2);
 }
 
 }  // namespace
