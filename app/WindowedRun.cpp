@@ -61,11 +61,11 @@ int WindowedRun::Run() {
     input.Install(app);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
     const int code = eng::RunWindowed(app, window);
+    // The recording is written however the run ended, Ctrl-C included.
+    const bool recorded = input.Finish(app, error);
+    if (!recorded) std::fprintf(stderr, "pawvella: %s\n", error.c_str());
     if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
-    if (!input.Finish(app, error)) {
-        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
-        return code != 0 ? code : 1;
-    }
+    if (!recorded) return code != 0 ? code : 1;
     return code;
 }
 
