@@ -7,6 +7,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
@@ -28,6 +29,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     RegisterAnimComponents();
     AudioModule::Register();
     RegisterPhysicsComponents();
+    RegisterCameraComponents();
     Log::SetEcho(false);
     Log::ClearCaptured();
     AppConfig config;

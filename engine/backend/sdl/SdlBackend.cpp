@@ -84,6 +84,10 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
     auto& platform = m_app.Service<PlatformService>();
     platform.graphicsDeviceVersion = m_renderer->DeviceVersion();
     if (options.safeArea) platform.SetSafeArea(*options.safeArea);
+    // The desktop's handler for links (no shell: the address is one argument).
+    platform.urlOpener = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("OpenURL: ") + SDL_GetError());
+    };
     m_input = std::make_unique<SdlInput>(m_app.Service<InputService>());
     // Game controllers are welcome but not needed: without the subsystem the game still plays.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
