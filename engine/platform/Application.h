@@ -1,5 +1,5 @@
 #pragma once
-// The running app: identifier, frame rate target, quitting.
+// The running app: identifier, frame rate target, quitting, opening links.
 #include <string>
 
 namespace eng {
@@ -11,6 +11,11 @@ public:
     static int targetFrameRate();
     static void targetFrameRate(int fps);
     static void Quit();
+    // Hands an http, https or market link to the system's URL handler (PlatformService::
+    // urlOpener; recorded in PlatformService::openedUrls). Any other link is refused with a
+    // warning and false.
+    static bool OpenURL(const std::string& url);
+    static bool IsOpenableUrl(const std::string& url);
 };
 
 }  // namespace eng

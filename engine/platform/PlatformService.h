@@ -10,6 +10,7 @@
 
 #include "engine/core/AppService.h"
 #include "engine/math/Rect.h"
+#include "engine/platform/ShareRequest.h"
 
 namespace eng {
 
@@ -33,6 +34,12 @@ public:
     std::set<std::string> granted;
     std::map<std::string, bool> promptAnswers;  // absent: the prompt grants
     int promptsShown = 0;
+
+    // The system's URL handler and share sheet; empty (headless): calls are only recorded.
+    std::function<void(const std::string&)> urlOpener;
+    std::function<void(const ShareRequest&)> shareSheet;
+    std::vector<std::string> openedUrls;  // every link handed over, in order
+    std::vector<ShareRequest> shares;     // every share asked for, in order
 
     void RequestPermission(const std::string& name, std::function<void(bool)> callback);
     // Sets the screen size; the safe area follows unless one was set on purpose.

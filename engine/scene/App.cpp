@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
+#include "engine/io/BuildSettings.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/IoLog.h"
 #include "engine/io/PlayerPrefs.h"
@@ -91,6 +92,7 @@ App::App(AppConfig config) : m_config(std::move(config)) {
 
     m_scenes = std::make_unique<SceneRuntime>();
     m_scenes->LoadBuildSettings(m_assetRoot);
+    BuildSettings::Load(AssetPath("config/build.json"));
     TagManager::Load(AssetPath("config/tags_layers.json"));
 }
 

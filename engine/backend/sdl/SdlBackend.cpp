@@ -5,6 +5,8 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include "engine/backend/sdl/DesktopShareSheet.h"
+#include "engine/backend/sdl/DesktopUrlOpener.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -79,6 +81,8 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
     auto& platform = m_app.Service<PlatformService>();
     platform.graphicsDeviceVersion = m_renderer->DeviceVersion();
     if (options.safeArea) platform.SetSafeArea(*options.safeArea);
+    platform.urlOpener = [](const std::string& url) { DesktopUrlOpener::Open(url); };
+    platform.shareSheet = [](const ShareRequest& request) { DesktopShareSheet::Share(request); };
     m_input = std::make_unique<SdlInput>(m_app.Service<InputService>());
     UpdateScreenMetrics();
     m_app.Service<RenderService>().SetBackend(m_renderer.get());
