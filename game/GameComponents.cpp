@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/menus/MenusComponents.h"
+#include "game/promo/PromoComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
 
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     RegisterStartupComponents();
     RegisterMenusComponents();
     RegisterVoiceComponents();
+    RegisterPromoComponents();
 }
 
 }  // namespace cat
