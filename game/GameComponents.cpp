@@ -2,6 +2,7 @@
 
 #include "game/menus/MenusComponents.h"
 #include "game/promo/PromoComponents.h"
+#include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
 
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     RegisterMenusComponents();
     RegisterVoiceComponents();
     RegisterPromoComponents();
+    RegisterScreenshotComponents();
 }
 
 }  // namespace cat
