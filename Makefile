@@ -6,7 +6,7 @@ WERROR   ?= OFF
 CMAKE    := cmake
 ARGS     ?=
 
-.PHONY: all deps configure build run test test-repeat test-asan bench clean
+.PHONY: all deps configure build run test test-repeat test-asan bench fuzz clean
 
 all: build
 
@@ -39,5 +39,13 @@ test-asan:
 bench: build
 	@scripts/bench.sh $(BUILD)
 
+# Each parser's libFuzzer program (clang, ASan, UBSan) for FUZZ_SECONDS (60) from the seed corpus.
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@$(CMAKE) -S . -B build-fuzz -DPAW_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+	@$(CMAKE) --build build-fuzz -j$(JOBS) --target fuzz_SceneFile fuzz_WavFile fuzz_StoredValues fuzz_AnimatorFiles
+	@scripts/fuzz.sh build-fuzz
+
 clean:
-	@rm -rf $(BUILD) build-asan
+	@rm -rf $(BUILD) build-asan build-fuzz

@@ -1,10 +1,13 @@
 #pragma once
 // Runs the game without a window on the virtual clock: the real start-up flow, with the loading
-// bar and scene changes printed as they happen.
+// bar and scene changes printed to standard error as they happen. --dump writes the scene tree
+// alone on standard output (or into its file). A scene that cannot be loaded ends the run with
+// its reason and exit code 1.
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/RunSettings.h"
 #include "engine/scene/Ref.h"
 
 namespace eng {
@@ -23,8 +26,11 @@ struct RunOptions {
     std::string scene;  // empty: the first scene of the build
     std::optional<uint32_t> seed;
     bool dump = false;
+    std::string dumpFile;  // empty: standard output
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    RunSettings world;    // ad script, local date, build settings
+    std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
 };
 
 class HeadlessRun {
@@ -35,10 +41,12 @@ public:
 private:
     void ReportProgress(eng::App& app);
     void ReportScene(eng::App& app);
+    bool WriteDump(eng::App& app) const;
 
     RunOptions m_options;
     std::string m_lastScene;
     int m_lastPercent = -1;
+    std::string m_loadFailure;
     eng::Ref<cat::LoadingSceneManager> m_loader;  // of the current scene, if it has one
 };
 

@@ -1,5 +1,7 @@
 #include "app/ProgramSetup.h"
 
+#include "app/HeadlessRun.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,9 +9,14 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/io/AtomicFileWriter.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
@@ -19,11 +26,33 @@
 
 namespace app {
 
+bool ProgramSetup::CheckOutputs(const RunOptions& options, const std::string& screenshot) {
+    auto check = [](const char* option, const std::string& path) {
+        std::string error;
+        if (eng::AtomicFileWriter::CheckTarget(path, &error)) return true;
+        std::fprintf(stderr, "pawvella: cannot write %s: %s\n", option, error.c_str());
+        return false;
+    };
+    if (options.dump && !options.dumpFile.empty() && !check("--dump", options.dumpFile)) return false;
+    return screenshot.empty() || check("--screenshot", screenshot);
+}
+
 void ProgramSetup::RegisterEverything() {
     eng::RegisterRenderComponents();
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::AudioModule::Register();
+    eng::RegisterPhysicsComponents();
+    // Mesh colliders without a mesh of their own take the one their object draws.
+    eng::MeshCollider::SetMeshSource([](const eng::MeshCollider& collider, std::vector<eng::Vector3>& vertices,
+                                        std::vector<int32_t>& triangles) {
+        auto* filter = collider.GetComponent<eng::MeshFilter>();
+        auto mesh = filter ? filter->current() : nullptr;
+        if (!mesh) return false;
+        vertices = mesh->vertices;
+        triangles = mesh->triangles();
+        return true;
+    });
     cat::RegisterGameComponents();
 }
 

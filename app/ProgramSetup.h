@@ -9,8 +9,14 @@
 
 namespace app {
 
+struct RunOptions;
+
 class ProgramSetup {
 public:
+    // Refuses, before any work and with a message naming the path, files the run could not
+    // write: the --dump file and the screenshot are written only where a regular file or
+    // nothing stands, in a folder that exists.
+    static bool CheckOutputs(const RunOptions& options, const std::string& screenshot);
     static void RegisterEverything();
     static std::string AssetRoot();
     // The environment variables the program reads, for --help.

@@ -1,7 +1,5 @@
 #include "app/RepeatCommand.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,10 +11,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
+#include "engine/audio/WavStreamWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/AtomicFileWriter.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "game/voice/RepeatRun.h"
@@ -82,16 +83,19 @@ int RepeatCommand::Fail(const std::string& message) {
 }
 
 bool RepeatCommand::CheckInput() {
-    eng::WavData wav;
+    eng::WavInfo wav;
     std::string error;
-    if (!eng::WavFile::Read(m_options.input, wav, &error)) {
+    if (!eng::WavFile::Probe(m_options.input, wav, &error)) {
         Fail("cannot read input \"" + m_options.input + "\": " + error);
         return false;
     }
-    if (wav.frames() == 0) {
+    if (wav.frames == 0) {
         Fail("input \"" + m_options.input + "\" holds no samples");
         return false;
     }
+    if (wav.cutShort)
+        std::fprintf(stderr, "pawvella repeat: warning: input \"%s\" is cut short; the %.3f s it holds are used\n",
+                     m_options.input.c_str(), wav.seconds());
     m_inputSeconds = wav.seconds();
     m_inputRate = wav.sampleRate;
     return true;
@@ -104,22 +108,24 @@ bool RepeatCommand::CheckVoice() const {
 }
 
 bool RepeatCommand::CheckOutput() const {
-    const fs::path out(m_options.output);
-    const fs::path folder = out.has_parent_path() ? out.parent_path() : fs::path(".");
-    std::error_code ec;
-    if (fs::is_directory(out, ec)) {
-        Fail("cannot write output \"" + m_options.output + "\": it is a folder");
-        return false;
-    }
-    if (!fs::is_directory(folder, ec)) {
-        Fail("cannot write output \"" + m_options.output + "\": folder \"" + folder.string() + "\" does not exist");
-        return false;
-    }
-    if (::access(folder.c_str(), W_OK) != 0 || (fs::exists(out, ec) && ::access(out.c_str(), W_OK) != 0)) {
-        Fail("cannot write output \"" + m_options.output + "\": permission denied");
+    if (ToStandardOutput()) return true;  // checked when it is opened, before any frame
+    std::string error;
+    if (!eng::AtomicFileWriter::CheckTarget(m_options.output, &error)) {
+        Fail("cannot write output: " + error);
         return false;
     }
     return true;
+}
+
+bool RepeatCommand::CheckBound() const {
+    if (!m_options.maxSeconds || *m_options.maxSeconds > m_inputSeconds) return true;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "--max-seconds %g is too short: the input lasts %.3f s and the cat needs time after it to "
+                  "repeat the last words (leave --max-seconds out for a bound that fits)",
+                  *m_options.maxSeconds, m_inputSeconds);
+    Fail(text);
+    return false;
 }
 
 bool RepeatCommand::StartCat(eng::App& app) {
@@ -128,6 +134,9 @@ bool RepeatCommand::StartCat(eng::App& app) {
     cat::RepeatRun::HearWavFile(m_options.input);
     std::string error;
     m_cat = cat::RepeatRun::StartCat(app, m_options.scene, m_options.voice, error);
+    // The mix is streamed to the output instead of kept: memory stays flat however long the run.
+    app.Service<eng::AudioEngine>().recorder().Stop();
+    app.Service<eng::AudioEngine>().recorder().Clear();
     if (!m_cat) {
         Fail(error);
         return false;
@@ -137,15 +146,15 @@ bool RepeatCommand::StartCat(eng::App& app) {
 }
 
 void RepeatCommand::Report(float time, cat::RepeatStates state) {
-    std::printf("%8.3f s  %s", time, cat::RepeatStateName(state));
+    std::fprintf(m_report, "%8.3f s  %s", time, cat::RepeatStateName(state));
     if (state == cat::RepeatStates::Speak && m_cat) {
         // The utterance began half a second before it was detected.
         ++m_utterances;
         const float from = time - m_cat->hadRecSecs();
-        std::printf("  utterance %d: %.3f s to %.3f s (detected at %.3f s), played to %.3f s of the clip",
-                    m_utterances, from, time, from + 0.5f, m_cat->PlaybackEnd());
+        std::fprintf(m_report, "  utterance %d: %.3f s to %.3f s (detected at %.3f s), played to %.3f s of the clip",
+                     m_utterances, from, time, from + 0.5f, m_cat->PlaybackEnd());
     }
-    std::printf("\n");
+    std::fprintf(m_report, "\n");
 }
 
 bool RepeatCommand::RunUntilRepeated(eng::App& app) {
@@ -164,30 +173,55 @@ bool RepeatCommand::RunUntilRepeated(eng::App& app) {
             return false;
         }
         if (usedUp && m_cat->currentState() == cat::RepeatStates::Idle) return true;
+        if (eng::StopSignal::Received()) {
+            char at[32];
+            std::snprintf(at, sizeof at, "%.3f", now);
+            Fail(std::string("stopped by a signal at ") + at + " s of game time; what the cat said so far is written");
+            return false;
+        }
         if (now >= bound) {
-            Fail("the cat was not back in Idle after " + std::to_string(static_cast<int>(std::lround(bound))) +
-                 " s of game time (still in " + cat::RepeatStateName(m_cat->currentState()) + ")");
+            const std::string still = cat::RepeatStateName(m_cat->currentState());
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", bound);
+            Fail(m_options.maxSeconds
+                     ? "--max-seconds " + std::string(seconds) + " ran out before the cat had finished (still in " +
+                           still + "); give it more time"
+                     : "the cat was not back in Idle after " + std::string(seconds) + " s of game time (still in " +
+                           still + ")");
             return false;
         }
     }
 }
 
-bool RepeatCommand::WriteOutput(eng::App& app) const {
-    auto& recorder = app.Service<eng::AudioEngine>().recorder();
+bool RepeatCommand::OpenOutput(eng::App& app) {
+    auto& audio = app.Service<eng::AudioEngine>();
     std::string error;
-    const int rate = recorder.sampleRate() > 0 ? recorder.sampleRate() : app.Service<eng::AudioEngine>().sampleRate();
-    if (!eng::WavFile::Write(m_options.output, recorder.samples(), recorder.channels(), rate, eng::WavFormat::Pcm16,
-                             &error)) {
-        Fail("cannot write output \"" + m_options.output + "\": " + error);
+    std::unique_ptr<eng::WavStreamWriter> writer =
+        eng::WavStreamWriter::Open(m_options.output, audio.channels(), audio.sampleRate(), &error);
+    if (!writer) {
+        Fail("cannot write output: " + error);
         return false;
     }
-    std::printf("wrote %s: %.3f s at %d Hz, %d utterance%s repeated\n", m_options.output.c_str(), recorder.seconds(),
-                rate, m_utterances, m_utterances == 1 ? "" : "s");
+    m_writer = std::move(writer);
+    audio.SetOutputSink(m_writer);
+    return true;
+}
+
+bool RepeatCommand::FinishOutput() {
+    std::string error;
+    if (!m_writer->Finish(&error)) {
+        Fail("cannot write output: " + error);
+        return false;
+    }
+    std::fprintf(m_report, "wrote %s: %.3f s at %d Hz, %d utterance%s repeated\n",
+                 ToStandardOutput() ? "standard output" : m_options.output.c_str(), m_writer->seconds(),
+                 m_writer->sampleRate(), m_utterances, m_utterances == 1 ? "" : "s");
     return true;
 }
 
 int RepeatCommand::Run() {
-    if (!CheckInput() || !CheckVoice() || !CheckOutput()) return 1;
+    if (ToStandardOutput()) m_report = stderr;
+    if (!CheckInput() || !CheckVoice() || !CheckOutput() || !CheckBound()) return 1;
     ProgramSetup::RegisterEverything();
     QuietLog quiet;
     ScratchFolder scratch;
@@ -197,27 +231,30 @@ int RepeatCommand::Run() {
     config.dataFolder = scratch.path().string();
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, false);
-    auto& audio = app.Service<eng::AudioEngine>();
 
-    std::printf("%s: %.3f s at %d Hz, voice \"%s\", scene \"%s\"\n", m_options.input.c_str(), m_inputSeconds,
-                m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
-    if (!StartCat(app)) return 1;
+    std::fprintf(m_report, "%s: %.3f s at %d Hz, voice \"%s\", scene \"%s\"\n", m_options.input.c_str(),
+                 m_inputSeconds, m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
+    if (!StartCat(app) || !OpenOutput(app)) return 1;
     const bool repeated = RunUntilRepeated(app);
     if (m_cat) m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
-    audio.recorder().Stop();
-    const bool written = WriteOutput(app);
-    std::fflush(stdout);
+    app.Service<eng::AudioEngine>().SetOutputSink(nullptr);
+    // A run that ran out of time still leaves what the cat said so far.
+    const bool written = FinishOutput();
+    std::fflush(m_report);
+    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
     return repeated && written ? 0 : 1;
 }
 
 int RunRepeatCommand(int argc, char** argv) {
+    eng::StopSignal::Install();
     CLI::App cli{"The cat hears a WAV file and repeats it through a voice; its output is written to a WAV file.",
                  "pawvella repeat"};
     cli.footer(ProgramSetup::EnvironmentHelp());
     RepeatOptions options;
     float maxSeconds = 0;
     cli.add_option("--in", options.input, "what the cat hears (WAV, any rate and channels)")->required();
-    cli.add_option("--out", options.output, "where the game's output mix goes (WAV)")->required();
+    cli.add_option("--out", options.output, "where the game's output mix goes (WAV; - for standard output)")
+        ->required();
     cli.add_option("--voice", options.voice, "one of: " + VoiceList())->capture_default_str();
     cli.add_option("--scene", options.scene, "the cat scene to run")->capture_default_str();
     auto* bound = cli.add_option("--max-seconds", maxSeconds, "bound on the game time of the run")

@@ -3,10 +3,14 @@
 // repeats it. The real repeat machine runs in a headless cat scene on the virtual clock, its
 // microphone fed by the file (any rate, resampled to the capture rate); the run lasts until
 // the file is used up and the cat is back in Idle, within a bound on game time. The game's
-// output mix is written to the output file, and every state change is printed with its time.
-// Errors (unreadable input, unknown voice, unwritable output, no cat) are one line on stderr
-// and a non-zero exit.
+// output mix is streamed to the output file as it is made (memory stays flat however long the
+// input), and every state change is printed with its time. `--out -` writes the WAV to standard
+// output; the report then goes to standard error. Errors (unreadable input, unknown voice, an
+// output that is not a regular file or whose folder is missing, a cat whose voice is not wired,
+// a bound shorter than the input) are one line on stderr before any work, and a non-zero exit.
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +19,7 @@
 
 namespace eng {
 class App;
+class WavStreamWriter;
 }
 
 namespace cat {
@@ -43,14 +48,19 @@ private:
     bool CheckInput();
     bool CheckVoice() const;
     bool CheckOutput() const;
+    bool CheckBound() const;
     bool StartCat(eng::App& app);
+    bool OpenOutput(eng::App& app);
     bool RunUntilRepeated(eng::App& app);
-    bool WriteOutput(eng::App& app) const;
+    bool FinishOutput();
     void Report(float time, cat::RepeatStates state);
+    bool ToStandardOutput() const { return m_options.output == "-"; }
 
     RepeatOptions m_options;
+    std::FILE* m_report = stdout;  // the report moves to stderr when the WAV goes to stdout
     double m_inputSeconds = 0;
     int m_inputRate = 0;
+    std::shared_ptr<eng::WavStreamWriter> m_writer;
     eng::Ref<cat::RepeatStateMachine> m_cat;  // null once the cat is gone
     uint64_t m_reportToken = 0;
     int m_utterances = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/ProgramSetup.h"
+#include "app/SceneChangeDriver.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
 
 #ifdef PAW_HAVE_SDL
@@ -43,10 +45,16 @@ int WindowedRun::Run() {
     eng::AppConfig config = ProgramSetup::MakeConfig(false, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
+    if (!m_options.world.Apply(app, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
+    if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
     // Devices before the first scene: a scene that records at once must find its microphone.
     eng::InstallSdlAudio(app, eng::SdlAudioOptions{.micFile = m_options.micFile, .loopMicFile = false});
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
-    return eng::RunWindowed(app, window);
+    const int code = eng::RunWindowed(app, window);
+    return eng::StopSignal::Received() ? eng::StopSignal::ExitCode() : code;
 }
 
 #else

@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/AdsComponents.h"
 #include "game/menus/MenusComponents.h"
 #include "game/promo/PromoComponents.h"
 #include "game/screenshot/ScreenshotComponents.h"
@@ -10,6 +11,7 @@ namespace cat {
 
 void RegisterGameComponents() {
     RegisterStartupComponents();
+    RegisterAdsComponents();
     RegisterMenusComponents();
     RegisterVoiceComponents();
     RegisterPromoComponents();

@@ -64,7 +64,8 @@ void Resampler::Reset() {
     // lines up with the first input frame.
     const size_t lead = static_cast<size_t>(HalfWidth());
     m_history.assign(lead * static_cast<size_t>(m_channels), 0.0f);
-    m_position = static_cast<double>(lead);
+    m_start = static_cast<double>(lead);
+    m_dropped = 0;
     m_inputFrames = 0;
     m_outputFrames = 0;
 }
@@ -73,10 +74,16 @@ void Resampler::Emit(std::vector<float>& out, int64_t limit) {
     const size_t channels = static_cast<size_t>(m_channels);
     const int half = HalfWidth();
     const int64_t available = static_cast<int64_t>(m_history.size() / channels);
+    // Each output frame's place is computed afresh from its index, never accumulated, so that the
+    // output is the same however the input is cut into blocks.
+    auto positionOf = [&](int64_t outputFrame) {
+        return m_start + static_cast<double>(outputFrame) * m_step - static_cast<double>(m_dropped);
+    };
     while (m_outputFrames < limit) {
-        const int64_t centre = static_cast<int64_t>(std::floor(m_position));
+        const double position = positionOf(m_outputFrames);
+        const int64_t centre = static_cast<int64_t>(std::floor(position));
         if (centre + half >= available) break;
-        const double frac = m_position - static_cast<double>(centre);
+        const double frac = position - static_cast<double>(centre);
         for (size_t c = 0; c < channels; ++c) {
             float value = 0;
             if (m_quality == Quality::Linear) {
@@ -94,14 +101,13 @@ void Resampler::Emit(std::vector<float>& out, int64_t limit) {
             out.push_back(value);
         }
         ++m_outputFrames;
-        m_position += m_step;
     }
     // Drop the frames no later output can reach.
-    const int64_t keepFrom = std::max<int64_t>(static_cast<int64_t>(std::floor(m_position)) - half, 0);
+    const int64_t keepFrom = std::max<int64_t>(static_cast<int64_t>(std::floor(positionOf(m_outputFrames))) - half, 0);
     if (keepFrom > 0) {
         const int64_t drop = std::min(keepFrom, available);
         m_history.erase(m_history.begin(), m_history.begin() + static_cast<std::ptrdiff_t>(drop * static_cast<int64_t>(channels)));
-        m_position -= static_cast<double>(drop);
+        m_dropped += drop;
     }
 }
 

@@ -45,7 +45,8 @@ private:
     Quality m_quality;
     double m_step;             // input frames per output frame
     double m_cutoff;           // fraction of the input Nyquist kept
-    double m_position = 0;     // next output frame, in input frames of m_history
+    double m_start = 0;        // output frame 0, in input frames from the start of the history
+    int64_t m_dropped = 0;     // input frames dropped from the front of the history since Reset
     std::vector<float> m_history;  // interleaved input not yet fully consumed
     std::vector<float> m_table;    // windowed-sinc lookup
     int64_t m_inputFrames = 0;

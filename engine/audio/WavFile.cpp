@@ -3,6 +3,8 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/io/AtomicFile.h"
@@ -65,7 +67,57 @@ struct MemoryIo {
     static SF_VIRTUAL_IO Table() { return {&Length, &Seek, &Read, &Write, &Tell}; }
 };
 
+uint32_t Le32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Walks the RIFF chunks to the "data" chunk and compares its declared size with the bytes that
+// follow it. Only plain RIFF/WAVE files are judged; anything else is taken as whole.
+bool DataChunkCutShort(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bool cut = false;
+    unsigned char head[12];
+    if (std::fread(head, 1, 12, file) == 12 && std::memcmp(head, "RIFF", 4) == 0 &&
+        std::memcmp(head + 8, "WAVE", 4) == 0 && std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        long at = 12;
+        unsigned char chunk[8];
+        while (at + 8 <= size && std::fseek(file, at, SEEK_SET) == 0 && std::fread(chunk, 1, 8, file) == 8) {
+            const uint32_t length = Le32(chunk + 4);
+            if (std::memcmp(chunk, "data", 4) == 0) {
+                // 0xFFFFFFFF (and 0) mark a stream written before its length was known.
+                cut = length != 0xFFFFFFFFu && length != 0 && static_cast<long long>(length) > size - (at + 8);
+                break;
+            }
+            at += 8 + static_cast<long>(length) + (length & 1);
+        }
+    }
+    std::fclose(file);
+    return cut;
+}
+
 }  // namespace
+
+bool WavFile::Probe(const std::string& path, WavInfo& out, std::string* error) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        SetError(error, "cannot read sound file '" + path + "': " + sf_strerror(nullptr));
+        return false;
+    }
+    sf_close(file);
+    if (info.channels <= 0 || info.samplerate <= 0) {
+        SetError(error, "sound file '" + path + "' has no channels or no rate");
+        return false;
+    }
+    out.sampleRate = info.samplerate;
+    out.channels = info.channels;
+    out.frames = static_cast<long long>(info.frames);
+    out.cutShort = DataChunkCutShort(path);
+    return true;
+}
 
 bool WavFile::Read(const std::string& path, WavData& out, std::string* error) {
     SF_INFO info{};

@@ -19,10 +19,20 @@ struct WavData {
 
 enum class WavFormat { Pcm16, Float32 };
 
+// What a sound file holds, read from its header without decoding it.
+struct WavInfo {
+    int sampleRate = 0;
+    int channels = 0;
+    long long frames = 0;    // the frames actually present
+    bool cutShort = false;   // the header promises more sample data than the file holds
+    double seconds() const { return sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0; }
+};
+
 class WavFile {
 public:
     // False with error set when the file is missing or not a sound file libsndfile reads.
     static bool Read(const std::string& path, WavData& out, std::string* error = nullptr);
+    static bool Probe(const std::string& path, WavInfo& out, std::string* error = nullptr);
     static bool ReadMemory(std::span<const unsigned char> bytes, WavData& out, std::string* error = nullptr);
 
     // samples are interleaved; PCM output clips to -1..1.

@@ -4,32 +4,27 @@
 #include <cmath>
 
 #include "engine/audio/Resampler.h"
-#include "engine/audio/WavFile.h"
+#include "engine/audio/WavReader.h"
 
 namespace eng {
 
 namespace {
 
-std::vector<float> MixDown(const WavData& wav) {
-    const size_t channels = static_cast<size_t>(wav.channels);
-    std::vector<float> mono(wav.frames());
-    for (size_t i = 0; i < mono.size(); ++i) {
-        float sum = 0;
-        for (size_t c = 0; c < channels; ++c) sum += wav.samples[i * channels + c];
-        mono[i] = sum / static_cast<float>(channels);
-    }
-    return mono;
-}
+constexpr size_t kBlockFrames = 4096;
 
+// Hears the file from its start, decoding and resampling a block at a time as the clock asks
+// for samples, so memory stays the same however long the file.
 class WavFileStream : public MicrophoneStream {
 public:
-    WavFileStream(std::shared_ptr<const std::vector<float>> samples, int frequency, WavFileMicrophone::Clock clock,
-                  bool loopFile)
-        : m_samples(std::move(samples)),
+    WavFileStream(std::unique_ptr<WavReader> reader, int frequency, WavFileMicrophone::Clock clock, bool loopFile)
+        : m_reader(std::move(reader)),
           m_frequency(frequency),
           m_clock(clock),
           m_loopFile(loopFile),
-          m_opened(std::chrono::steady_clock::now()) {}
+          m_opened(std::chrono::steady_clock::now()) {
+        if (m_reader->sampleRate() != frequency)
+            m_resampler = std::make_unique<Resampler>(m_reader->sampleRate(), frequency, 1);
+    }
 
     void Advance(double elapsedSeconds) override {
         if (m_clock == WavFileMicrophone::Clock::Simulated) {
@@ -54,22 +49,51 @@ public:
 
 private:
     float Next() {
-        const std::vector<float>& samples = *m_samples;
-        if (m_cursor >= samples.size()) {
-            if (!m_loopFile || samples.empty()) return 0.0f;  // the room is quiet after the file
-            m_cursor = 0;
-        }
-        return samples[m_cursor++];
+        if (m_cursor >= m_ready.size()) Refill();
+        return m_cursor < m_ready.size() ? m_ready[m_cursor++] : 0.0f;  // the room is quiet after the file
     }
 
-    std::shared_ptr<const std::vector<float>> m_samples;
+    // The next block of mono samples at the recording's rate; empty once the file is over.
+    void Refill() {
+        m_ready.clear();
+        m_cursor = 0;
+        for (int pass = 0; pass < 2 && m_ready.empty(); ++pass) {
+            if (m_ended) {
+                if (!m_loopFile || m_reader->frames() == 0 || !m_reader->Rewind()) return;
+                m_ended = false;
+                if (m_resampler) m_resampler->Reset();
+            }
+            const size_t channels = static_cast<size_t>(m_reader->channels());
+            m_block.resize(kBlockFrames * channels);
+            const size_t got = m_reader->Read(m_block.data(), kBlockFrames);
+            m_mono.resize(got);
+            for (size_t i = 0; i < got; ++i) {
+                float sum = 0;
+                for (size_t c = 0; c < channels; ++c) sum += m_block[i * channels + c];
+                m_mono[i] = sum / static_cast<float>(channels);
+            }
+            if (!m_resampler)
+                m_ready.assign(m_mono.begin(), m_mono.end());
+            else if (got > 0)
+                m_resampler->Process(m_mono, m_ready);
+            if (got == 0) {
+                if (m_resampler) m_resampler->Flush(m_ready);
+                m_ended = true;
+            }
+        }
+    }
+
+    std::unique_ptr<WavReader> m_reader;
+    std::unique_ptr<Resampler> m_resampler;  // none when the file has the recording's rate
     int m_frequency;
     WavFileMicrophone::Clock m_clock;
     bool m_loopFile;
     std::chrono::steady_clock::time_point m_opened;
+    std::vector<float> m_block, m_mono, m_ready;
+    size_t m_cursor = 0;
+    bool m_ended = false;
     double m_heard = 0;        // samples the clock says have been captured
     int64_t m_delivered = 0;   // samples handed out
-    size_t m_cursor = 0;
 };
 
 }  // namespace
@@ -83,25 +107,9 @@ std::unique_ptr<MicrophoneStream> WavFileMicrophone::Open(const std::string& dev
         error = "no device named \"" + device + "\"";
         return nullptr;
     }
-    auto samples = Samples(frequency, error);
-    if (!samples) return nullptr;
-    return std::make_unique<WavFileStream>(std::move(samples), frequency, m_clock, m_loopFile);
-}
-
-std::shared_ptr<const std::vector<float>> WavFileMicrophone::Samples(int frequency, std::string& error) {
-    std::error_code ec;
-    const auto modified = std::filesystem::last_write_time(m_path, ec);
-    const auto size = ec ? 0 : std::filesystem::file_size(m_path, ec);
-    if (!ec && m_decoded.samples && m_decoded.frequency == frequency && m_decoded.modified == modified &&
-        m_decoded.size == size)
-        return m_decoded.samples;
-    WavData wav;
-    if (!WavFile::Read(m_path, wav, &error)) return nullptr;
-    std::vector<float> mono = MixDown(wav);
-    if (wav.sampleRate != frequency) mono = Resampler::Convert(mono, 1, wav.sampleRate, frequency);
-    auto samples = std::make_shared<const std::vector<float>>(std::move(mono));
-    if (!ec) m_decoded = {frequency, modified, size, samples};
-    return samples;
+    auto reader = WavReader::Open(m_path, error);
+    if (!reader) return nullptr;
+    return std::make_unique<WavFileStream>(std::move(reader), frequency, m_clock, m_loopFile);
 }
 
 }  // namespace eng

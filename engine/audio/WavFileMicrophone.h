@@ -3,11 +3,9 @@
 // and resampled to the rate the recording asks for, then delivered either by the frame clock
 // (simulated: each frame's elapsed time worth of samples, fractions carried) or by the wall
 // clock (real time). After the file's end it delivers silence, or starts over when looping.
-// The file is decoded and resampled once and kept for the next recordings at the same rate;
-// it is read again only when it changed on disk (size or modification time).
+// Each recording reads the file from its start, a block at a time as the clock asks for samples:
+// opening is cheap, memory stays flat however long the file, and a changed file is heard anew.
 #include <chrono>
-#include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +18,7 @@ class WavFileMicrophone : public MicrophoneBackend {
 public:
     enum class Clock { Simulated, RealTime };
 
-    // The file is read on Open; a file that cannot be read makes Open fail with the reason.
+    // The file is opened on Open; a file that cannot be read makes Open fail with the reason.
     explicit WavFileMicrophone(std::string path, Clock clock = Clock::Simulated, bool loopFile = false,
                                std::string deviceName = "WAV Microphone");
 
@@ -29,16 +27,7 @@ public:
     std::unique_ptr<MicrophoneStream> Open(const std::string& device, int frequency, std::string& error) override;
 
 private:
-    struct Decoded {
-        int frequency = 0;
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
-        std::shared_ptr<const std::vector<float>> samples;  // mono at `frequency`
-    };
-    std::shared_ptr<const std::vector<float>> Samples(int frequency, std::string& error);
-
     std::string m_path;
-    Decoded m_decoded;
     Clock m_clock;
     bool m_loopFile;
     std::string m_deviceName;

@@ -1,5 +1,7 @@
 #include "engine/io/AtomicFile.h"
 
+#include "engine/io/AtomicFileWriter.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -12,83 +14,24 @@ namespace eng {
 
 namespace {
 
-void SetError(std::string* error, const std::string& what, const std::filesystem::path& path,
-              int err) {
-    if (error) *error = what + " " + path.string() + ": " + std::strerror(err);
-}
-
-// A name no other writer in this process or another one will pick ("<name>.tmp.<pid>.<n>").
-// The leading dot keeps it out of ordinary listings.
-std::filesystem::path TempNameFor(const std::filesystem::path& path) {
-    static std::atomic<unsigned> counter{0};
-    std::string name = "." + path.filename().string() + ".tmp." + std::to_string(getpid()) + "." +
-                       std::to_string(counter.fetch_add(1));
-    return path.parent_path() / name;
-}
-
-bool WriteFully(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The rename is only durable once the folder's entry is on disk too.
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool WriteBytes(const std::filesystem::path& path, const char* data, std::size_t size,
+bool WriteBytes(const std::filesystem::path& path, const char* data, std::size_t size, unsigned newFileMode,
                 std::string* error) {
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = TempNameFor(path);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        SetError(error, "cannot create", temp, errno);
-        return false;
-    }
-    bool ok = WriteFully(fd, data, size) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        SetError(error, "cannot write", path, err);
-        return false;
-    }
-    SyncFolder(path.parent_path());
-    return true;
+    AtomicFileWriter writer(path, newFileMode);
+    if (writer.Append(data, size) && writer.Commit()) return true;
+    if (error) *error = writer.error();
+    return false;
 }
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes,
-                       std::string* error) {
-    return WriteBytes(path, bytes.data(), bytes.size(), error);
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                       unsigned newFileMode) {
+    return WriteBytes(path, bytes.data(), bytes.size(), newFileMode, error);
 }
 
 bool AtomicFile::Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                       std::string* error) {
-    return WriteBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
+                       std::string* error, unsigned newFileMode) {
+    return WriteBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), newFileMode, error);
 }
 
 std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path) {

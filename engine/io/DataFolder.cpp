@@ -1,5 +1,7 @@
 #include "engine/io/DataFolder.h"
 
+#include "engine/io/AtomicFile.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -68,6 +70,15 @@ bool DataFolder::IsPlainFileName(std::string_view name) {
 std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view fileName) {
     if (!IsPlainFileName(fileName)) return std::nullopt;
     return Path() / std::filesystem::path(std::string(fileName));
+}
+
+bool DataFolder::WriteFile(std::string_view fileName, std::string_view bytes, std::string* error) {
+    auto path = Resolve(fileName);
+    if (!path) {
+        if (error) *error = "\"" + std::string(fileName) + "\" is not a plain file name of the data folder";
+        return false;
+    }
+    return AtomicFile::Write(*path, bytes, error, 0600);
 }
 
 std::uint64_t DataFolder::Generation() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -22,6 +23,10 @@ public:
     // scheme), a control character, or longer than 255 bytes. The caller warns on refusal.
     static std::optional<std::filesystem::path> Resolve(std::string_view fileName);
     static bool IsPlainFileName(std::string_view fileName);
+
+    // Writes one plain-named file of the data folder whole (see AtomicFile): a new file is the
+    // player's alone (0600), a replaced one keeps its permissions. False with error on refusal.
+    static bool WriteFile(std::string_view fileName, std::string_view bytes, std::string* error = nullptr);
 
     // Bumped by every SetRoot, so holders of files under the old folder can notice the move.
     static std::uint64_t Generation();

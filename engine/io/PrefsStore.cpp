@@ -1,5 +1,6 @@
 #include "engine/io/PrefsStore.h"
 
+#include <atomic>
 #include <bit>
 #include <condition_variable>
 #include <cstdint>
@@ -9,8 +10,11 @@
 #include <thread>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/io/IoLog.h"
 
@@ -36,6 +40,29 @@ bool SameValue(const Value& a, const Value& b) {
         return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
+
+// Marks our files (SQLite's header field for the application that owns a database): "PAWV".
+constexpr std::int32_t kApplicationId = 0x50415756;
+// The write-ahead log is cut back to this size whenever it starts over.
+constexpr const char* JournalLimitSql = "PRAGMA journal_size_limit=4194304";
+// How long a write may wait for another process that holds the file: a frame's few milliseconds.
+constexpr int kWriteWaitMs = 5;
+// Log pages (of 4 KiB) past which the background checkpoint catches up fully and truncates it.
+constexpr int kCatchUpPages = 256;
+// How long Close waits for such a process before giving up on the writes still kept.
+constexpr int kCloseWaitMs = 2000;
+
+std::string NotOurs(const std::filesystem::path& path) {
+    return "settings cannot be saved: " + path.string() +
+           " is not a settings file; the game goes on with defaults and leaves the file as it is";
+}
+
+// A write the file could not take yet (another process held it), kept to be retried in order.
+struct PendingWrite {
+    enum class Kind { Set, Erase, EraseAll } kind = Kind::Set;
+    std::string key;
+    Value value;
+};
 
 constexpr const char* SchemaSql =
     "CREATE TABLE IF NOT EXISTS prefs("
@@ -76,6 +103,13 @@ struct PrefsStore::Impl {
     std::filesystem::path path;
     Options options;
     std::string lastError;
+    bool readOnly = false;               // the file or its folder cannot be written
+    std::vector<PendingWrite> pending;   // kept while another process holds the file
+    bool reportedBusy = false;
+    // Held by the checkpointer while it brings a long log back to nothing; a write that finds it
+    // taken is kept instead of waiting.
+    std::timed_mutex catchUpTurn;
+    std::atomic<bool> catchUpWanted{false};  // writers stand back so the checkpointer gets its turn
 
     // Background checkpointer, with its own connection.
     sqlite3* ckptDb = nullptr;
@@ -165,13 +199,30 @@ struct PrefsStore::Impl {
         if (options.checkpointPages < 1) options.checkpointPages = 1;
         if (options.checkpointInterval.count() <= 0) options.checkpointInterval = Options{}.checkpointInterval;
 
-        constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        readOnly = IsReadOnly(path);
+        if (!readOnly) CreatePrivately(path);
+        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                          SQLITE_OPEN_NOMUTEX;
         bool ok = sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK;
         if (!ok) lastError = "PlayerPrefs: cannot open " + path.string() + ": " + DbError(db);
-        ok = ok && sqlite3_busy_timeout(db, 2000) == SQLITE_OK && EnableWal() &&
-             Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA wal_autocheckpoint=0") &&
-             Exec(SchemaSql) && Load() && Prepare(UpsertSql, &upsert) &&
-             Prepare(DeleteSql, &erase) && Prepare(DeleteAllSql, &eraseAll) && StartCheckpointer(flags);
+        // Opening may wait for another process a while; a write during play only a few milliseconds.
+        ok = ok && sqlite3_busy_timeout(db, kCloseWaitMs) == SQLITE_OK && CheckOurs();
+        if (ok && readOnly) {
+            // The stored settings are played with; changes last as long as the game runs.
+            ok = Load();
+            if (ok) {
+                const std::string warning = "settings cannot be saved: " + path.string() +
+                                            " is read-only; the game uses the stored settings and "
+                                            "changes last until it ends";
+                IoLog::Warning(warning);
+                lastError = warning;
+                return true;
+            }
+        }
+        ok = ok && EnableWal() && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA wal_autocheckpoint=0") &&
+             Exec(JournalLimitSql) && Exec(SchemaSql) && MarkOurs() && Load() && Prepare(UpsertSql, &upsert) &&
+             Prepare(DeleteSql, &erase) && Prepare(DeleteAllSql, &eraseAll) && StartCheckpointer(flags) &&
+             sqlite3_busy_timeout(db, kWriteWaitMs) == SQLITE_OK;
         if (!ok) {
             std::string error = lastError;
             CloseLocked();
@@ -182,8 +233,65 @@ struct PrefsStore::Impl {
         return true;
     }
 
+    // ---- whose file ----
+
+    static bool IsReadOnly(const std::filesystem::path& file) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) return ::access(file.c_str(), W_OK) != 0;
+        const auto folder = file.parent_path();
+        return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) != 0;
+    }
+
+    // A new store file is the player's alone (its log and index files take its permissions).
+    static void CreatePrivately(const std::filesystem::path& file) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+    }
+
+    // Reads only: a database of another program is left exactly as it was (not even switched to
+    // WAL). Ours carry our application id; an empty file, or one holding only our table from before
+    // ids, is taken as ours.
+    bool CheckOurs() {
+        std::int64_t id = -1, pages = -1;
+        bool onlyPrefs = true;
+        auto query = [&](const char* sql, auto&& row) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return false;
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
+            sqlite3_finalize(st);
+            return rc == SQLITE_DONE;
+        };
+        const bool read =
+            query("PRAGMA application_id", [&](sqlite3_stmt* st) { id = sqlite3_column_int64(st, 0); }) &&
+            query("PRAGMA page_count", [&](sqlite3_stmt* st) { pages = sqlite3_column_int64(st, 0); }) &&
+            query("SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'",
+                  [&](sqlite3_stmt* st) { onlyPrefs = onlyPrefs && ColumnText(st, 0) == "prefs"; });
+        if (read && (pages == 0 || id == kApplicationId || (id == 0 && onlyPrefs))) return true;
+        const int code = sqlite3_errcode(db);
+        lastError = code == SQLITE_BUSY || code == SQLITE_LOCKED
+                        ? "settings cannot be read: " + path.string() + " is held by another program"
+                        : NotOurs(path);
+        return false;
+    }
+
+    bool MarkOurs() {
+        const std::string sql = "PRAGMA application_id=" + std::to_string(kApplicationId);
+        return Exec(sql.c_str());
+    }
+
     void CloseLocked() {
-        StopCheckpointer();
+        StopCheckpointer();  // first: it may hold the catch-up turn the kept writes need
+        if (db && !pending.empty()) {
+            sqlite3_busy_timeout(db, kCloseWaitMs);
+            FlushPendingLocked();
+            if (!pending.empty())
+                Fail("settings cannot be saved: " + path.string() + " is held by another program; " +
+                     std::to_string(pending.size()) + " change(s) of this session are lost");
+            pending.clear();
+        }
+        readOnly = false;
+        reportedBusy = false;
         sqlite3_finalize(upsert);
         sqlite3_finalize(erase);
         sqlite3_finalize(eraseAll);
@@ -251,7 +359,9 @@ struct PrefsStore::Impl {
             if (walPages < impl->walPagesSeen || walPages < impl->walPagesCheckpointed)
                 impl->walPagesCheckpointed = 0;  // the WAL started over
             impl->walPagesSeen = walPages;
-            if (walPages - impl->walPagesCheckpointed >= impl->options.checkpointPages && !impl->ckptRequested)
+            const bool due = walPages - impl->walPagesCheckpointed >= impl->options.checkpointPages ||
+                             walPages >= kCatchUpPages;
+            if (due && !impl->ckptRequested)
                 wake = impl->ckptRequested = true;
         }
         if (wake) impl->ckptWake.notify_one();
@@ -272,10 +382,19 @@ struct PrefsStore::Impl {
             ckptWake.wait_for(lock, options.checkpointInterval,
                               [this] { return ckptStop || ckptRequested; });
             if (ckptStop) break;
-            if (!ckptRequested && !walDirty) continue;
+            if (!ckptRequested && !walDirty) {
+                lock.unlock();
+                RetryPending();
+                lock.lock();
+                continue;
+            }
             ckptRequested = walDirty = false;
+            // A log this long means passive copies cannot keep up with the writes: one that takes
+            // the writer's turn brings it back to nothing (a write meanwhile is kept, not blocked).
+            const bool catchUp = walPagesSeen >= kCatchUpPages;
             lock.unlock();
-            const int copied = CheckpointNow();
+            RetryPending();
+            const int copied = CheckpointNow(catchUp);
             lock.lock();
             if (copied >= 0) walPagesCheckpointed = copied;
         }
@@ -283,9 +402,17 @@ struct PrefsStore::Impl {
 
     // Passive: copies what it can without taking the writer's lock, so writers never wait on it.
     // Gives how many WAL frames are now in the main file (-1 when unknown).
-    int CheckpointNow() {
+    int CheckpointNow(bool catchUp) {
         int walFrames = -1, copied = -1;
-        int rc = sqlite3_wal_checkpoint_v2(ckptDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames, &copied);
+        std::unique_lock turn(catchUpTurn, std::defer_lock);
+        if (catchUp) {
+            catchUpWanted = true;
+            turn.lock();
+            catchUpWanted = false;
+        }
+        int rc = sqlite3_wal_checkpoint_v2(ckptDb, nullptr, catchUp ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
+                                           &walFrames, &copied);
+        if (catchUp && rc == SQLITE_OK) return 0;  // the log starts over
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             IoLog::Warning("PlayerPrefs: background checkpoint of " + path.string() +
                            " failed: " + DbError(ckptDb));
@@ -303,15 +430,42 @@ struct PrefsStore::Impl {
         return fallback;  // stored with another type
     }
 
-    bool Put(std::string_view key, Value value) {
-        std::lock_guard lock(mutex);
-        if (!db) {
-            lastError = "PlayerPrefs: the store is not open";
-            return false;
-        }
-        auto it = cache.find(key);
-        if (it != cache.end() && SameValue(it->second, value)) return true;  // already stored
+    // ---- writes kept while another process holds the file ----
 
+    // From the checkpointer: skipped while a caller holds the store (Close may be joining it).
+    void RetryPending() {
+        std::unique_lock lock(mutex, std::try_to_lock);
+        if (lock.owns_lock() && db && !pending.empty()) FlushPendingLocked();
+    }
+
+    // Writes the kept changes in order; stops at the first the file still cannot take.
+    void FlushPendingLocked() {
+        std::unique_lock turn(catchUpTurn, std::try_to_lock);
+        if (!turn.owns_lock()) return;
+        size_t done = 0;
+        for (; done < pending.size(); ++done) {
+            const PendingWrite& w = pending[done];
+            const int rc = w.kind == PendingWrite::Kind::Set     ? WriteValue(w.key, w.value)
+                           : w.kind == PendingWrite::Kind::Erase ? WriteErase(w.key)
+                                                                 : WriteEraseAll();
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) break;
+            if (rc != SQLITE_DONE)
+                Fail("PlayerPrefs: cannot write key '" + w.key + "' to " + path.string() + ": " + DbError(db));
+        }
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(done));
+        if (pending.empty()) reportedBusy = false;
+    }
+
+    // Another process holds the file: the change is kept, in order, and the cache already shows it.
+    void Keep(PendingWrite write, bool otherProgram) {
+        if (otherProgram && !reportedBusy)
+            IoLog::Warning("settings are waiting: " + path.string() +
+                           " is held by another program; changes are kept and saved once it lets go");
+        reportedBusy = reportedBusy || otherProgram;
+        pending.push_back(std::move(write));
+    }
+
+    int WriteValue(std::string_view key, const Value& value) {
         BindText(upsert, 1, key);
         sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
         if (auto i = std::get_if<std::int32_t>(&value)) {
@@ -322,47 +476,87 @@ struct PrefsStore::Impl {
             const std::string& s = std::get<std::string>(value);
             BindText(upsert, 3, s);
         }
-        if (!Step(upsert, [&] { return "key '" + std::string(key) + "'"; })) return false;
-        if (it != cache.end())
-            it->second = std::move(value);
-        else
-            cache.emplace(std::string(key), std::move(value));
+        return StepCode(upsert);
+    }
+
+    int WriteErase(std::string_view key) {
+        BindText(erase, 1, key);
+        return StepCode(erase);
+    }
+
+    int WriteEraseAll() { return StepCode(eraseAll); }
+
+    static int StepCode(sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        return rc;
+    }
+
+    // One change: written at once when the file takes it, kept when another process holds it,
+    // refused (cache unchanged) when the file cannot take it at all.
+    template <class Write, class Apply>
+    bool Change(PendingWrite kept, Write&& write, Apply&& apply) {
+        if (!db) {
+            lastError = "PlayerPrefs: the store is not open";
+            return false;
+        }
+        if (readOnly) {
+            apply();  // the game plays on with the change; the file stays as it is
+            return false;
+        }
+        if (!pending.empty()) FlushPendingLocked();
+        // The log being cut back is waited for as long as another program would be; then kept.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteWaitMs);
+        while (catchUpWanted && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::unique_lock turn(catchUpTurn, until);
+        if (!turn.owns_lock() || !pending.empty()) {
+            Keep(std::move(kept), false);  // behind the writes kept before it, in order
+            apply();
+            return true;
+        }
+        const int rc = write();
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            Keep(std::move(kept), true);
+            apply();
+            return true;
+        }
+        if (rc != SQLITE_DONE)
+            return Fail("PlayerPrefs: cannot write " + (kept.key.empty() && kept.kind == PendingWrite::Kind::EraseAll
+                                                            ? std::string("all keys")
+                                                            : "key '" + kept.key + "'") +
+                        " to " + path.string() + ": " + DbError(db));
+        apply();
         return true;
+    }
+
+    bool Put(std::string_view key, Value value) {
+        std::lock_guard lock(mutex);
+        auto it = cache.find(key);
+        if (db && it != cache.end() && SameValue(it->second, value)) return true;  // already stored
+        return Change(
+            PendingWrite{PendingWrite::Kind::Set, std::string(key), value}, [&] { return WriteValue(key, value); },
+            [&] {
+                if (it != cache.end())
+                    it->second = value;
+                else
+                    cache.emplace(std::string(key), value);
+            });
     }
 
     bool Erase(std::string_view key) {
         std::lock_guard lock(mutex);
-        if (!db) {
-            lastError = "PlayerPrefs: the store is not open";
-            return false;
-        }
         auto it = cache.find(key);
-        if (it == cache.end()) return true;
-        BindText(erase, 1, key);
-        if (!Step(erase, [&] { return "key '" + std::string(key) + "'"; })) return false;
-        cache.erase(it);
-        return true;
+        if (db && it == cache.end()) return true;
+        return Change(PendingWrite{PendingWrite::Kind::Erase, std::string(key), {}}, [&] { return WriteErase(key); },
+                      [&] { cache.erase(std::string(key)); });
     }
 
     bool EraseAll() {
         std::lock_guard lock(mutex);
-        if (!db) {
-            lastError = "PlayerPrefs: the store is not open";
-            return false;
-        }
-        if (cache.empty()) return true;
-        if (!Step(eraseAll, [] { return std::string("all keys"); })) return false;
-        cache.clear();
-        return true;
-    }
-
-    // what names the change for the error line; built only on the rare failure path.
-    template <class What>
-    bool Step(sqlite3_stmt* st, What&& what) {
-        bool ok = sqlite3_step(st) == SQLITE_DONE;
-        if (!ok) Fail("PlayerPrefs: cannot write " + std::string(what()) + " to " + path.string() + ": " + DbError(db));
-        sqlite3_reset(st);
-        return ok;
+        if (db && cache.empty()) return true;
+        return Change(PendingWrite{PendingWrite::Kind::EraseAll, {}, {}}, [&] { return WriteEraseAll(); },
+                      [&] { cache.clear(); });
     }
 };
 

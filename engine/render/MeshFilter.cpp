@@ -1,7 +1,9 @@
 #include "engine/render/MeshFilter.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -10,7 +12,21 @@ void MeshFilter::VisitFields(FieldVisitor& f) {
     f("sides", sides);
 }
 
+namespace {
+
+// A shape number that names no primitive is a warning, and nothing is drawn.
+void CheckPrimitive(PrimitiveType& primitive, const Transform& transform) {
+    const auto number = static_cast<int32_t>(primitive);
+    if (number >= static_cast<int32_t>(PrimitiveType::None) && number <= static_cast<int32_t>(PrimitiveType::Prism)) return;
+    Log::Warning("object '" + transform.Path() + "', component MeshFilter, field 'primitive': unknown primitive " +
+                 std::to_string(number) + " (Cube 0 to Prism 7, None -1); nothing is drawn");
+    primitive = PrimitiveType::None;
+}
+
+}  // namespace
+
 std::shared_ptr<Mesh> MeshFilter::current() {
+    CheckPrimitive(primitive, transform());
     // A mesh set by code wins; a primitive resolved earlier follows later changes of the shape.
     bool ours = !sharedMesh || (sharedMesh == m_resolvedMesh.lock() && !m_ownCopy);
     bool stale = m_resolved != primitive || m_resolvedSides != sides;

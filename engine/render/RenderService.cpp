@@ -12,19 +12,6 @@
 namespace eng {
 namespace {
 
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    std::erase_if(list, [](const Ref<T>& r) { return !r; });
-    for (const Ref<T>& r : list)
-        if (r.get() == item) return;
-    list.emplace_back(item);
-}
-
-template <class T>
-void Remove(std::vector<Ref<T>>& list, T* item) {
-    std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
-}
-
 // Where the program installed no backend: nothing is drawn and no pixels can be read.
 class NoRenderBackend : public RenderBackend {
 public:
@@ -49,18 +36,19 @@ RenderBackend& RenderService::backend() {
     return none;
 }
 
-void RenderService::Register(Camera* camera) { AddOnce(m_cameras, camera); }
-void RenderService::Unregister(Camera* camera) { Remove(m_cameras, camera); }
-void RenderService::Register(Renderer* renderer) { AddOnce(m_renderers, renderer); }
-void RenderService::Unregister(Renderer* renderer) { Remove(m_renderers, renderer); }
-void RenderService::Register(Light* light) { AddOnce(m_lights, light); }
-void RenderService::Unregister(Light* light) { Remove(m_lights, light); }
+void RenderService::Register(Camera* camera) { m_cameras.Add(camera); }
+void RenderService::Unregister(Camera* camera) { m_cameras.Remove(camera); }
+void RenderService::Register(Renderer* renderer) { m_renderers.Add(renderer); }
+void RenderService::Unregister(Renderer* renderer) { m_renderers.Remove(renderer); }
+void RenderService::Register(Light* light) { m_lights.Add(light); }
+void RenderService::Unregister(Light* light) { m_lights.Remove(light); }
 
 template <class T>
-std::vector<T*> RenderService::Live(const std::vector<Ref<T>>& list) {
+std::vector<T*> RenderService::Live(const RegistrationList<T>& list) {
     std::vector<T*> out;
-    for (const Ref<T>& r : list)
-        if (T* item = r.get(); item && item->isActiveAndEnabled()) out.push_back(item);
+    list.ForEach([&](T* item) {
+        if (item->isActiveAndEnabled()) out.push_back(item);
+    });
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/AppService.h"
 #include "engine/render/DrawItem.h"
+#include "engine/render/RegistrationList.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Ref.h"
 
@@ -57,13 +58,13 @@ public:
 
 private:
     template <class T>
-    static std::vector<T*> Live(const std::vector<Ref<T>>& list);
+    static std::vector<T*> Live(const RegistrationList<T>& list);
     // OnBecameVisible / OnBecameInvisible to the enabled behaviours of the renderer's object.
     static void SendVisibility(GameObject& object, bool visible);
 
-    std::vector<Ref<Camera>> m_cameras;
-    std::vector<Ref<Renderer>> m_renderers;
-    std::vector<Ref<Light>> m_lights;
+    RegistrationList<Camera> m_cameras;
+    RegistrationList<Renderer> m_renderers;
+    RegistrationList<Light> m_lights;
     RenderBackend* m_backend = nullptr;
     std::unique_ptr<RenderBackend> m_default;
 };

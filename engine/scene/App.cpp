@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -83,10 +85,9 @@ App::App(AppConfig config) : m_config(std::move(config)) {
     if (m_config.openStore) {
         m_store = std::make_unique<PrefsStore>();
         auto path = DataFolder::Path() / PrefsStore::DefaultFileName;
-        if (!m_store->Open(path)) {
-            Log::Error("cannot open the player store " + path.string() + ": " + m_store->LastError());
-            m_store.reset();
-        }
+        // Said once, here; the store stays set while closed, so the game reads defaults and no
+        // other part tries the file again.
+        if (!m_store->Open(path)) Log::Error(m_store->LastError());
     }
     PlayerPrefs::SetStore(m_store.get());
 
@@ -126,6 +127,7 @@ void App::Step(float realDeltaTime) {
     ForEachService([](AppService& s) { s.OnFrameBegin(); });
     RunStarts();
     RunFixedSteps();
+    ForEachService([](AppService& s) { s.OnFixedStepsDone(); });
     CallList(m_update, Behaviour::kUpdate);
     m_coroutines.ResumeFrameWaits();
     m_coroutines.RunDueInvokes();
@@ -314,16 +316,19 @@ void App::DestroyGameObject(GameObject& root) {
     auto* go = static_cast<GameObject*>(objects.front().GetObject());
     if (!go) return;
     go->transform().DetachFromParent();
-    // Children go before their parents so that no destructor reaches a freed child.
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        auto* member = static_cast<GameObject*>(it->GetObject());
-        if (!member) continue;
-        Scene* scene = member->scene();
-        if (scene) {
-            member->transform().m_parent = nullptr;
-            member->transform().m_children.clear();
-            scene->Release(member).reset();
-        }
+    // Every member is unhooked from the tree first, so that no destructor reaches a freed parent
+    // or child; then each scene gives its members up in one pass.
+    std::unordered_map<Scene*, std::unordered_set<const GameObject*>> byScene;
+    for (auto& ref : objects) {
+        auto* member = static_cast<GameObject*>(ref.GetObject());
+        if (!member || !member->scene()) continue;
+        member->transform().m_parent = nullptr;
+        member->transform().m_children.clear();
+        byScene[member->scene()].insert(member);
+    }
+    for (auto& [scene, members] : byScene) {
+        auto released = scene->Release(members);
+        while (!released.empty()) released.pop_back();  // newest first
     }
 }
 

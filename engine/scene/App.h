@@ -7,7 +7,8 @@
 //   1. clock advances (scaled, capped at maximumDeltaTime)        Time
 //   2. services sample input and capture devices                 OnFrameBegin
 //   3. Start of behaviours that have not started
-//   4. fixed steps: FixedUpdate → services (physics, contacts) → FixedStep waits
+//   4. fixed steps: FixedUpdate → services (physics, contacts) → FixedStep waits;
+//      then services place the drawn poses between the last two steps  OnFixedStepsDone
 //   5. Update
 //   6. coroutines and delayed calls that are due
 //   7. services animate: animators (events, state hooks), then     OnAnimate

@@ -17,13 +17,21 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Cache
     static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
     return cache;
 }
+// Assets that could not be loaded, with the reason: each is warned about once per run.
+std::map<std::pair<std::type_index, std::string>, std::string>& Failures() {
+    static std::map<std::pair<std::type_index, std::string>, std::string> failures;
+    return failures;
+}
 }  // namespace
 
 void Assets::RegisterLoader(std::type_index type, Loader loader) { Loaders()[type] = std::move(loader); }
 
 bool Assets::HasLoader(std::type_index type) { return Loaders().count(type) != 0; }
 
-void Assets::ClearCache() { Cache().clear(); }
+void Assets::ClearCache() {
+    Cache().clear();
+    Failures().clear();
+}
 
 std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& path, std::string* error) {
     auto fail = [&](const std::string& why) -> std::shared_ptr<Asset> {
@@ -35,6 +43,10 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
     if (path.find("..") != std::string::npos) return fail("paths may not leave the asset folder");
     auto key = std::make_pair(type, path);
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    if (auto it = Failures().find(key); it != Failures().end()) {
+        if (error) *error = it->second;
+        return nullptr;
+    }
     auto loader = Loaders().find(type);
     if (loader == Loaders().end()) return fail(std::string("no loader for type ") + type.name());
 
@@ -43,7 +55,10 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
     std::string sub = hash == std::string::npos ? "" : path.substr(hash + 1);
     std::string why;
     std::shared_ptr<Asset> asset = loader->second(App::Current().AssetPath(file), sub, why);
-    if (!asset) return fail(why.empty() ? "cannot be loaded" : why);
+    if (!asset) {
+        Failures()[key] = why.empty() ? "cannot be loaded" : why;
+        return fail(Failures()[key]);
+    }
     asset->assetPath(path);
     Cache()[key] = asset;
     return asset;

@@ -21,6 +21,7 @@
 namespace eng {
 
 class Collider;
+class Collision;
 class GameObject;
 class Transform;
 
@@ -68,10 +69,15 @@ public:
     void CancelInvoke();
     bool IsInvoking() const;
 
-    // Physics calls these after each step for trigger colliders of this object.
+    // Physics calls these after each step, for the colliders of this object and of the bodies
+    // it carries: triggers with the other collider, contacts with what touched (see
+    // engine/physics/README.md for what is safe inside them).
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnCollisionStay(Collision& /*collision*/) {}
+    virtual void OnCollisionExit(Collision& /*collision*/) {}
 
     // Callback bits, for the App's opt-in lists.
     enum Callback : unsigned {

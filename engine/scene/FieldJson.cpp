@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,12 @@
 
 namespace eng {
 namespace {
+
+bool FitsInt32(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    const int64_t v = value.get<int64_t>();
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
 
 template <size_t N>
 bool ReadFloats(const nlohmann::json& v, std::array<float, N>& out, size_t minCount) {
@@ -98,6 +105,7 @@ bool ReadField(const FieldInfo& field, const nlohmann::json& value, const FieldJ
         case FieldKind::Int:
         case FieldKind::Enum:
             if (!value.is_number_integer()) return error = "expected a whole number", false;
+            if (!FitsInt32(value)) return error = "the number " + value.dump() + " is too large", false;
             As<int32_t>(field) = value.get<int32_t>();
             return true;
         case FieldKind::Float:

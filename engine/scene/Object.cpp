@@ -8,7 +8,10 @@
 namespace eng {
 
 Object::Object() {
-    if (ObjectTable* table = ObjectTable::Current()) m_handle = table->Add(this);
+    if (ObjectTable* table = ObjectTable::Current()) {
+        m_handle = table->Add(this);
+        m_creationOrder = table->NextCreationNumber();
+    }
 }
 
 Object::~Object() { Unregister(); }

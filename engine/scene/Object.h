@@ -1,5 +1,6 @@
 #pragma once
 // Base of every engine object that can be named, referenced by Ref<T> and destroyed.
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/ObjectTable.h"
@@ -17,6 +18,9 @@ public:
 
     Handle handle() const { return m_handle; }
     int GetInstanceID() const { return static_cast<int>(m_handle.index); }
+    // Rank among the objects of this App by creation time (earlier is smaller); physics queries
+    // break ties with it so that a seeded run answers the same way every time.
+    uint64_t creationOrder() const { return m_creationOrder; }
 
     virtual const std::string& name() const;
     virtual void name(const std::string& value);
@@ -35,6 +39,7 @@ protected:
 
 private:
     Handle m_handle;
+    uint64_t m_creationOrder = 0;
     std::string m_name;
 };
 

@@ -26,6 +26,8 @@ public:
         return s.generation == handle.generation ? s.object : nullptr;
     }
     size_t LiveCount() const { return m_live; }
+    // Increasing numbers in the order objects are created (handles reuse slots, these never repeat).
+    uint64_t NextCreationNumber() { return ++m_created; }
 
     // The table of the current App; objects register here when they are created.
     static ObjectTable*& Current();
@@ -38,6 +40,7 @@ private:
     std::vector<Slot> m_slots{Slot{}};  // slot 0 stays empty so that index 0 never resolves
     std::vector<uint32_t> m_free;
     size_t m_live = 0;
+    uint64_t m_created = 0;
 };
 
 }  // namespace eng

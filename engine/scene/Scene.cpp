@@ -34,6 +34,18 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     return owned;
 }
 
+std::vector<std::unique_ptr<GameObject>> Scene::Release(const std::unordered_set<const GameObject*>& objects) {
+    std::vector<std::unique_ptr<GameObject>> released;
+    released.reserve(objects.size());
+    std::erase_if(m_objects, [&](std::unique_ptr<GameObject>& o) {
+        if (!objects.count(o.get())) return false;
+        o->m_scene = nullptr;
+        released.push_back(std::move(o));
+        return true;
+    });
+    return released;
+}
+
 void Scene::DestroyAll() {
     // Unhook parents first so that no destructor reaches a freed parent or child.
     for (auto& o : m_objects) {

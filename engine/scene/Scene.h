@@ -2,6 +2,7 @@
 // A loaded scene owns its game objects (roots and their children).
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -21,6 +22,9 @@ public:
 
     GameObject* Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject* object);
+    // Takes many objects out in one pass over the scene (in scene order), so that destroying a
+    // large tree costs time in proportion to the scene, not to the scene times the tree.
+    std::vector<std::unique_ptr<GameObject>> Release(const std::unordered_set<const GameObject*>& objects);
     // Destroys every object at once (used when the scene is unloaded).
     void DestroyAll();
 

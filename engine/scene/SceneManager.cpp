@@ -30,5 +30,8 @@ int SceneManager::sceneCountInBuildSettings() {
     return static_cast<int>(App::Current().scenes().buildScenes().size());
 }
 Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return App::Current().scenes().sceneLoaded; }
+Event<const std::string&, const std::string&>& SceneManager::sceneLoadFailed() {
+    return App::Current().scenes().sceneLoadFailed;
+}
 
 }  // namespace eng

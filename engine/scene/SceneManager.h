@@ -25,6 +25,8 @@ public:
     static int sceneCountInBuildSettings();
     // Raised after a scene has been loaded and its objects awoken.
     static Event<Scene&, LoadSceneMode>& sceneLoaded();
+    // Raised with the scene's name and the reason when a requested scene cannot be loaded.
+    static Event<const std::string&, const std::string&>& sceneLoadFailed();
 };
 
 }  // namespace eng

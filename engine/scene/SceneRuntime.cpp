@@ -106,10 +106,23 @@ bool SceneRuntime::SceneExists(const std::string& name) const {
     return std::filesystem::is_regular_file(ScenePath(name), ec);
 }
 
-bool SceneRuntime::CheckLoadable(const std::string& name) const {
+bool SceneRuntime::CheckLoadable(const std::string& name) {
     if (SceneExists(name)) return true;
-    Log::Error("Scene '" + name +
-               "' couldn't be loaded because it has not been added to the build settings or does not exist");
+    const bool listed = BuildIndexOf(name) >= 0;
+    const bool plainName = !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+    std::error_code ec;
+    std::string reason;
+    if (!listed || !plainName)
+        reason = "Scene '" + name +
+                 "' couldn't be loaded because it has not been added to the build settings or does not exist";
+    else if (std::filesystem::is_directory(ScenePath(name), ec))
+        reason = "Scene '" + name + "' couldn't be loaded: " + ScenePath(name) + " is a folder, not a scene file";
+    else if (std::filesystem::exists(ScenePath(name), ec))
+        reason = "Scene '" + name + "' couldn't be loaded: " + ScenePath(name) + " is not a regular file";
+    else
+        reason = "Scene '" + name + "' couldn't be loaded: its file " + ScenePath(name) + " is missing";
+    Log::Error(reason);
+    sceneLoadFailed.Raise(name, reason);
     return false;
 }
 
@@ -166,10 +179,16 @@ void SceneRuntime::Activate(PendingLoad& load) {
     if (load.mode == LoadSceneMode::Single) UnloadAllButPersistent();
     Scene& scene = CreateScene(load.name);
     if (load.mode == LoadSceneMode::Single || !m_active) m_active = &scene;
-    if (load.parsed && load.parsed->data)
-        SceneSerializer::LoadSceneData(*load.parsed->data, load.path, scene);
-    else
-        Log::Error("scene " + load.name + ": " + (load.parsed ? load.parsed->error : std::string("not read")));
+    bool loaded = load.parsed && load.parsed->data &&
+                  SceneSerializer::LoadSceneData(*load.parsed->data, load.path, scene);
+    if (!loaded && !(load.parsed && load.parsed->data)) {
+        const std::string reason =
+            "scene " + load.name + ": " + (load.parsed ? load.parsed->error : std::string("not read"));
+        Log::Error(reason);
+        sceneLoadFailed.Raise(load.name, reason);
+    } else if (!loaded) {
+        sceneLoadFailed.Raise(load.name, "scene " + load.path + " holds no { \"objects\": [ ... ] }");
+    }
     if (load.operation) {
         load.operation->m_progress = 1.0f;
         load.operation->m_done = true;

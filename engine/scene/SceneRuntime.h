@@ -47,13 +47,15 @@ public:
     }
 
     Event<Scene&, LoadSceneMode> sceneLoaded;
+    // A requested scene that cannot be loaded: its name and what is wrong with which file.
+    Event<const std::string&, const std::string&> sceneLoadFailed;
 
 private:
     void Activate(PendingLoad& load);
     void UnloadScene(Scene& scene);
     std::string ScenePath(const std::string& name) const;
     bool SceneExists(const std::string& name) const;
-    bool CheckLoadable(const std::string& name) const;
+    bool CheckLoadable(const std::string& name);
 
     std::string m_assetRoot = "assets";
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneSerializer.h"
 
-#include <map>
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -42,27 +43,60 @@ private:
     bool m_was;
 };
 
+// Objects nest at most this deep; deeper ones are left out with an error (every walk over a tree,
+// from activation to the inspector, goes down it level by level).
+constexpr int kMaxDepth = 256;
+
+const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "transform", "components", "children"};
+
+// What a JSON value is, for warnings ("a number", "a list").
+std::string KindOf(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::boolean: return "true or false";
+        case nlohmann::json::value_t::string: return "a text";
+        case nlohmann::json::value_t::array: return "a list";
+        case nlohmann::json::value_t::object: return "an object";
+        default: return "a number";
+    }
+}
+
 // Builds object trees from scene or template JSON. References are paths from the root of the
-// file, so they resolve only after every object of the file exists.
+// file, so they resolve only after every object of the file exists. A value of the wrong kind
+// anywhere is a warning naming the file, the object and the field; the rest loads.
 class TreeBuilder {
 public:
     TreeBuilder(std::string source, Scene& scene) : m_source(std::move(source)), m_scene(scene) {}
 
-    GameObject* Build(const nlohmann::json& def, Transform* parent, const std::string& parentPath) {
+    GameObject* Build(const nlohmann::json& def, Transform* parent, const std::string& parentPath, int depth = 1) {
+        const std::string where = parentPath.empty() ? "(root)" : parentPath;
         if (!def.is_object()) {
-            Warn(parentPath.empty() ? "(root)" : parentPath, "", "an object must be a JSON object");
+            Warn(where, "", "an object must be a JSON object, not " + KindOf(def));
             return nullptr;
         }
-        std::string name = def.value("name", std::string("GameObject"));
+        if (depth > kMaxDepth) {
+            if (!m_reportedDepth)
+                Log::Error(m_source + ": object '" + where + "' nests deeper than " + std::to_string(kMaxDepth) +
+                           " levels; the objects below it are left out");
+            m_reportedDepth = true;
+            return nullptr;
+        }
+        std::string name = ReadName(def, where);
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         GameObject* go = m_scene.Adopt(std::make_unique<GameObject>(name));
         if (parent) go->transform().SetParent(parent, false);
-        if (!m_paths.count(path)) m_paths[path] = go;
+        if (!m_paths.try_emplace(path, go).second)
+            Warn(path, "", std::string("another ") + (parentPath.empty() ? "root object" : "child of '" + parentPath + "'") +
+                               " has this name; references to '" + path + "' find the first in the file");
         ReadHeader(*go, def, path);
         if (auto t = def.find("transform"); t != def.end()) ReadFields(go->transform(), *t, path);
         if (auto cs = def.find("components"); cs != def.end()) ReadComponents(*go, *cs, path);
-        if (auto children = def.find("children"); children != def.end() && children->is_array())
-            for (auto& child : *children) Build(child, &go->transform(), path);
+        if (auto children = def.find("children"); children != def.end()) {
+            if (!children->is_array())
+                Warn(path, "field 'children'", "expected a list, not " + KindOf(*children));
+            else
+                for (auto& child : *children) Build(child, &go->transform(), path, depth + 1);
+        }
         return go;
     }
 
@@ -89,7 +123,18 @@ private:
         Log::Warning(text + ": " + what);
     }
 
+    std::string ReadName(const nlohmann::json& def, const std::string& where) {
+        auto name = def.find("name");
+        if (name == def.end()) return "GameObject";
+        if (name->is_string()) return name->get<std::string>();
+        Warn(where, "field 'name'", "expected a text, not " + KindOf(*name) + "; the object is called 'GameObject'");
+        return "GameObject";
+    }
+
     void ReadHeader(GameObject& go, const nlohmann::json& def, const std::string& path) {
+        for (auto& item : def.items())
+            if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), item.key()) == std::end(kObjectKeys))
+                Warn(path, "", "unknown field '" + item.key() + "'");
         if (auto tag = def.find("tag"); tag != def.end()) {
             if (tag->is_string() && TagManager::IsTag(tag->get<std::string>()))
                 go.tag(tag->get<std::string>());
@@ -97,21 +142,39 @@ private:
                 Warn(path, "field 'tag'", "unknown tag " + tag->dump());
         }
         if (auto layer = def.find("layer"); layer != def.end()) {
-            int index = layer->is_string() ? TagManager::NameToLayer(layer->get<std::string>())
-                                           : (layer->is_number_integer() ? layer->get<int>() : -1);
-            if (index >= 0 && index < TagManager::kLayerCount)
-                go.layer(index);
-            else
+            const bool number = layer->is_number_integer();
+            const long long index = layer->is_string() ? TagManager::NameToLayer(layer->get<std::string>())
+                                                       : (number ? layer->get<long long>() : -1);
+            if (index >= 0 && index < TagManager::kLayerCount) {
+                go.layer(static_cast<int>(index));
+                if (number && TagManager::LayerToName(static_cast<int>(index)).empty())
+                    Warn(path, "field 'layer'", "layer " + std::to_string(index) + " has no name in the layer settings");
+            } else {
                 Warn(path, "field 'layer'", "unknown layer " + layer->dump());
+            }
         }
-        if (auto active = def.find("active"); active != def.end() && active->is_boolean())
-            go.SetActiveWithoutCallbacks(active->get<bool>());
+        if (auto active = def.find("active"); active != def.end()) {
+            if (active->is_boolean())
+                go.SetActiveWithoutCallbacks(active->get<bool>());
+            else
+                Warn(path, "field 'active'", "expected true or false, not " + KindOf(*active));
+        }
     }
 
     void ReadComponents(GameObject& go, const nlohmann::json& list, const std::string& path) {
-        if (!list.is_array()) return Warn(path, "field 'components'", "expected a list");
+        if (!list.is_array()) return Warn(path, "field 'components'", "expected a list, not " + KindOf(list));
         for (auto& def : list) {
-            std::string type = def.is_object() ? def.value("type", std::string()) : std::string();
+            if (!def.is_object()) {
+                Warn(path, "field 'components'", "a component must be a JSON object, not " + KindOf(def));
+                continue;
+            }
+            auto typeField = def.find("type");
+            if (typeField == def.end() || !typeField->is_string()) {
+                Warn(path, "component field 'type'",
+                     typeField == def.end() ? "missing" : "expected a text, not " + KindOf(*typeField));
+                continue;
+            }
+            const std::string type = typeField->get<std::string>();
             auto component = ComponentRegistry::Create(type);
             if (!component) {
                 Warn(path, "component '" + type + "'", "unknown component type");
@@ -128,8 +191,15 @@ private:
 
     void ApplyFields(Component& c, const nlohmann::json& json, const std::string& path) {
         if (!json.is_object()) return Warn(path, std::string("component ") + c.TypeName(), "expected an object");
-        if (auto enabled = json.find("enabled"); enabled != json.end() && c.IsBehaviour() && enabled->is_boolean())
-            static_cast<Behaviour&>(c).enabled(enabled->get<bool>());
+        if (auto enabled = json.find("enabled"); enabled != json.end()) {
+            if (!c.IsBehaviour())
+                Warn(path, std::string("component ") + c.TypeName(), "field 'enabled' is only for behaviours");
+            else if (!enabled->is_boolean())
+                Warn(path, std::string("component ") + c.TypeName() + ", field 'enabled'",
+                     "expected true or false, not " + KindOf(*enabled));
+            else
+                static_cast<Behaviour&>(c).enabled(enabled->get<bool>());
+        }
         auto fields = FieldsOf(c);
         for (auto& item : json.items()) {
             const std::string& key = item.key();
@@ -161,8 +231,9 @@ private:
 
     std::string m_source;
     Scene& m_scene;
-    std::map<std::string, GameObject*> m_paths;
+    std::unordered_map<std::string, GameObject*> m_paths;
     std::vector<PendingFields> m_pendingFields;
+    bool m_reportedDepth = false;
 };
 
 void Awaken(GameObject& root) {
@@ -359,6 +430,15 @@ std::string SceneSerializer::Dump(const Scene& scene) {
     out["scene"] = scene.name();
     out["objects"] = nlohmann::json::array();
     for (GameObject* root : scene.GetRootGameObjects()) out["objects"].push_back(DumpObject(*root));
+    return out.dump(2);
+}
+
+std::string SceneSerializer::Dump(const Scene& scene, const Scene& persistent) {
+    nlohmann::json out = nlohmann::json::parse(Dump(scene));
+    auto roots = persistent.GetRootGameObjects();
+    if (roots.empty()) return out.dump(2);
+    out["persistent"] = nlohmann::json::array();
+    for (GameObject* root : roots) out["persistent"].push_back(DumpObject(*root));
     return out.dump(2);
 }
 

@@ -34,6 +34,8 @@ public:
     static GameObject* Clone(const GameObject& original, Transform* parent = nullptr);
     // The object tree with every component's fields, as indented JSON (the --dump inspector).
     static std::string Dump(const Scene& scene);
+    // The same, with the objects that survive scene loads under "persistent" (when there are any).
+    static std::string Dump(const Scene& scene, const Scene& persistent);
     static std::string Dump(const GameObject& object);
 };
 

@@ -76,6 +76,8 @@ void Transform::DetachFromParent() {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    ++s_changeCount;
+    ++s_hierarchyChangeCount;
 }
 
 namespace {
@@ -93,6 +95,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = gameObject().activeInHierarchy();
 
     DetachFromParent();
+    ++s_changeCount;
+    ++s_hierarchyChangeCount;
     if (parent) {
         m_parent = parent;
         parent->m_children.push_back(this);
@@ -118,6 +122,7 @@ Vector3 Transform::position() const {
 
 void Transform::position(const Vector3& world) {
     m_localPosition = m_parent ? m_parent->worldToLocalMatrix().MultiplyPoint3x4(world) : world;
+    ++s_changeCount;
 }
 
 Quaternion Transform::rotation() const {
@@ -126,6 +131,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::rotation(const Quaternion& world) {
     m_localRotation = (m_parent ? Quaternion::Inverse(m_parent->rotation()) * world : world).normalized();
+    ++s_changeCount;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -146,13 +152,13 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
-    if (space == Space::Self) m_localRotation = (m_localRotation * q).normalized();
+    if (space == Space::Self) localRotation(m_localRotation * q);
     else rotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space space) {
     Quaternion q = Quaternion::AngleAxis(angle, axis);
-    if (space == Space::Self) m_localRotation = (m_localRotation * q).normalized();
+    if (space == Space::Self) localRotation(m_localRotation * q);
     else rotation(q * rotation());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale relative to a parent, and the object hierarchy.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,13 @@ class Transform final : public Component {
 
     // Local values.
     const Vector3& localPosition() const { return m_localPosition; }
-    void localPosition(const Vector3& v) { m_localPosition = v; }
+    void localPosition(const Vector3& v) { m_localPosition = v; ++s_changeCount; }
     const Quaternion& localRotation() const { return m_localRotation; }
-    void localRotation(const Quaternion& q) { m_localRotation = q.normalized(); }
+    void localRotation(const Quaternion& q) { m_localRotation = q.normalized(); ++s_changeCount; }
     const Vector3& localScale() const { return m_localScale; }
-    void localScale(const Vector3& v) { m_localScale = v; }
+    void localScale(const Vector3& v) { m_localScale = v; ++s_changeCount; }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void localEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+    void localEulerAngles(const Vector3& e) { localRotation(Quaternion::Euler(e)); }
 
     // World values.
     Vector3 position() const;
@@ -68,6 +69,12 @@ class Transform final : public Component {
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
     void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
+    // Grows whenever any transform's placement or parent changes, so that caches of world poses
+    // (the physics world) know when to look again.
+    static uint64_t changeCount() { return s_changeCount; }
+    // Grows whenever any transform changes its parent.
+    static uint64_t hierarchyChangeCount() { return s_hierarchyChangeCount; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -79,6 +86,8 @@ private:
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    static inline uint64_t s_changeCount = 0;
+    static inline uint64_t s_hierarchyChangeCount = 0;
 };
 
 }  // namespace eng

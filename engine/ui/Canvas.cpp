@@ -8,7 +8,10 @@
 
 namespace eng {
 
-void Canvas::VisitFields(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
+void Canvas::VisitFields(FieldVisitor& f) {
+    f("sortingOrder", sortingOrder);
+    f("overGui", overGui);
+}
 
 void Canvas::OnEnable() { App::Current().Service<UiService>().Register(this); }
 

@@ -12,6 +12,9 @@ namespace eng {
 class Canvas : public Behaviour {
     PAW_COMPONENT(Canvas)
     int32_t sortingOrder = 0;
+    // Drawn above the immediate-mode GUI too, as the system's own overlays (a full-screen ad)
+    // sit above everything the game draws, its fader included.
+    bool overGui = false;
 
     void VisitFields(FieldVisitor& f) override;
 

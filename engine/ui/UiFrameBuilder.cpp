@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/App.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GuiRecorder.h"
@@ -11,22 +12,36 @@
 
 namespace eng {
 
+namespace {
+
+void AddElements(UiDrawList& list, const std::vector<UiElement>& elements, bool overGui) {
+    for (const UiElement& e : elements) {
+        if (!e.visible || e.alpha <= 0.0f || (e.canvas && e.canvas->overGui) != overGui) continue;
+        e.graphic->PopulateMesh(list, e);
+    }
+}
+
+}  // namespace
+
 UiDrawList UiFrameBuilder::Build() {
     UiDrawList list;
-    AddCanvases(list);
+    const std::vector<UiElement>* elements = nullptr;
+    if (UiService* ui = UiService::Find()) {
+        ui->RefreshTints();
+        elements = &ui->LayOutForDrawing();
+        AddElements(list, *elements, false);
+    }
     if (auto* recorder = App::Current().FindService<GuiRecorder>())
         AddGuiCommands(list, recorder->commands, UiLayout::ScreenSize());
+    if (elements) AddElements(list, *elements, true);
     return list;
 }
 
-void UiFrameBuilder::AddCanvases(UiDrawList& list) {
+void UiFrameBuilder::AddCanvases(UiDrawList& list, bool overGui) {
     UiService* ui = UiService::Find();
     if (!ui) return;
     ui->RefreshTints();
-    for (const UiElement& e : ui->LayOutForDrawing()) {
-        if (!e.visible || e.alpha <= 0.0f) continue;
-        e.graphic->PopulateMesh(list, e);
-    }
+    AddElements(list, ui->LayOutForDrawing(), overGui);
 }
 
 void UiFrameBuilder::AddGuiCommands(UiDrawList& list, const std::vector<GuiCommand>& commands, Vector2 screen) {

@@ -1,6 +1,6 @@
 #pragma once
 // Turns the frame's user interface into a draw list: every canvas (laid out, back to front),
-// then the immediate-mode GUI calls of the frame on top.
+// then the immediate-mode GUI calls of the frame, then the canvases marked overGui on top.
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -12,7 +12,8 @@ namespace eng {
 class UiFrameBuilder {
 public:
     static UiDrawList Build();
-    static void AddCanvases(UiDrawList& list);
+    // The canvases below the GUI (overGui false) or above it (true).
+    static void AddCanvases(UiDrawList& list, bool overGui = false);
     // GUI rectangles have their origin at the top left; screenHeight turns them over.
     static void AddGuiCommands(UiDrawList& list, const std::vector<GuiCommand>& commands, Vector2 screenSize);
     static constexpr int kDefaultGuiFontSize = 14;

@@ -3,7 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/startup/PlayerPrefsKey.h"
 
@@ -30,8 +34,15 @@ void LoadingSceneManager::Start() {
 
 eng::Co LoadingSceneManager::LoadScene() {
     fill(0);
+    std::string reason;
+    const eng::EventToken token = eng::SceneManager::sceneLoadFailed().Subscribe(
+        [&reason](const std::string&, const std::string& why) { reason = why; });
     _asyncOperation = eng::SceneManager::LoadSceneAsync(_sceneToLoad);
-    if (!_asyncOperation) co_return;  // the scene does not exist; the error is logged
+    eng::SceneManager::sceneLoadFailed().Unsubscribe(token);
+    if (!_asyncOperation) {
+        ShowLoadError(reason);
+        co_return;
+    }
     _asyncOperation->allowSceneActivation = false;
     while (_asyncOperation->progress() < 0.9f) {
         _fillTarget = _asyncOperation->progress();
@@ -41,6 +52,27 @@ eng::Co LoadingSceneManager::LoadScene() {
     while (fill() != _fillTarget) co_await eng::Wait::NextFrame();
     co_await eng::Wait::Seconds(ExitFadeDuration);
     _asyncOperation->allowSceneActivation = true;
+}
+
+void LoadingSceneManager::ShowLoadError(const std::string& reason) {
+    _loadError = reason.empty() ? "Scene '" + _sceneToLoad + "' couldn't be loaded" : reason;
+    if (!LoadingProgressBar || !LoadingProgressBar->transform().parent()) return;
+    eng::GameObject* label = eng::GameObject::Create("LoadError");
+    label->layer(LoadingProgressBar->gameObject().layer());
+    label->transform().SetParent(LoadingProgressBar->transform().parent(), false);
+    // Across the screen just under the bar, in the bar's dark brown.
+    auto* rect = label->AddComponent<eng::RectTransform>();
+    const auto* bar = LoadingProgressBar->GetComponent<eng::RectTransform>();
+    const float barY = bar ? bar->anchorMin.y : 0.25f;
+    rect->anchorMin = {0, barY};
+    rect->anchorMax = {1, barY};
+    rect->anchoredPosition = {0, -70};
+    rect->sizeDelta = {-40, 90};
+    auto* text = label->AddComponent<eng::Text>();
+    text->text = _loadError;
+    text->fontSize = 16;
+    text->alignment = eng::TextAnchor::UpperCenter;
+    text->color = {0.35f, 0.18f, 0.08f, 1};
 }
 
 void LoadingSceneManager::Update() {

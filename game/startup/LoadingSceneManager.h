@@ -1,6 +1,7 @@
 #pragma once
 // The loading scene: loads "MainScene" in the background behind a progress bar that follows the
-// load, fills up, and switches over a moment after it is full.
+// load, fills up, and switches over a moment after it is full. A scene that cannot be loaded
+// ends the wait: the reason is shown under the bar.
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ class LoadingSceneManager : public eng::Behaviour {
 
     void VisitFields(eng::FieldVisitor& f) override;
 
+    // What stopped the load, or empty.
+    const std::string& loadError() const { return _loadError; }
+
     // `from` moved towards `to` by `amount`, never past it.
     static float Approach(float from, float to, float amount);
     static void ResetStatics() { _sceneToLoad = "MainScene"; }
@@ -33,11 +37,13 @@ protected:
 
 private:
     eng::Co LoadScene();
+    void ShowLoadError(const std::string& reason);
     float fill() const;
     void fill(float value);
 
     std::shared_ptr<eng::AsyncOperation> _asyncOperation;
     float _fillTarget = 0;
+    std::string _loadError;
 };
 
 }  // namespace cat

@@ -3,7 +3,6 @@
 #include "engine/anim/StateMachineBehaviours.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/ads/MobileAdsManager.h"
 #include "game/startup/AnimationEnter.h"
 #include "game/startup/AudioManager.h"
 #include "game/startup/FadeIn.h"

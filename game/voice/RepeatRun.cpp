@@ -9,6 +9,7 @@
 #include "engine/audio/WavFileMicrophone.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +17,25 @@
 #include "game/voice/RepeatStateMachine.h"
 
 namespace cat {
+
+namespace {
+
+// The machine runs silently when its sources are missing or it is switched off; each such gap
+// would end in "0 utterances", so it is named instead. Empty when the cat can repeat.
+std::string BrokenWiring(const RepeatStateMachine& cat) {
+    std::string missing;
+    auto note = [&](bool broken, const std::string& what) {
+        if (broken) missing += (missing.empty() ? "" : "; ") + what;
+    };
+    note(!cat.gameObject().activeInHierarchy(), "its object '" + cat.gameObject().name() + "' is inactive");
+    note(!cat.enabled(), "the RepeatStateMachine is disabled");
+    note(!cat.AudioSourceListen, "AudioSourceListen (the capture) is not set");
+    note(!cat.AudioSourcePlay, "AudioSourcePlay (the cat's voice) is not set");
+    note(cat.Mic_Rec_Freq <= 0, "Mic_Rec_Freq is " + std::to_string(cat.Mic_Rec_Freq));
+    return missing;
+}
+
+}  // namespace
 
 void RepeatRun::HearWavFile(const std::string& path) {
     eng::Microphone::SetBackend(std::make_shared<eng::WavFileMicrophone>(path, eng::WavFileMicrophone::Clock::Simulated));
@@ -29,9 +49,13 @@ RepeatStateMachine* RepeatRun::StartCat(eng::App& app, const std::string& scene,
         error = "scene \"" + scene + "\" cannot be loaded";
         return nullptr;
     }
-    auto* cat = eng::FindObjectOfType<RepeatStateMachine>();
-    if (!cat || !cat->AudioSourcePlay) {
-        error = "scene \"" + scene + "\" has no cat with a voice (RepeatStateMachine with AudioSourcePlay)";
+    auto* cat = eng::FindObjectOfType<RepeatStateMachine>(true);
+    if (!cat) {
+        error = "scene \"" + scene + "\" has no cat with a voice (no RepeatStateMachine)";
+        return nullptr;
+    }
+    if (const std::string broken = BrokenWiring(*cat); !broken.empty()) {
+        error = "the cat in scene \"" + scene + "\" cannot repeat anything: " + broken;
         return nullptr;
     }
     std::string loadError;

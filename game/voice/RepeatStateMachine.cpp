@@ -215,7 +215,9 @@ void RepeatStateMachine::Listen_EnterState() {
         return;
     }
     eng::Log::Info("Start Record");
-    auto clip = eng::Microphone::Start(kDefaultDevice, false, kCaptureSeconds, Mic_Rec_Freq);
+    // Looping, as the idle reset starts it: a capture that stopped once full would leave the cat
+    // deaf until the machine is reset.
+    auto clip = eng::Microphone::Start(kDefaultDevice, true, kCaptureSeconds, Mic_Rec_Freq);
     if (AudioSourceListen) AudioSourceListen->clip = clip;
     m_rec_start_pos = 0;
     m_rec_end_pos = 0;

@@ -15,7 +15,7 @@ namespace {
 
 // Where the outdoor menu shows its banner (its BannerAnchor), lower centre unless the menu
 // sets otherwise.
-constexpr BannerAnchor kMenuBannerAnchor = BannerAnchor::LowerCenter;
+constexpr BannerAnchor kMenuBannerAnchor = eng::TextAnchor::LowerCenter;
 
 std::string StoredMixerName() {
     return eng::PlayerPrefs::GetString(PlayerPrefsKey::MixerName, PlayerPrefsKey::DefaultMixerName);

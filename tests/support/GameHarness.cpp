@@ -9,6 +9,7 @@
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     RegisterUiComponents();
     RegisterAnimComponents();
     AudioModule::Register();
+    RegisterPhysicsComponents();
     Log::SetEcho(false);
     Log::ClearCaptured();
     AppConfig config;

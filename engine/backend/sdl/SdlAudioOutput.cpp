@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 
@@ -16,6 +20,30 @@ constexpr size_t kRingCapacity = 65536;
 
 size_t FramesOf(double seconds, int rate) { return static_cast<size_t>(std::lround(seconds * rate)); }
 
+// Sound libraries print their own lines while SDL probes them (ALSA lists every card it fails to
+// find); the one line that matters is ours. Standard error points at /dev/null meanwhile.
+class SilencedStderr {
+public:
+    SilencedStderr() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~SilencedStderr() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    SilencedStderr(const SilencedStderr&) = delete;
+    SilencedStderr& operator=(const SilencedStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput() : m_ring(kRingCapacity) {}
@@ -27,22 +55,23 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 bool SdlAudioOutput::Open(int sampleRate) {
     Close();
+    m_rate = sampleRate;
     if (m_unavailable) return false;
-    if (!m_sdlStarted) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Fail(SDL_GetError());
-            return false;
-        }
-        m_sdlStarted = true;
-    }
     m_ring.Clear();
     m_priming = true;
     m_written = m_played = m_silent = m_dropped = 0;
     const SDL_AudioSpec want = FloatAudioRequest(sampleRate, 2, kDeviceBufferFrames, &SdlAudioOutput::Callback, this);
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    std::string error;
+    SDL_AudioDeviceID device = 0;
+    {
+        SilencedStderr quiet;  // ends before anything of ours is logged
+        if (!m_sdlStarted) m_sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (m_sdlStarted) device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        if (device == 0) error = SDL_GetError();
+    }
     if (device == 0) {
-        Fail(SDL_GetError());
+        Fail(error);
         return false;
     }
     m_device = device;
@@ -59,7 +88,22 @@ bool SdlAudioOutput::Open(int sampleRate) {
 
 void SdlAudioOutput::Fail(const std::string& reason) {
     m_unavailable = true;
+    if (m_warned) return;
+    m_warned = true;
     Log::Warning("SdlAudio: no playback device, the game runs silent (" + reason + ")");
+}
+
+void SdlAudioOutput::DeviceRemoved(uint32_t device) {
+    if (device == 0 || device != m_device) return;
+    Close();
+    m_lost = true;
+    Log::Warning("SdlAudio: the playback device went away; the game goes on silent until one returns");
+}
+
+void SdlAudioOutput::DeviceAdded() {
+    if (!m_lost && !m_unavailable) return;
+    m_lost = m_unavailable = false;
+    if (m_rate > 0 && Open(m_rate)) Log::Info("SdlAudio: a playback device is back; sound resumes");
 }
 
 void SdlAudioOutput::Close() {
@@ -79,7 +123,7 @@ bool SdlAudioOutput::devicePlaying() const {
 }
 
 void SdlAudioOutput::Write(const float* samples, size_t frames, int channels, int sampleRate) {
-    if (m_unavailable || frames == 0 || channels <= 0) return;
+    if (m_unavailable || m_lost || frames == 0 || channels <= 0) return;
     // The engine's rate changed (or nothing is open yet): follow it.
     if (m_device == 0 || sampleRate != m_deviceRate) {
         if (!Open(sampleRate)) return;

@@ -12,7 +12,9 @@
 // keeps what is queued, so sound resumes where it stopped.
 //
 // Without a playback device Open logs one warning and returns false; Write then does nothing
-// and the game runs silent.
+// and the game runs silent (the sound drivers' own complaints while probing are kept off the
+// terminal). A device that goes away while running is closed and the game goes on silent; when a
+// playback device is added again, it is opened and sound resumes.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -48,10 +50,17 @@ public:
     bool Open(int sampleRate);
     void Close();
     bool isOpen() const { return m_device != 0; }
+    uint32_t deviceId() const { return m_device; }
     // True once opening failed; the sink stays silent from then on.
     bool unavailable() const { return m_unavailable; }
     int deviceRate() const { return m_deviceRate; }
     int deviceChannels() const { return m_deviceChannels; }
+
+    // The window backend's device events: the open device went away, or a playback device came.
+    void DeviceRemoved(uint32_t device);
+    void DeviceAdded();
+    // The device went away and none has come back yet.
+    bool lost() const { return m_lost; }
 
     void SetPaused(bool paused);
     bool paused() const { return m_paused; }
@@ -72,6 +81,9 @@ private:
     uint32_t m_device = 0;
     bool m_sdlStarted = false;
     bool m_unavailable = false;
+    bool m_lost = false;
+    bool m_warned = false;  // the one "no playback device" warning has been given
+    int m_rate = 0;         // the engine's rate of the last Open
     bool m_paused = false;
     int m_deviceRate = 0;
     int m_deviceChannels = 0;

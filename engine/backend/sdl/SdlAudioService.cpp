@@ -10,6 +10,14 @@ void SdlAudioService::Attach(std::shared_ptr<SdlAudioOutput> output, std::shared
     m_microphone = std::move(microphone);
 }
 
+void SdlAudioService::OnDeviceAdded(bool capture) {
+    if (!capture && m_output) m_output->DeviceAdded();
+}
+
+void SdlAudioService::OnDeviceRemoved(bool capture, uint32_t device) {
+    if (!capture && m_output) m_output->DeviceRemoved(device);
+}
+
 void SdlAudioService::OnPause(bool paused) {
     if (m_output) m_output->SetPaused(paused);
     if (m_microphone) m_microphone->SetPaused(paused);

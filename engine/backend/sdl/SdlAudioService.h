@@ -20,6 +20,9 @@ public:
     SdlMicrophoneBackend* microphone() { return m_microphone.get(); }
 
     void OnPause(bool paused) override;
+    // A sound device came or went (SDL's device events, forwarded by the window backend).
+    void OnDeviceAdded(bool capture);
+    void OnDeviceRemoved(bool capture, uint32_t device);
 
 private:
     std::shared_ptr<SdlAudioOutput> m_output;

@@ -9,11 +9,13 @@
 #include "engine/backend/sdl/DesktopUrlOpener.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/SdlAudioService.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputService.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/App.h"
@@ -144,6 +146,15 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         HandleWindowEvent(e);
         return;
     }
+    if (e.type == SDL_AUDIODEVICEADDED || e.type == SDL_AUDIODEVICEREMOVED) {
+        if (auto* audio = m_app.FindService<SdlAudioService>()) {
+            if (e.type == SDL_AUDIODEVICEADDED)
+                audio->OnDeviceAdded(e.adevice.iscapture != 0);
+            else
+                audio->OnDeviceRemoved(e.adevice.iscapture != 0, e.adevice.which);
+        }
+        return;
+    }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
     m_input->Handle(e);
 }
@@ -151,7 +162,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
 bool SdlBackend::RunFrame(float dt) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
-    if (m_closed || m_app.quitRequested()) return false;
+    if (m_closed || m_app.quitRequested() || StopSignal::Received()) return false;
     if (m_app.paused()) {
         if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);  // asleep until the window comes back
         m_pacer->Tick();
@@ -180,7 +191,7 @@ int SdlBackend::Run() {
         Log::Error(error);
         return 1;
     }
-    std::printf("screenshot written to %s (%dx%d)\n", m_options.screenshotPath.c_str(), m_drawableWidth, m_drawableHeight);
+    std::fprintf(stderr, "screenshot written to %s (%dx%d)\n", m_options.screenshotPath.c_str(), m_drawableWidth, m_drawableHeight);
     return 0;
 }
 

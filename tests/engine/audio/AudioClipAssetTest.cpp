@@ -41,6 +41,12 @@ TEST(AudioClipAsset, AWavFileLoadsAsAClipNamedAfterIt) {
     EXPECT_FALSE(Assets::Load<AudioClip>("sounds/missing.wav"));
     ASSERT_FALSE(Log::Captured().empty());
     EXPECT_NE(Log::Captured().back().text.find("sounds/missing.wav"), std::string::npos);
+    // Asked for again (every play of a sound whose file is missing), it is not warned about again.
+    const size_t warnings = Log::Captured().size();
+    std::string error;
+    EXPECT_FALSE(Assets::Load<AudioClip>("sounds/missing.wav", &error));
+    EXPECT_FALSE(error.empty()) << "the caller still learns why";
+    EXPECT_EQ(Log::Captured().size(), warnings);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST(Resampler, StreamingInBlocksGivesTheSameSamplesAsOneCall) {
         stream.Process({in.data() + i, std::min<size_t>(735, in.size() - i)}, pieces);
     stream.Flush(pieces);
     ASSERT_EQ(pieces.size(), whole.size());
-    for (size_t i = 0; i < whole.size(); ++i) ASSERT_NEAR(pieces[i], whole[i], 1e-5f) << i;
+    // Exactly: a file heard block by block must equal the same file converted in one call.
+    for (size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(pieces[i], whole[i]) << i;
 }
 
 TEST(Resampler, InterleavedChannelsStaySeparate) {

@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include "engine/io/AtomicFile.h"
 #include "tests/engine/io/TempDir.h"
 
 namespace eng {
@@ -109,6 +112,25 @@ TEST(DataFolder, MakeTempDirGivesAFreshEmptyFolderEachTime) {
     EXPECT_EQ(a.filename().string().rfind("paw-io-test-", 0), 0u);
     std::filesystem::remove_all(a);
     std::filesystem::remove_all(b);
+}
+
+TEST(DataFolder, ANewFileIsThePlayersAloneAndAReplacedOneKeepsItsPermissions) {
+    test::TempDir dir;
+    DataFolder::SetRoot(dir.Path());
+    auto mode = [&](const char* name) {
+        struct stat st {};
+        return ::stat((dir / name).c_str(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    ASSERT_TRUE(DataFolder::WriteFile("adsMore.json", "{}"));
+    EXPECT_EQ(mode("adsMore.json"), 0600u);
+    ASSERT_EQ(::chmod((dir / "adsMore.json").c_str(), 0644), 0);
+    ASSERT_TRUE(DataFolder::WriteFile("adsMore.json", "{\"apps\": []}"));
+    EXPECT_EQ(mode("adsMore.json"), 0644u);
+    EXPECT_EQ(AtomicFile::ReadAll(dir / "adsMore.json"), "{\"apps\": []}");
+    std::string error;
+    EXPECT_FALSE(DataFolder::WriteFile("../escape.json", "{}", &error));
+    EXPECT_NE(error.find("not a plain file name"), std::string::npos) << error;
+    DataFolder::SetRoot({});
 }
 
 }  // namespace

@@ -131,5 +131,20 @@ TEST_F(UiDrawListTest, GuiCommandsDrawOverTheCanvasFromTheTopLeft) {
     EXPECT_FLOAT_EQ(v[6].color.a, 0.5f);
 }
 
+TEST_F(UiDrawListTest, ACanvasMarkedOverGuiDrawsAboveTheGuiCommands) {
+    GUI::DrawTexture(Rect(0, 0, 100, 50), Texture2D::whiteTexture());
+    GameObject* overlay = h.Create("Overlay");
+    overlay->AddComponent<RectTransform>();
+    overlay->AddComponent<Canvas>()->overGui = true;
+    auto* cover = Add<Image>("Cover", {0, 0}, {10, 10}, overlay);
+    cover->color = Color(1, 0, 0, 1);
+    UiDrawList list = UiFrameBuilder::Build();
+    ASSERT_EQ(list.batches.size(), 1u);
+    const auto& v = list.batches[0].vertices;
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_EQ(v[0].position, Vector2(0, 1550)) << "the GUI quad first";
+    EXPECT_EQ(v.back().color, Color(1, 0, 0, 1)) << "the overlay's quad last, on top";
+}
+
 }  // namespace
 }  // namespace eng

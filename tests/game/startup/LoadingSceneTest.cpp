@@ -4,6 +4,10 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
+#include "engine/ads/AdScript.h"
+#include "engine/ads/SimulatedAdNetworks.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -12,17 +16,6 @@ namespace cat {
 namespace {
 
 using test::StartupFixture;
-
-// Stands in for the ad network side: records what the loading scene asks of it.
-class RecordingAds : public MobileAdsManager {
-    PAW_COMPONENT(RecordingAds)
-    bool ready = true;
-    std::vector<std::string> requests;
-    bool IsInterstitialReady() const override { return ready; }
-    void ShowInterstitialAds(const std::string& nextScene) override { requests.push_back(nextScene); }
-    void ShowBannerAds(BannerAnchor) override {}
-    void HideBannerAds() override {}
-};
 
 TEST(LoadingApproach, MovesTowardsTheTargetWithoutOvershooting) {
     struct Case {
@@ -56,24 +49,61 @@ TEST_F(StartupFixture, BarFillsInHalfASecondThenTheMainSceneFollowsAFifthOfASeco
     EXPECT_EQ(eng::Application::targetFrameRate(), 60) << "the main scene's quality setting took over";
 }
 
-TEST_F(StartupFixture, ReadyInterstitialIsAskedForOnceWhenTheBarPassesSixtyPercent) {
+TEST_F(StartupFixture, AReadyInterstitialIsShownOnceWhenTheBarPassesSixtyPercentAndTheLoadGoesOnBehindIt) {
+    eng::ads::AdScript script;
+    script.primaryInit.delay = 0;
+    script.interstitial.loadDelay = 0;
+    script.otherPlacements.fill = 0;  // the interstitial is the only ad there is
+    eng::ads::SimulatedAdNetworks::Current().UseScript(script);
     eng::GameObject* ads = eng::GameObject::Create("Ads");
-    auto* recorder = ads->AddComponent<RecordingAds>();
-    eng::Object::DontDestroyOnLoad(ads);
-    MobileAdsManager::Instance = recorder;
+    ads->AddComponent<MobileAdsManager>();
+    h.Step(2);
+    ASSERT_TRUE(MobileAdsManager::Instance && MobileAdsManager::Instance->IsInterstitialReady());
+    PlayerPrefsKey::SceneChangeTimes = 1;  // counters that let an ad through
 
     h.LoadScene("LoadingScene");
     eng::Ref<eng::Image> bar = eng::FindObjectOfType<LoadingSceneManager>()->LoadingProgressBar;
-    h.RunUntil([&] { return !recorder->requests.empty(); }, 2);
-    ASSERT_EQ(recorder->requests.size(), 1u);
-    EXPECT_EQ(recorder->requests[0], "");
-    EXPECT_GE(bar->fillAmount(), 0.6f);
-    EXPECT_TRUE(PlayerPrefsKey::IsShowAdsBefore);
+    float fillWhenAsked = -1;
+    ASSERT_TRUE(h.RunUntil([&] {
+        if (fillWhenAsked < 0 && PlayerPrefsKey::IsShowAdsBefore) fillWhenAsked = bar->fillAmount();
+        return eng::ads::SimulatedAdNetworks::Current().showing();
+    }, 2));
+    EXPECT_GE(fillWhenAsked, 0.6f);
+    EXPECT_LT(fillWhenAsked, 0.7f) << "asked as soon as the bar passed 60 %";
+    EXPECT_TRUE(h.RunUntil([&] { return h.activeSceneName() == "MainScene"; }, 2)) << "the load goes on behind the ad";
 
-    h.RunUntil([&] { return h.activeSceneName() == "MainScene"; }, 2);
+    h.RunUntil([&] { return !eng::ads::SimulatedAdNetworks::Current().showing(); }, 10);
+    h.RunFor(1);  // the next interstitial loads
+    PlayerPrefsKey::SceneChangeTimes = 1;
     h.LoadScene("LoadingScene");  // a second visit in the same process
     h.RunUntil([&] { return h.activeSceneName() == "MainScene"; }, 2);
-    EXPECT_EQ(recorder->requests.size(), 1u);
+    int opened = 0;
+    for (const auto& entry : eng::Log::Captured()) opened += entry.text == "Interstitial ad opening.";
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace cat
+
+namespace cat {
+namespace {
+
+using test::StartupFixture;
+
+// A scene that cannot be loaded ends the wait: the reason is shown under the bar.
+TEST_F(StartupFixture, ASceneThatCannotBeLoadedIsShownUnderTheBar) {
+    LoadingSceneManager::_sceneToLoad = "NoSuchScene";
+    h.LoadScene("LoadingScene");
+    h.Step(3);
+    auto* loader = eng::FindObjectOfType<LoadingSceneManager>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_NE(loader->loadError().find("Scene 'NoSuchScene' couldn't be loaded"), std::string::npos)
+        << loader->loadError();
+    eng::GameObject* label = eng::GameObject::Find("Canvas/LoadError");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->GetComponent<eng::Text>(), nullptr);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->text, loader->loadError());
+    EXPECT_EQ(h.activeSceneName(), "LoadingScene");
 }
 
 }  // namespace

@@ -207,7 +207,9 @@ TEST_F(States, DeactivatingStopsEverythingAndReactivatingWaitsForARequest) {
     EXPECT_TRUE(eng::Microphone::IsRecording(""));
 }
 
-TEST_F(States, ListeningWithTheMicrophoneOffStartsAOneShotRecording) {
+// The capture loops as the idle reset's does: a one-shot capture would stop once full and leave
+// the cat deaf until the machine is reset.
+TEST_F(States, ListeningWithTheMicrophoneOffStartsALoopingRecording) {
     MakeMachine();
     SettleInIdle();
     machine->enabled(false);
@@ -220,6 +222,9 @@ TEST_F(States, ListeningWithTheMicrophoneOffStartsAOneShotRecording) {
     EXPECT_EQ(machine->recStartPos(), 0);
     EXPECT_EQ(machine->recEndPos(), 0);
     EXPECT_EQ(machine->hadRecSecs(), 0.0f);
+
+    RunFor(25.0f);  // longer than the 20-second capture clip
+    EXPECT_TRUE(eng::Microphone::IsRecording(""));
 }
 
 TEST_F(States, WithoutADeviceTheCatWaitsInIdle) {

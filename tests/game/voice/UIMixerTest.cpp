@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/ads/AdsComponents.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/voice/RepeatStateMachine.h"
 #include "game/voice/UIMixer.h"
@@ -19,21 +20,6 @@
 
 namespace cat::test {
 namespace {
-
-// The ad manager as the panel sees it, counting what it was asked.
-class CountingAdsManager : public MobileAdsManager {
-    PAW_COMPONENT(CountingAdsManager)
-    int hides = 0;
-    int shows = 0;
-    BannerAnchor shownAt = BannerAnchor::Other;
-    bool IsInterstitialReady() const override { return false; }
-    void ShowInterstitialAds(const std::string&) override {}
-    void ShowBannerAds(BannerAnchor anchor) override {
-        ++shows;
-        shownAt = anchor;
-    }
-    void HideBannerAds() override { ++hides; }
-};
 
 class VoicePanel : public ::testing::Test {
 protected:
@@ -131,20 +117,25 @@ TEST_F(VoicePanel, TheBannerHidesWhileThePanelIsOpenOnlyWithHideAdsAndAnAdManage
     mixer->HidePanel();
     EXPECT_FALSE(panel->activeSelf());
 
-    auto* ads = eng::GameObject::Create("Ads")->AddComponent<CountingAdsManager>();
-    MobileAdsManager::Instance = ads;
+    RegisterAdsComponents();
+    auto* ads = eng::GameObject::Create("Ads")->AddComponent<MobileAdsManager>();
+    h.RunFor(2);  // both networks up, the top banner loaded
+    ads->ShowBannerAds(BannerAnchor::LowerCenter);  // the menu's banner
+    h.RunFor(1);
+    ASSERT_TRUE(ads->bannerViewDown && ads->bannerViewDown->visible());
+
     mixer->ShowPanel();
-    EXPECT_EQ(ads->hides, 1);
-    EXPECT_EQ(ads->shows, 0);
+    EXPECT_FALSE(ads->IsLowerBanner);
+    EXPECT_FALSE(ads->bannerViewDown->visible());
     mixer->HidePanel();
-    EXPECT_EQ(ads->shows, 1);
-    EXPECT_EQ(ads->shownAt, BannerAnchor::LowerCenter);
+    EXPECT_TRUE(ads->IsLowerBanner) << "shown again at the menu's lower-centre anchor";
+    EXPECT_TRUE(ads->bannerViewDown->visible());
+    EXPECT_FALSE(ads->IsUpperBanner);
 
     mixer->HideAds = false;
     mixer->ShowPanel();
+    EXPECT_TRUE(ads->bannerViewDown->visible()) << "without HideAds the banner stays";
     mixer->HidePanel();
-    EXPECT_EQ(ads->hides, 1);
-    EXPECT_EQ(ads->shows, 1);
 }
 
 TEST_F(VoicePanel, WithoutARepeatMachineTheChoiceIsStillStored) {

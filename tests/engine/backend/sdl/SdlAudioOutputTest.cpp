@@ -124,6 +124,31 @@ TEST_F(SdlAudioOutputs, PausingTheAppHoldsTheDeviceAndWhatIsQueued) {
         << "the held sound plays on resume";
 }
 
+TEST_F(SdlAudioOutputs, ADeviceThatGoesAwayIsReopenedWhenOneReturns) {
+    if (!UseDriver("dummy")) GTEST_SKIP() << NoDriver("dummy");
+    SdlAudioOutput& output = Install();
+    ASSERT_TRUE(output.isOpen());
+    Play(Tone(440, 2.0, kRate), true);
+    h.Step(10);
+    output.DeviceRemoved(output.deviceId() + 1);  // another device
+    EXPECT_TRUE(output.isOpen());
+
+    Log::ClearCaptured();
+    output.DeviceRemoved(output.deviceId());
+    EXPECT_FALSE(output.isOpen());
+    EXPECT_TRUE(output.lost());
+    const auto gone = output.stats();
+    h.Step(30);
+    EXPECT_EQ(output.stats().writtenFrames, gone.writtenFrames) << "silent meanwhile";
+    EXPECT_TRUE(Log::ContainsFragment("the playback device went away; the game goes on silent"));
+
+    output.DeviceAdded();
+    EXPECT_TRUE(output.isOpen());
+    EXPECT_FALSE(output.lost());
+    h.Step(10);
+    EXPECT_GT(output.stats().writtenFrames, 0) << "the mix reaches the new device";
+}
+
 struct NoPlaybackCase {
     const char* name;
     const char* driver;
