@@ -53,6 +53,8 @@ LoopbackServer::LoopbackServer() : m_impl(std::make_unique<Impl>()) {
     impl.port = impl.server.bind_to_any_port("127.0.0.1");
     // The socket listens from bind on, so requests made before the thread accepts just queue.
     impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+    // stop() before the loop runs would be lost and leave the loop running for ever.
+    while (!impl.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
