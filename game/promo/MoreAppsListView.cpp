@@ -1,6 +1,7 @@
 #include "game/promo/MoreAppsListView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -29,19 +30,21 @@ void MoreAppsListView::Tap(int index) {
     if (index >= 0 && index < Count() && m_items[index].btnAction) m_items[index].btnAction();
 }
 
+eng::Transform& MoreAppsListView::Content() {
+    eng::GameObject& holder = content ? content->gameObject() : gameObject();
+    if (!holder.GetComponent<eng::GridLayoutGroup>()) {
+        auto* grid = holder.AddComponent<eng::GridLayoutGroup>();
+        grid->constraintCount = columns;
+        grid->cellSize = cellSize;
+        grid->spacing = spacing;
+    }
+    return holder.transform();
+}
+
 eng::GameObject* MoreAppsListView::MakeTile(const ItemContainer& item, int index) {
-    eng::Transform* parent = content ? &content->gameObject().transform() : &gameObject().transform();
     auto* tile = eng::GameObject::Create(item.appName);
-    tile->transform().SetParent(parent, false);
-    auto* rect = tile->AddComponent<eng::RectTransform>();
-    const int perRow = columns > 0 ? columns : 1;
-    const int row = index / perRow, column = index % perRow;
-    const float rowWidth = perRow * cellSize.x + (perRow - 1) * spacing.x;
-    rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
-    rect->pivot = {0.5f, 1.0f};
-    rect->sizeDelta = cellSize;
-    rect->anchoredPosition = {-rowWidth * 0.5f + cellSize.x * 0.5f + column * (cellSize.x + spacing.x),
-                              -row * (cellSize.y + spacing.y)};
+    tile->transform().SetParent(&Content(), false);
+    tile->AddComponent<eng::RectTransform>()->sizeDelta = cellSize;
     auto* background = tile->AddComponent<eng::Image>();
     background->color = eng::Color(1, 1, 1, 0.92f);
     auto* button = tile->AddComponent<eng::Button>();

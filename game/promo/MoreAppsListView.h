@@ -1,6 +1,7 @@
 #pragma once
 // The more-apps page's list: one tile per app (icon, title, a button running the entry's
-// action), laid out in a grid of `columns` under `content`, in the order they were added.
+// action) under `content`, in the order they were added; the grid of `content` places them
+// (one is added there with `columns`, `cellSize` and `spacing` when it has none).
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -29,6 +30,7 @@ class MoreAppsListView : public eng::Behaviour {
 
 private:
     eng::GameObject* MakeTile(const ItemContainer& item, int index);
+    eng::Transform& Content();
 
     std::vector<ItemContainer> m_items;
     std::vector<eng::Ref<eng::GameObject>> m_tiles;
