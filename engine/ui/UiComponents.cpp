@@ -10,6 +10,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -38,6 +39,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ToggleGroup>();
     ComponentRegistry::Register<ScrollRect>();
+    ComponentRegistry::Register<InputField>();
     ComponentRegistry::Register<GridLayoutGroup>();
     ComponentRegistry::Register<TouchStickControl>();
     ComponentRegistry::Register<TouchButtonControl>();
