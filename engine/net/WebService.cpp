@@ -9,16 +9,16 @@ namespace eng {
 WebService& WebService::Current() { return ServiceRegistry::Current().Get<WebService>(); }
 
 WebService::~WebService() {
-    for (auto& active : m_active) active->request->Abort();
-    for (auto& active : m_active)
-        if (active->worker.joinable()) active->worker.join();
+    for (auto& active : m_active) {
+        active->request->Abort();
+        if (active->worker.joinable()) active->worker.detach();
+    }
 }
 
 void WebService::Start(const std::shared_ptr<WebRequest>& request) {
-    auto active = std::make_unique<Active>();
+    auto active = std::make_shared<Active>();
     active->request = request;
-    Active* slot = active.get();
-    active->worker = std::thread([slot] {
+    active->worker = std::thread([slot = active] {
         slot->outcome = slot->request->Transfer();
         slot->ready.store(true, std::memory_order_release);
     });
@@ -28,10 +28,10 @@ void WebService::Start(const std::shared_ptr<WebRequest>& request) {
 void WebService::OnFrameBegin() {
     // Finishing may start new requests from a waiting sequence only later (sequences run after
     // Update), so the list does not grow while it is walked here.
-    auto finished = std::stable_partition(m_active.begin(), m_active.end(), [](const std::unique_ptr<Active>& a) {
+    auto finished = std::stable_partition(m_active.begin(), m_active.end(), [](const std::shared_ptr<Active>& a) {
         return !a->ready.load(std::memory_order_acquire);
     });
-    std::vector<std::unique_ptr<Active>> done(std::make_move_iterator(finished),
+    std::vector<std::shared_ptr<Active>> done(std::make_move_iterator(finished),
                                               std::make_move_iterator(m_active.end()));
     m_active.erase(finished, m_active.end());
     for (auto& active : done) {

@@ -1,6 +1,8 @@
 #pragma once
 // The App's web requests in flight: one worker thread each, finished on the main thread at the
-// start of the frame after the worker is done. An App that ends aborts and joins the rest.
+// start of the frame after the worker is done. An App that ends aborts the rest and lets their
+// workers wind down on their own (a name lookup cannot be interrupted, and ending must not wait
+// for it); a worker keeps what it uses alive until it returns.
 #include <memory>
 #include <atomic>
 #include <thread>
@@ -31,7 +33,7 @@ private:
         WebRequest::Outcome outcome;       // written by the worker before it sets ready
         std::atomic<bool> ready{false};
     };
-    std::vector<std::unique_ptr<Active>> m_active;
+    std::vector<std::shared_ptr<Active>> m_active;
 };
 
 }  // namespace eng
