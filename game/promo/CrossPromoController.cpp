@@ -9,6 +9,9 @@
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiActions.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/promo/PromoDownloads.h"
@@ -68,6 +71,9 @@ void CrossPromoController::Awake() {
     }
     Instance = this;
     eng::Object::DontDestroyOnLoad(&gameObject());
+    m_homeScene = eng::SceneManager::GetActiveScene().name();
+    m_sceneLoaded = eng::SceneManager::sceneLoaded().Subscribe(
+        [this](eng::Scene& scene, eng::LoadSceneMode) { ShowCanvasIn(scene.name()); });
     if (!CanShowAds(hours)) {
         Debug("----------------No show time---------------");
         return;
@@ -79,6 +85,14 @@ void CrossPromoController::Awake() {
     } else {
         StartCoroutine(CheckForUpdates());
     }
+}
+
+void CrossPromoController::OnDestroy() {
+    if (m_sceneLoaded) eng::SceneManager::sceneLoaded().Unsubscribe(m_sceneLoaded);
+}
+
+void CrossPromoController::ShowCanvasIn(const std::string& sceneName) {
+    if (auto* canvas = gameObject().GetComponent<eng::Canvas>()) canvas->enabled(sceneName == m_homeScene);
 }
 
 // A descriptor with nothing to promote (unreadable, or an empty "games") counts as none.

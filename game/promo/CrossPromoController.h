@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Co.h"
+#include "engine/core/Event.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -78,6 +79,7 @@ class CrossPromoController : public eng::Behaviour {
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void Debug(const std::string& line);
@@ -86,6 +88,12 @@ private:
     void AdvanceIndex();
     void ShowPromoButton();
     std::string Url() const;
+    // The window and its button (on this object's canvas) show only in the scene that made the
+    // controller, though the controller lives on through the others.
+    void ShowCanvasIn(const std::string& sceneName);
+
+    std::string m_homeScene;
+    eng::EventToken m_sceneLoaded = 0;
 };
 
 }  // namespace cat

@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameComponents.h"
 #include "game/promo/CrossPromoController.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "tests/game/promo/PromoTestWorld.h"
@@ -187,6 +190,34 @@ TEST_F(CrossPromoControllerTest, ASecondControllerRemovesItself) {
     world.harness.Step(2);
     EXPECT_EQ(CrossPromoController::Instance.get(), first);
     EXPECT_EQ(eng::GameObject::Find("Again"), nullptr);
+}
+
+}  // namespace
+}  // namespace cat
+
+namespace cat {
+namespace {
+
+TEST(CrossPromoSceneTest, TheControllerOutlivesSceneLoadsAndItsWindowShowsOnlyInTheMainScene) {
+    RegisterGameComponents();
+    test::PromoTestWorld world;  // nothing is served: no promotion becomes ready
+    world.harness.LoadScene("MainScene");
+    world.harness.Step(2);
+    eng::Ref<CrossPromoController> first = CrossPromoController::Instance;
+    ASSERT_TRUE(first);
+    auto* canvas = first->gameObject().GetComponent<eng::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->enabled());
+
+    eng::SceneManager::LoadScene("AnimationShowcase");
+    world.harness.Step(3);
+    ASSERT_TRUE(first) << "kept across scene loads";
+    EXPECT_FALSE(canvas->enabled());
+
+    eng::SceneManager::LoadScene("MainScene");
+    world.harness.Step(3);
+    EXPECT_EQ(CrossPromoController::Instance.get(), first.get()) << "the main scene's new copy removes itself";
+    EXPECT_TRUE(canvas->enabled());
 }
 
 }  // namespace
