@@ -12,22 +12,15 @@ int Application::targetFrameRate() { return ServiceRegistry::Current().Get<RunCo
 void Application::targetFrameRate(int fps) { ServiceRegistry::Current().Get<RunControl>().targetFrameRate = fps; }
 void Application::Quit() { ServiceRegistry::Current().Get<RunControl>().quitRequested = true; }
 
-bool Application::IsOpenableUrl(const std::string& url) {
-    for (const char* scheme : {"http://", "https://", "market://"}) {
-        const std::string prefix = scheme;
-        if (url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0) {
-            // One argument for the handler: no whitespace or control characters inside.
-            for (unsigned char c : url)
-                if (c <= ' ' || c == 0x7f) return false;
-            return true;
-        }
-    }
-    return false;
-}
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
 
 bool Application::OpenURL(const std::string& url) {
-    if (!IsOpenableUrl(url)) {
-        Log::Warning("OpenURL: refused a link that is not http, https or market: \"" + url + "\"");
+    if (!StartsWith(url, "http://") && !StartsWith(url, "https://") && !StartsWith(url, "market://")) {
+        Log::Warning("OpenURL: refused \"" + url.substr(0, 80) + "\" (only http, https and market links open)");
         return false;
     }
     auto& platform = ServiceRegistry::Current().Get<PlatformService>();

@@ -1,5 +1,6 @@
 #pragma once
-// The running app: identifier, frame rate target, quitting, opening links.
+// The running app: identifier, frame rate target, quitting, opening an address in the system's
+// handler.
 #include <string>
 
 namespace eng {
@@ -11,11 +12,9 @@ public:
     static int targetFrameRate();
     static void targetFrameRate(int fps);
     static void Quit();
-    // Hands an http, https or market link to the system's URL handler (PlatformService::
-    // urlOpener; recorded in PlatformService::openedUrls). Any other link is refused with a
-    // warning and false.
+    // Only http, https and market links go to the system, as one argument; anything else is
+    // refused with a warning. True when the address was handed on.
     static bool OpenURL(const std::string& url);
-    static bool IsOpenableUrl(const std::string& url);
 };
 
 }  // namespace eng

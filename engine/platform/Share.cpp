@@ -1,27 +1,22 @@
 #include "engine/platform/Share.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/ServiceRegistry.h"
-#include "engine/platform/PlatformService.h"
 
 namespace eng {
 
-namespace {
-
-void Send(ShareRequest request) {
+void Share::ShareTextWithImage(const ShareRequest& request) {
     auto& platform = ServiceRegistry::Current().Get<PlatformService>();
-    if (platform.shareSheet) platform.shareSheet(request);
-    platform.shares.push_back(std::move(request));
-}
-
-}  // namespace
-
-void Share::ShareText(const std::string& subject, const std::string& body, const std::string& chooserTitle) {
-    Send(ShareRequest{subject, body, {}, chooserTitle});
-}
-
-void Share::ShareTextWithImage(const std::string& subject, const std::string& body,
-                               const std::vector<uint8_t>& png, const std::string& chooserTitle) {
-    Send(ShareRequest{subject, body, png, chooserTitle});
+    platform.shares.push_back(request);
+    if (platform.shareSheet) {
+        platform.shareSheet(request);
+        return;
+    }
+    Log::Info("share \"" + request.chooserTitle + "\": subject \"" + request.subject + "\", text \"" + request.text +
+              "\"" + (request.png.empty() ? std::string(", no picture")
+                                          : ", picture of " + std::to_string(request.png.size()) + " bytes"));
 }
 
 }  // namespace eng

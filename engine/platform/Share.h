@@ -1,18 +1,14 @@
 #pragma once
-// The system share sheet. The current backend (PlatformService::shareSheet) shows it; without
-// one the request is only recorded in PlatformService::shares (headless runs and tests).
-// Nothing is reported back.
-#include <cstdint>
-#include <string>
-#include <vector>
+// The system's share sheet: text with an optional picture, through a chooser.
+#include "engine/platform/PlatformService.h"
 
 namespace eng {
 
 class Share {
 public:
-    static void ShareText(const std::string& subject, const std::string& body, const std::string& chooserTitle);
-    static void ShareTextWithImage(const std::string& subject, const std::string& body,
-                                   const std::vector<uint8_t>& png, const std::string& chooserTitle);
+    // Recorded on the platform service and handed to the backend's share sheet; without one
+    // (a desktop, a headless run) the request is logged.
+    static void ShareTextWithImage(const ShareRequest& request);
 };
 
 }  // namespace eng

@@ -172,7 +172,7 @@ void ScreenShotControl::SaveScreenShot() {
 void ScreenShotControl::ShareTexture() {
     eng::Time::timeScale(1);
     std::vector<uint8_t> png = tempTexture ? tempTexture->EncodeToPNG() : std::vector<uint8_t>();
-    eng::Share::ShareTextWithImage(ShareTexts::Subject(), ShareTexts::Body(), png, ShareTexts::ChooserTitle());
+    eng::Share::ShareTextWithImage(eng::ShareRequest{ShareTexts::ChooserTitle(), ShareTexts::Subject(), ShareTexts::Body(), png});
 }
 
 void ScreenShotControl::CloseScreenShot() {

@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> DesktopShareSheet::SavePicture(const ShareR
 }
 
 void DesktopShareSheet::Share(const ShareRequest& request) {
-    std::string text = request.subject.empty() ? request.body : request.subject + "\n" + request.body;
+    std::string text = request.subject.empty() ? request.text : request.subject + "\n" + request.text;
     if (SDL_SetClipboardText(text.c_str()) == 0)
         Log::Info(request.chooserTitle + " text copied to the clipboard");
     else

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/platform/ShareRequest.h"
+#include "engine/platform/PlatformService.h"
 
 namespace eng {
 

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
 
 extern char** environ;
 
@@ -16,8 +15,19 @@ namespace eng {
 
 bool DesktopUrlOpener::IsStoreLink(const std::string& url) { return url.rfind("market://", 0) == 0; }
 
+bool DesktopUrlOpener::IsOpenable(const std::string& url) {
+    for (const std::string prefix : {"http://", "https://", "market://"}) {
+        if (url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0) {
+            for (unsigned char c : url)
+                if (c <= ' ' || c == 0x7f) return false;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool DesktopUrlOpener::Open(const std::string& url) {
-    if (!Application::IsOpenableUrl(url)) {
+    if (!IsOpenable(url)) {
         Log::Warning("OpenURL: refused \"" + url + "\"");
         return false;
     }

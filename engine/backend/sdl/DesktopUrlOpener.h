@@ -11,6 +11,9 @@ public:
     // Starts xdg-open without waiting for it; false with a warning when it cannot be started.
     static bool Open(const std::string& url);
     static bool IsStoreLink(const std::string& url);
+    // http, https or market, with something after the scheme and no whitespace or control
+    // characters (so it stays one argument however the handler reads it).
+    static bool IsOpenable(const std::string& url);
 };
 
 }  // namespace eng

@@ -83,6 +83,8 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
     auto& platform = m_app.Service<PlatformService>();
     platform.graphicsDeviceVersion = m_renderer->DeviceVersion();
     if (options.safeArea) platform.SetSafeArea(*options.safeArea);
+    // The desktop's handlers: links go to xdg-open as one argument (no shell), store links show a
+    // notice; a share copies the text to the clipboard and saves the picture.
     platform.urlOpener = [](const std::string& url) { DesktopUrlOpener::Open(url); };
     platform.shareSheet = [](const ShareRequest& request) { DesktopShareSheet::Share(request); };
     m_input = std::make_unique<SdlInput>(m_app.Service<InputService>());

@@ -145,7 +145,7 @@ TEST_F(ScreenShotControlTest, ShareAndCloseRestoreTheTimeScale) {
     ASSERT_EQ(h.platform().shares.size(), 1u);
     const auto& share = h.platform().shares[0];
     EXPECT_EQ(share.subject, "Pawvella");
-    EXPECT_EQ(share.body, "I find a cool Talking Game, the link is market://details?id=com.pawvella.cat . Wish play with you.Come join me! ");
+    EXPECT_EQ(share.text, "I find a cool Talking Game, the link is market://details?id=com.pawvella.cat . Wish play with you.Come join me! ");
     EXPECT_EQ(share.chooserTitle, "Share via...");
     EXPECT_FALSE(share.png.empty());
 

@@ -65,14 +65,15 @@ TEST(DesktopUrlOpenerTest, StoreLinksShowANoticeAndOtherSchemesAreRefused) {
     FakeXdgOpen xdg;
     EXPECT_TRUE(DesktopUrlOpener::Open("market://details?id=com.pawvella.owl"));
     EXPECT_TRUE(Log::ContainsFragment("market://details?id=com.pawvella.owl"));
-    EXPECT_FALSE(DesktopUrlOpener::Open("file:///etc/passwd"));
+    for (const char* refused : {"file:///etc/passwd", "https://", "https://example.org/a b", "--help"})
+        EXPECT_FALSE(DesktopUrlOpener::Open(refused)) << refused;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(xdg.Called());
 }
 
 TEST(DesktopShareSheetTest, ThePictureIsSavedInTheDataFolder) {
     test::GameHarness h;
-    ShareRequest request{"Pawvella", "look", {0x89, 'P', 'N', 'G'}, "Share via..."};
+    ShareRequest request{"Share via...", "Pawvella", "look", {0x89, 'P', 'N', 'G'}};
     auto saved = DesktopShareSheet::SavePicture(request);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->parent_path(), h.dataFolder());
