@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/playground/PlaygroundComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/pool/PoolComponents.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +39,7 @@ bool ProgramSetup::CheckOutputs(const RunOptions& options, const std::string& sc
         return false;
     };
     if (options.dump && !options.dumpFile.empty() && !check("--dump", options.dumpFile)) return false;
+    if (!options.recordFile.empty() && !check("--record", options.recordFile)) return false;
     return screenshot.empty() || check("--screenshot", screenshot);
 }
 
@@ -45,6 +48,8 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::AudioModule::Register();
+    eng::RegisterPoolComponents();
+    RegisterPlaygroundComponents();
     eng::RegisterPhysicsComponents();
     eng::RegisterCameraComponents();
     // Mesh colliders without a mesh of their own take the one their object draws.

@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
     // Demo mode of the mini-games: a bot plays through the player's input path.
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "a bot plays the mini-game (demo and end-to-end test)");
+    // Input scripts: replay one, record the run's input as one.
+    cli.add_option("--input", options.inputFile, "replay this input script (JSON: events at frames)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", options.recordFile, "write what the player did to this input script when the run ends");
     cli.footer(app::ProgramSetup::EnvironmentHelp());
     try {
         cli.parse(argc, argv);
