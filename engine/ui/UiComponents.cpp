@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -33,6 +34,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RectMask2D>();
     ComponentRegistry::Register<EventSystem>();
     ComponentRegistry::Register<Button>();
+    ComponentRegistry::Register<HoldButton>();
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ToggleGroup>();
     ComponentRegistry::Register<TouchStickControl>();
