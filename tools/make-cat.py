@@ -22,8 +22,8 @@ CUBE, SPHERE, CAPSULE, CYLINDER, CONE = 0, 1, 2, 3, 6
 PHYSICS = os.path.exists(os.path.join(ROOT, "engine", "physics", "Physics.h"))
 
 
-def collider(kind):
-    return [{"type": kind, "isTrigger": False}] if PHYSICS else []
+def collider(kind, **fields):
+    return [dict({"type": kind, "isTrigger": False}, **fields)] if PHYSICS else []
 
 FUR, CREAM, EYE, NOSE, PINK, WHITE = (f"materials/{m}.json" for m in
                                       ("CatFur", "CatCream", "CatEye", "CatNose", "CatPink", "CatEyeShine"))
@@ -81,8 +81,8 @@ def whiskers(name, side):
 
 def model():
     head = {"name": "Head", "layer": "PlayerAni", "transform": {"position": [0, 0, 0], "scale": [0.46, 0.4, 0.42]},
-            "components": [{"type": "SkinnedMeshRenderer", "mesh": "meshes/CatHead.json", "materials": [FUR]},
-                           ] + collider("SphereCollider"), "children": []}
+            "components": [{"type": "SkinnedMeshRenderer", "mesh": "meshes/CatHead.json", "materials": [FUR]}]
+            + collider("SphereCollider"), "children": []}
     head_pivot = pivot("HeadPivot", (0, 0.74, 0.3), [
         head,
         part("Muzzle", SPHERE, CREAM, (0, -0.06, 0.17), (0.22, 0.13, 0.12)),
@@ -101,8 +101,9 @@ def model():
         part("Body", CAPSULE, FUR, (0, 0.4, 0), (0.44, 0.34, 0.44), rot=(90, 0, 0)),
         {"name": "Belly", "layer": "PlayerAni", "transform": {"position": [0, 0.33, 0.08], "scale": [0.36, 0.28, 0.46]},
          "components": [{"type": "MeshFilter", "primitive": SPHERE},
-                        {"type": "MeshRenderer", "materials": [CREAM]},
-] + collider("SphereCollider"), "children": []},
+                        {"type": "MeshRenderer", "materials": [CREAM]}]
+        # Smaller than the belly itself, so that the feet below it stay touchable.
+        + collider("SphereCollider", radius=0.35), "children": []},
         part("Chest", SPHERE, CREAM, (0, 0.5, 0.24), (0.3, 0.32, 0.22)),
         part("Stripe1", SPHERE, "materials/CatStripe.json", (0, 0.56, 0.0), (0.3, 0.06, 0.16), shadows=False),
         part("Stripe2", SPHERE, "materials/CatStripe.json", (0, 0.55, -0.16), (0.3, 0.06, 0.14), shadows=False),

@@ -87,16 +87,17 @@ def room():
 
 def water():
     components = [
-        {"type": "MeshFilter", "primitive": CUBE},
-        {"type": "MeshRenderer", "materials": [mat("Water")], "castShadows": False},
         {"type": "SceneWater", "ripples": "WaterEffects/Ripple", "splash": "WaterEffects/Splash",
          "Largesplash": sound("splash")},
     ]
     if PHYSICS:
         components.append({"type": "BoxCollider", "isTrigger": True, "center": [0, -0.5, 0], "size": [1, 1, 1]})
     # The box's top face is the surface: the object stands at the water level.
+    body = {"name": "Body", "transform": {"position": [0, -0.5, 0]}, "components": [
+        {"type": "MeshFilter", "primitive": CUBE},
+        {"type": "MeshRenderer", "materials": [mat("Water")], "castShadows": False}]}
     return {"name": "Water", "layer": "Water", "transform": {"position": [2.5, WATER_LEVEL, 2.25], "scale": [2.9, 0.65, 3.4]},
-            "components": components}
+            "components": components, "children": [body]}
 
 
 def particles(duration, lifetime, speed, size, colour, count, play_on_awake=True, end_colour=None):
@@ -132,7 +133,7 @@ def cat():
     ]
     if PHYSICS:
         components += [
-            {"type": "Rigidbody", "mass": 1, "constraints": 112, "interpolation": 1},
+            {"type": "Rigidbody", "mass": 1, "constraints": 112},
             {"type": "CapsuleCollider", "center": [0, 0.3, 0], "radius": 0.3, "height": 1.0, "direction": 2},
         ]
     source = lambda n: {"name": n, "components": [{"type": "AudioSource", "playOnAwake": False}]}
@@ -163,7 +164,7 @@ def scene():
     objects = [
         {"name": "CameraRig", "components": [{"type": "FollowTarget", "Target": "Cat"}], "children": [
             {"name": "Main Camera", "tag": "MainCamera",
-             "transform": {"position": [0, 2.7, -3.6], "rotation": [28, 0, 0]},
+             "transform": {"position": [0.6, 3.8, -4.4], "rotation": [36, 0, 0]},
              "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": [0.55, 0.7, 0.85, 1]}]}]},
         {"name": "Sun", "transform": {"rotation": [55, -35, 0]},
          "components": [{"type": "Light", "lightType": 1, "color": [1, 0.96, 0.88, 1], "intensity": 0.85,

@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <cstdio>
+
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/AnimatorPlayback.h"
 #include "engine/scene/App.h"
@@ -18,6 +20,12 @@ void Animator::VisitFields(FieldVisitor& f) {
     f("controller", runtimeAnimatorController);
     f("speed", speed);
     f("updateMode", updateMode);
+    m_inspectState = GetCurrentStateName(0);
+    m_inspectTag = GetCurrentStateTag(0);
+    m_inspectParameters = ParameterValues();
+    f("currentState", m_inspectState);
+    f("currentTag", m_inspectTag);
+    f("parameterValues", m_inspectParameters);
 }
 
 AnimatorPlayback* Animator::Playback() const {
@@ -183,6 +191,34 @@ bool Animator::HasState(int layer, int32_t stateHash) const {
 std::string Animator::GetCurrentStateName(int layer) const {
     auto* p = Playback();
     return p ? p->CurrentStateName(layer) : std::string();
+}
+
+std::string Animator::GetCurrentStateTag(int layer) const {
+    const std::string state = GetCurrentStateName(layer);
+    if (state.empty() || !runtimeAnimatorController) return {};
+    const int index = runtimeAnimatorController->StateIndex(layer, state);
+    if (index < 0) return {};
+    return runtimeAnimatorController->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(index)].tag;
+}
+
+std::string Animator::ParameterValues() const {
+    if (!runtimeAnimatorController || !Playback()) return {};
+    std::string out;
+    for (const auto& p : runtimeAnimatorController->parameters) {
+        if (!out.empty()) out += ' ';
+        out += p.name + '=';
+        switch (p.type) {
+            case AnimatorControllerParameterType::Float: {
+                char text[32];
+                std::snprintf(text, sizeof text, "%g", static_cast<double>(GetFloat(p.nameHash)));
+                out += text;
+                break;
+            }
+            case AnimatorControllerParameterType::Int: out += std::to_string(GetInteger(p.nameHash)); break;
+            default: out += GetBool(p.nameHash) ? "true" : "false"; break;
+        }
+    }
+    return out;
 }
 
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {

@@ -82,6 +82,10 @@ class Animator : public Behaviour {
     bool HasState(int layer, int32_t stateHash) const;
     // Name of the current state of a layer ("" when none), for tools and logs.
     std::string GetCurrentStateName(int layer) const;
+    // Tag of the current state of a layer ("" when none or untagged), for tools and logs.
+    std::string GetCurrentStateTag(int layer) const;
+    // Every parameter with its value, "Name=value" separated by spaces, for tools and logs.
+    std::string ParameterValues() const;
 
     // Jumps to a state at the next update (layer -1: the first layer that has it). Without a
     // time the state starts from its beginning, unless it is already the current one.
@@ -109,6 +113,9 @@ private:
     bool m_registered = false;
     bool m_advancing = false;     // the playback is running callbacks: it must not be replaced now
     bool m_restartPending = false;
+    // What the inspector (--dump) shows of layer 0 and the parameters; refreshed each visit, and
+    // a scene that sets them changes nothing.
+    std::string m_inspectState, m_inspectTag, m_inspectParameters;
 };
 
 }  // namespace eng

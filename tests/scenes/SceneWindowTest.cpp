@@ -69,19 +69,20 @@ TEST_F(SceneWindowTest, OpeningRevealEndsOnTheClearScene) {
     EXPECT_TRUE(Near(At(width / 2, height * 3 / 4), background, 3)) << "nothing left over the scene";
 }
 
-TEST_F(SceneWindowTest, MainSceneShowsTheCatPlaceholderInTheRoom) {
+TEST_F(SceneWindowTest, MainSceneShowsTheCatInTheRoom) {
     h.LoadScene("MainScene");
-    for (int frame = 0; frame < 75; ++frame) Frame();  // past the one-second reveal
-    GameObject* head = GameObject::Find("Cat/Head");
+    for (int frame = 0; frame < 150; ++frame) Frame();  // past the reveal and the cat's entry
+    GameObject* head = GameObject::Find("Cat/Model/HeadPivot/Head");
     ASSERT_NE(head, nullptr);
-    Vector3 p = Camera::main()->WorldToScreenPoint(head->transform().position());
+    // The forehead, between the ears and above the eyes.
+    Vector3 p = Camera::main()->WorldToScreenPoint(head->transform().TransformPoint(Vector3{0, 0.35f, 0.2f}));
     ASSERT_GT(p.z, 0);
     ASSERT_GT(p.x, 0);
     ASSERT_LT(p.x, width);
     Rgb withCat = At(static_cast<int>(p.x), static_cast<int>(p.y));
     EXPECT_GT(withCat.r, withCat.b + 60) << "the orange head is at its projected place";
 
-    head->transform().parent()->gameObject().SetActive(false);
+    GameObject::Find("Cat/Model")->SetActive(false);  // the whole cat
     Frame();
     Rgb without = At(static_cast<int>(p.x), static_cast<int>(p.y));
     EXPECT_FALSE(Near(withCat, without, 20)) << "the room behind differs from the cat";

@@ -6,6 +6,7 @@
 
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneSerializer.h"
 #include "engine/ui/Button.h"
 #include "tests/game/character/CatFixture.h"
 
@@ -296,6 +297,25 @@ TEST_F(MaySpeak, PlayAudioSkipsMissingClipsAndKeepsTheSameClipUnlessAskedToRepea
     EXPECT_LT(audio->time(), 0.01f) << "restarted";
     controller->PlayAudio(controller->TouchActions[0], false, true);
     EXPECT_EQ(audio->clip, meow) << "a one-shot leaves the clip alone";
+}
+
+}  // namespace
+}  // namespace cat::test
+
+namespace cat::test {
+namespace {
+
+using Inspector = CatFixture;
+
+TEST_F(Inspector, TheDumpShowsTheCatsStateTagAndParameters) {
+    SettleIdle();
+    controller->ClickPartsAni(3);
+    Frames(20);
+    const std::string dump = eng::SceneSerializer::Dump(controller->gameObject());
+    EXPECT_NE(dump.find("\"currentState\": \"TouchLeftFoot\""), std::string::npos) << dump.substr(0, 600);
+    EXPECT_NE(dump.find("\"currentTag\": \"PartsAni\""), std::string::npos);
+    EXPECT_NE(dump.find("TouchType=3 EnterTouch=false"), std::string::npos);
+    EXPECT_NE(dump.find("Grounded=true"), std::string::npos);
 }
 
 }  // namespace

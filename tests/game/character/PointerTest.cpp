@@ -55,10 +55,10 @@ TEST_F(Pointer, ATapOnEachPartPlaysItsTouchType) {
         int type;
     };
     const Case cases[] = {
-        {"Cat/Model/HeadPivot/Head", {0, 0.1f, 0}, 1},
-        {"Cat/Model/Torso/Belly", {0, 0.1f, 0.45f}, 2},
-        {"Cat/Model/LeftFeet", {0, -0.2f, 0.45f}, 3},
-        {"Cat/Model/RightFeet", {0, -0.2f, 0.45f}, 4},
+        {"Cat/Model/HeadPivot/Head", {}, 1},
+        {"Cat/Model/Torso/Belly", {}, 2},
+        {"Cat/Model/LeftFeet", {}, 3},
+        {"Cat/Model/RightFeet", {}, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);

@@ -1,0 +1,54 @@
+// What the cat costs a frame: "InDoorScene" with the cat walking a circle under the stick (its
+// movement, animator, physics, water and sounds), "MainScene" with the cat idle and listening,
+// and one ground probe of fifteen line casts.
+#include <benchmark/benchmark.h>
+
+#include "engine/input/InputService.h"
+#include "engine/scene/ObjectQueries.h"
+#include "game/GameComponents.h"
+#include "game/character/PlayerAniController.h"
+#include "game/movement/PlayerMove.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+void InDoorFrameWithTheCatWalking(benchmark::State& state) {
+    eng::test::GameHarness h;
+    cat::RegisterGameComponents();
+    h.LoadScene("InDoorScene");
+    h.RunFor(2.5f);
+    h.app().Service<eng::InputService>().SetVirtualStick(eng::Vector2{0.3f, 1});
+    h.RunFor(0.5f);
+    for (auto _ : state) h.Step();
+    auto* move = eng::FindObjectOfType<cat::PlayerMove>();
+    state.SetLabel(move && move->playerAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Run") ? "walking" : "NOT walking");
+}
+BENCHMARK(InDoorFrameWithTheCatWalking);
+
+void MainSceneFrameWithTheCatIdle(benchmark::State& state) {
+    eng::test::GameHarness h;
+    cat::RegisterGameComponents();
+    h.LoadScene("MainScene");
+    h.RunFor(2.5f);
+    for (auto _ : state) h.Step();
+}
+BENCHMARK(MainSceneFrameWithTheCatIdle);
+
+void GroundProbe(benchmark::State& state) {
+    eng::test::GameHarness h;
+    cat::RegisterGameComponents();
+    h.LoadScene("InDoorScene");
+    h.RunFor(2.5f);
+    auto* move = eng::FindObjectOfType<cat::PlayerMove>();
+    // Over the floor the eighth probe hits; in the air all fifteen are cast.
+    const bool air = state.range(0) == 1;
+    if (air) move->transform().position(move->transform().position() + eng::Vector3{0, 3, 0});
+    bool grounded = false;
+    for (auto _ : state) benchmark::DoNotOptimize(grounded = move->GroundedData.Probe(move->transform()));
+    state.SetLabel(air ? (grounded ? "in the air: HIT?" : "in the air, 15 casts") : (grounded ? "on the floor" : "floor: MISS?"));
+}
+BENCHMARK(GroundProbe)->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Scripted checks of the cat: runs the program headless on one of the cat's input scripts and
+reads what the run left in its --dump (the animator's state, tag and parameters, the cat's
+position, the controller's and the movement's fields, the repeat machine's state). Prints one
+line per problem and "<case> ok" when everything holds; exit code 1 otherwise.
+
+    check_cat.py PAWVELLA CASE        (cases: see CASES below; "all" runs every one)
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PLAY_ACTION = 3  # RepeatStates
+
+
+def touch(script, state, touch_type, sound_index=None):
+    return {"scene": "MainScene", "script": script, "frames": 185,
+            "animator": {"currentState": state, "currentTag": "PartsAni"},
+            "parameters": {"TouchType": str(touch_type)}, "repeat": PLAY_ACTION}
+
+
+CASES = {
+    "tap_head": touch("tap_head.json", "TouchHead", 1),
+    "tap_belly": touch("tap_belly.json", "TouchBelly", 2),
+    "tap_left_feet": touch("tap_left_feet.json", "TouchLeftFoot", 3),
+    "tap_right_feet": touch("tap_right_feet.json", "TouchRightFoot", 4),
+    "swipe_left": touch("swipe_left.json", "SwipeLeft", 5),
+    "swipe_right": touch("swipe_right.json", "SwipeRight", 6),
+    # The first release of a scene counts as a short drag off the cat; the second is the tap.
+    "tap_floor": {"scene": "MainScene", "script": "tap_floor.json", "frames": 180,
+                  "animator": {"currentState": "Idle"}, "parameters": {"TouchType": "0"},
+                  "click_point": [0.5, 0.0, -0.8], "particle_above_click": 0.02},
+    # The second press of the playing action changes nothing: still action 3.
+    "action3_twice": {"scene": "MainScene", "script": "action3_twice.json", "frames": 230,
+                      "animator": {"currentState": "action3", "currentTag": "BigAction"},
+                      "parameters": {"ActionType": "3", "EnterAction": "false"}, "repeat": PLAY_ACTION,
+                      "action_name": "3"},
+    # Across the room, down the ramp: swimming.
+    "walk_into_water": {"scene": "InDoorScene", "script": "walk_into_water.json", "frames": 480,
+                        "animator": {"currentState": "Swim"}, "parameters": {"InWater": "true"},
+                        "in_water": True, "cat_below": -0.3},
+    # ... and back up the ramp onto the floor.
+    "walk_into_water_and_out": {"scene": "InDoorScene", "script": "walk_into_water_and_out.json", "frames": 1500,
+                                "parameters": {"InWater": "false", "Grounded": "true"},
+                                "in_water": False, "cat_above": -0.05},
+}
+
+
+def objects(tree, path=""):
+    for obj in tree:
+        full = obj["name"] if not path else path + "/" + obj["name"]
+        yield full, obj
+        yield from objects(obj.get("children", []), full)
+
+
+def component(obj, type_name):
+    for c in obj.get("components", []) if obj else []:
+        if c.get("type") == type_name:
+            return c
+    return None
+
+
+def run(pawvella, case):
+    with tempfile.TemporaryDirectory() as data:
+        env = dict(os.environ, XDG_DATA_HOME=data)
+        out = subprocess.run([pawvella, "--headless", "--seed", "5", "--scene", case["scene"], "--input",
+                              os.path.join(HERE, case["script"]), "--frames", str(case["frames"]), "--dump"],
+                             env=env, capture_output=True, text=True, timeout=120)
+    if out.returncode != 0:
+        return None, "the run failed (%d): %s" % (out.returncode, out.stderr.strip()[-400:])
+    start = out.stdout.find("{")
+    if start < 0:
+        return None, "no dump in the output"
+    dump, _ = json.JSONDecoder().raw_decode(out.stdout[start:])
+    return dict(objects(dump["objects"])), None
+
+
+def near(a, b, tolerance=0.06):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def check(pawvella, name):
+    case = CASES[name]
+    found, error = run(pawvella, case)
+    if error:
+        return [error], ""
+    problems = []
+    cat = found.get("Cat")
+    animator = component(cat, "Animator")
+    if animator is None:
+        return ["no Cat with an Animator in the dump"], ""
+    for field, want in case.get("animator", {}).items():
+        if animator.get(field) != want:
+            problems.append("animator %s is %r, not %r" % (field, animator.get(field), want))
+    values = dict(p.split("=", 1) for p in animator.get("parameterValues", "").split())
+    for parameter, want in case.get("parameters", {}).items():
+        if values.get(parameter) != want:
+            problems.append("parameter %s is %r, not %r" % (parameter, values.get(parameter), want))
+    repeat = component(cat, "RepeatStateMachine")
+    if "repeat" in case and (repeat is None or repeat.get("state") != case["repeat"]):
+        problems.append("the repeat machine is in state %r, not %r" % (repeat and repeat.get("state"), case["repeat"]))
+    controller = component(cat, "PlayerAniController")
+    if "click_point" in case and not near(controller.get("ClickPoint", []), case["click_point"]):
+        problems.append("ClickPoint is %r" % controller.get("ClickPoint"))
+    if "particle_above_click" in case:
+        mark = found.get("ClickMark")
+        point = controller.get("ClickPoint", [0, 0, 0])
+        want = [point[0], point[1] + case["particle_above_click"], point[2]]
+        if mark is None or not near(mark["transform"]["position"], want, 0.002):
+            problems.append("the click particle is at %r, not above %r" % (mark and mark["transform"]["position"], point))
+    if "action_name" in case and controller.get("actionName") != case["action_name"]:
+        problems.append("actionName is %r" % controller.get("actionName"))
+    move = component(cat, "PlayerMove")
+    y = cat["transform"]["position"][1]
+    if "in_water" in case and (move is None or move.get("IsInWater") != case["in_water"]):
+        problems.append("IsInWater is %r" % (move and move.get("IsInWater")))
+    if "cat_below" in case and not y < case["cat_below"]:
+        problems.append("the cat stands at y = %.2f" % y)
+    if "cat_above" in case and not y > case["cat_above"]:
+        problems.append("the cat stands at y = %.2f" % y)
+    pos = cat["transform"]["position"]
+    return problems, "state %s, cat at (%.2f, %.2f, %.2f)" % (animator.get("currentState"), pos[0], pos[1], pos[2])
+
+
+def main():
+    if len(sys.argv) != 3 or (sys.argv[2] not in CASES and sys.argv[2] != "all"):
+        print("usage: check_cat.py PAWVELLA CASE (%s, all)" % ", ".join(CASES))
+        return 2
+    names = list(CASES) if sys.argv[2] == "all" else [sys.argv[2]]
+    failed = False
+    for name in names:
+        problems, summary = check(sys.argv[1], name)
+        for p in problems:
+            print("%s: %s" % (name, p))
+        if problems:
+            failed = True
+        else:
+            print("%s ok: %s" % (name, summary))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
