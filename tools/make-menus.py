@@ -143,8 +143,10 @@ def main_menu():
     side[-1]["components"].append(walk_pulse)
     side += button("OutButton", left, [14, -188], [150, 56], TEAL, "Go out", [menu_call("GoToOut")], font=24,
                    pivot=[0, 1])
+    # The hopping game starts at its title scene once it has one.
+    hopsy = "Hopsy_Home" if os.path.isfile(os.path.join(ROOT, "assets", "scenes", "Hopsy_Home.json")) else "Hopsy_Ingame"
     side += button("HopsyButton", left, [14, -256], [150, 56], PURPLE, "Hop game",
-                   [menu_call("SmallGames", "Hopsy_Ingame")], font=22, pivot=[0, 1])
+                   [menu_call("SmallGames", hopsy)], font=22, pivot=[0, 1])
     side += button("TrailButton", left, [14, -324], [150, 56], BLUE, "Trail game",
                    [menu_call("SmallGames", "Brooktail")], font=22, pivot=[0, 1])
     right = [1, 1]

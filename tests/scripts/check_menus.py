@@ -13,6 +13,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.environ.get("PAWVELLA_ASSETS", os.path.join(HERE, "..", "..", "assets"))
+# Once the trail game is in the assets its button starts it; until then its stand-in leads back.
+TRAIL_IN_GAME = os.path.isfile(os.path.join(ASSETS, "scenes", "Brooktail.json"))
 
 CASES = {
     # Walk into the indoor scene, then back: the main menu again, the walk button no longer pulses.
@@ -27,8 +30,10 @@ CASES = {
                  "closed": ["MenuPanels/RatePanel", "MenuPanels/ExitPanel"], "walk_pulse": True},
     "rate_later": {"script": "menus_rate_later.json", "frames": 120, "scene": "MainScene",
                    "closed": ["MenuPanels/RatePanel"]},
-    # The trail game's button leads to its stand-in while the game is not in the assets, and back.
-    "mini_game": {"script": "menus_mini_game.json", "frames": 160, "scene": "MainScene"},
+    # The trail game's button starts the game, or leads to its stand-in and back while the game
+    # is not in the assets.
+    "mini_game": {"script": "menus_mini_game.json", "frames": 160,
+                  "scene": "Brooktail" if TRAIL_IN_GAME else "MainScene"},
 }
 
 
