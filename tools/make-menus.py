@@ -149,13 +149,15 @@ def main_menu():
                    [menu_call("SmallGames", hopsy)], font=22, pivot=[0, 1])
     side += button("TrailButton", left, [14, -324], [150, 56], BLUE, "Trail game",
                    [menu_call("SmallGames", "Brooktail")], font=22, pivot=[0, 1])
+    # The right column starts below the voice button and the photo, more-apps and promotion
+    # buttons above it.
     right = [1, 1]
-    side += button("ShareButton", right, [-12, -72], [110, 46], PINK, "Share", [menu_call("Share")], pivot=[1, 1])
-    side += button("RateButton", right, [-12, -128], [110, 46], ORANGE, "Rate", [menu_call("ShowRatePanel")],
+    side += button("ShareButton", right, [-12, -236], [110, 46], PINK, "Share", [menu_call("Share")], pivot=[1, 1])
+    side += button("RateButton", right, [-12, -292], [110, 46], ORANGE, "Rate", [menu_call("ShowRatePanel")],
                    pivot=[1, 1])
-    side += button("MoreButton", right, [-12, -184], [110, 46], TEAL, "More", [menu_call("ShowMoreApp")],
+    side += button("MoreButton", right, [-12, -348], [110, 46], TEAL, "More", [menu_call("ShowMoreApp")],
                    pivot=[1, 1])
-    side += button("ExitButton", right, [-12, -240], [110, 46], GREY, "Exit", [menu_call("ShowExitPanel")],
+    side += button("ExitButton", right, [-12, -404], [110, 46], GREY, "Exit", [menu_call("ShowExitPanel")],
                    pivot=[1, 1])
     main_panel = ui("MainPanel", [stretch()], side)
     action_panel = ui("ExitActionPanel", [stretch()], [
