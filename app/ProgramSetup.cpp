@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "game/voice/RepeatRun.h"
+#include "minigames/trail/TrailComponents.h"
 
 namespace app {
 
@@ -43,6 +45,7 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterAnimComponents();
     eng::AudioModule::Register();
     eng::RegisterPhysicsComponents();
+    eng::RegisterCameraComponents();
     // Mesh colliders without a mesh of their own take the one their object draws.
     eng::MeshCollider::SetMeshSource([](const eng::MeshCollider& collider, std::vector<eng::Vector3>& vertices,
                                         std::vector<int32_t>& triangles) {
@@ -54,6 +57,7 @@ void ProgramSetup::RegisterEverything() {
         return true;
     });
     cat::RegisterGameComponents();
+    Brooktail::RegisterTrailComponents();
 }
 
 std::string ProgramSetup::AssetRoot() {

@@ -12,6 +12,7 @@
 #include "app/RepeatCommand.h"
 #include "app/WindowedRun.h"
 #include "engine/platform/StopSignal.h"
+#include "minigames/trail/session/AutoPlayer.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
     cli.add_option("--setting", options.world.settings, "override a build setting for this run: NAME=VALUE (repeatable)");
     cli.add_option("--change-scenes", texts.changeScenes,
                    "ask for a scene change to the main scene every S seconds, through the ad manager");
+    // Demo mode of the mini-games: a bot plays through the player's input path.
+    bool autoplay = false;
+    cli.add_flag("--autoplay", autoplay, "a bot plays the mini-game (demo and end-to-end test)");
     cli.footer(app::ProgramSetup::EnvironmentHelp());
     try {
         cli.parse(argc, argv);
@@ -109,6 +113,7 @@ int main(int argc, char** argv) {
     }
     if (std::string error = CheckValues(texts, cli, options); !error.empty()) return Refuse(error);
     options.dump = cli.count("--dump") > 0;
+    if (autoplay) Brooktail::AutoPlayer::Requested = true;
     if (std::string error; !options.world.Check(error)) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;

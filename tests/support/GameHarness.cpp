@@ -5,6 +5,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -24,6 +25,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     RegisterAnimComponents();
     AudioModule::Register();
     RegisterPhysicsComponents();
+    RegisterCameraComponents();
     Log::SetEcho(false);
     Log::ClearCaptured();
     AppConfig config;

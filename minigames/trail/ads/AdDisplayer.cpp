@@ -1,0 +1,125 @@
+#include "minigames/trail/ads/AdDisplayer.h"
+
+#include <memory>
+
+#include "engine/ads/VideoAds.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/ads/MobileAdsManager.h"
+#include "minigames/trail/session/GameManager.h"
+
+namespace Brooktail {
+
+void AdDisplayer::VisitFields(eng::FieldVisitor& f) {
+    f("showBannerAd", showBannerAd);
+    f("bannerAdPosition", bannerAdPosition);
+    f("showInterstitialAd", showInterstitialAd);
+    f("gamesPerInterstitial", gamesPerInterstitial);
+    f("showInterstitialDelay", showInterstitialDelay);
+    f("watchAdToEarnCoins", watchAdToEarnCoins);
+    f("rewardedCoins", rewardedCoins);
+    f("LumoAdsLose", LumoAdsLose);
+    f("LumoAdsCoin", LumoAdsCoin);
+}
+
+void AdDisplayer::ResetStatics() {
+    Instance = nullptr;
+    gameCount = 0;
+    CompleteRewardedAdToRecoverLostGame.Clear();
+    CompleteRewardedAdToEarnCoins.Clear();
+}
+
+void AdDisplayer::Awake() {
+    if (Instance && Instance.get() != this) {
+        eng::Object::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    eng::Object::DontDestroyOnLoad(&gameObject());
+}
+
+void AdDisplayer::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void AdDisplayer::Start() {
+    if (!showBannerAd || !cat::MobileAdsManager::Instance) return;
+    cat::MobileAdsManager::Instance->ShowBannerAds(bannerAdPosition == BannerAdPos::Top ? cat::BannerAnchor::UpperCenter
+                                                                                       : cat::BannerAnchor::LowerCenter);
+}
+
+void AdDisplayer::OnEnable() {
+    stateToken = GameManager::GameStateChanged.Subscribe([this](GameState state, GameState) { OnGameStateChanged(state); });
+}
+
+void AdDisplayer::OnDisable() { GameManager::GameStateChanged.Unsubscribe(stateToken); }
+
+void AdDisplayer::OnGameStateChanged(GameState state) {
+    if (state != GameState::GameOver || !showInterstitialAd || !cat::MobileAdsManager::Instance) return;
+    gameCount += 1;
+    if (gameCount >= gamesPerInterstitial && cat::MobileAdsManager::Instance->IsInterstitialReady()) {
+        StartCoroutine(CRShowInterstitial());
+        gameCount = 0;
+    }
+}
+
+eng::Co AdDisplayer::CRShowInterstitial() {
+    co_await eng::Wait::Seconds(showInterstitialDelay);
+    // An empty scene name asks the manager for the ad alone.
+    if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->ShowInterstitial();
+}
+
+void AdDisplayer::ShowRewardedAdToRecoverLostGame() { ShowRewarded(CompleteRewardedAdToRecoverLostGame, LumoAdsLose); }
+
+void AdDisplayer::ShowRewardedAdToEarnCoins() { ShowRewarded(CompleteRewardedAdToEarnCoins, LumoAdsCoin); }
+
+void AdDisplayer::ShowRewarded(eng::Event<>& completed, bool& videoFlag) {
+    cat::MobileAdsManager* ads = cat::MobileAdsManager::Instance.get();
+    if (!ads || !ads->IsCanShowReward()) return;
+    if (ads->IsRewardedAdReady()) {
+        // The continuation unsubscribes itself first, then hands the reward on.
+        auto token = std::make_shared<eng::EventToken>(0);
+        eng::Event<>* event = &completed;
+        *token = ads->RewardAdClosed.Subscribe([token, event] {
+            if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->RewardAdClosed.Unsubscribe(*token);
+            event->Raise();
+        });
+        ads->ShowRewardedAd();
+        return;
+    }
+    if (ads->IsRewardedVideoReady()) {
+        videoFlag = true;
+        eng::ads::VideoAds::Show(kRewardedPlacement, this);
+    }
+}
+
+void AdDisplayer::OnLumoAdsShowFailure(const std::string& placementId, eng::ads::VideoAdShowError error,
+                                       const std::string& message) {
+    eng::Log::Info(std::string("OnLumoAdsShowFailure: [") + eng::ads::NameOf(error) + "]: " + message);
+    FinishVideo(placementId);
+}
+
+void AdDisplayer::OnLumoAdsShowStart(const std::string& placementId) {
+    eng::Log::Info("OnLumoAdsShowStart: " + placementId);
+}
+
+void AdDisplayer::OnLumoAdsShowClick(const std::string& placementId) {
+    eng::Log::Info("OnLumoAdsShowClick: " + placementId);
+}
+
+void AdDisplayer::OnLumoAdsShowComplete(const std::string& placementId, eng::ads::VideoAdShowCompletion) {
+    eng::Log::Info("OnLumoAdsShowComplete: " + placementId);
+    FinishVideo(placementId);
+}
+
+// Watched or not, and also after a failed show: every waiting flow gets its event.
+void AdDisplayer::FinishVideo(const std::string& placementId) {
+    if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->ReloadLumoAds(placementId);
+    bool lose = LumoAdsLose;
+    bool coin = LumoAdsCoin;
+    LumoAdsLose = LumoAdsCoin = false;
+    if (lose) CompleteRewardedAdToRecoverLostGame.Raise();
+    if (coin) CompleteRewardedAdToEarnCoins.Raise();
+}
+
+}  // namespace Brooktail

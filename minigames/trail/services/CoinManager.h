@@ -1,0 +1,40 @@
+#pragma once
+// The app's one coin balance "GameCoins", shared with the cat game (same default of 200 when
+// missing). Every change is written at once; the balance never goes below zero. A single
+// instance that survives scene loads.
+#include "engine/core/Event.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/Component.h"
+
+namespace Brooktail {
+
+class CoinManager : public eng::Behaviour {
+    PAW_COMPONENT(CoinManager)
+
+    static constexpr const char* kCoinsKey = "GameCoins";
+    static inline eng::Ref<CoinManager> Instance;
+    static inline eng::Event<int> CoinsUpdated;
+
+    int32_t initialCoins = 200;
+    int32_t coins = 0;
+
+    void VisitFields(eng::FieldVisitor& f) override;
+    int Coins() const { return coins; }
+    void Reset();
+    void AddCoins(int amount);
+    // Takes at most what there is: the balance stops at zero.
+    void RemoveCoins(int amount);
+
+    static void ResetStatics();
+    static inline eng::StaticsRegistration s_statics{&CoinManager::ResetStatics};  // every new App calls it
+
+protected:
+    void Awake() override;
+    void Start() override { Reset(); }
+    void OnDestroy() override;
+
+private:
+    void Store(int value);
+};
+
+}  // namespace Brooktail

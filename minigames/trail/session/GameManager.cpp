@@ -1,0 +1,119 @@
+#include "minigames/trail/session/GameManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "minigames/trail/services/CharacterManager.h"
+#include "minigames/trail/services/ScoreManager.h"
+#include "minigames/trail/services/SoundManager.h"
+#include "minigames/trail/session/GameSessionController.h"
+
+namespace Brooktail {
+
+void GameManager::VisitFields(eng::FieldVisitor& f) {
+    f("targetFrameRate", targetFrameRate);
+    f("coinFrequency", coinFrequency);
+    f("playerController", playerController);
+    f("gameSession", gameSession);
+}
+
+void GameManager::ResetStatics() {
+    Instance = nullptr;
+    GameStateChanged.Clear();
+    isRestart = false;
+    gameCount = 0;
+}
+
+GameSessionController* GameManager::Session() const { return dynamic_cast<GameSessionController*>(gameSession.get()); }
+
+void GameManager::State(GameState value) {
+    if (value == gameState) return;
+    GameState old = gameState;
+    gameState = value;
+    static const char* names[] = {"Prepare", "Playing", "Paused", "PreGameOver", "GameOver"};
+    eng::Log::Info(std::string("Brooktail: game state ") + names[static_cast<int>(value)]);
+    GameStateChanged.Raise(value, old);
+}
+
+void GameManager::Awake() {
+    if (Instance && Instance.get() != this) eng::Object::Destroy(&Instance->gameObject());
+    Instance = this;  // the window paces frames by the target rate, vertical sync stays off
+}
+
+void GameManager::OnEnable() {
+    characterToken = CharacterManager::CurrentCharacterChanged.Subscribe([this](int index) { CreateNewCharacter(index); });
+    if (auto* session = Session())
+        sessionToken = session->GameOver.Subscribe([this] { OnGameSessionOver(); });
+}
+
+void GameManager::OnDisable() {
+    CharacterManager::CurrentCharacterChanged.Unsubscribe(characterToken);
+    if (auto* session = Session()) session->GameOver.Unsubscribe(sessionToken);
+}
+
+void GameManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void GameManager::Start() {
+    eng::Application::targetFrameRate(targetFrameRate);
+    if (ScoreManager::Instance) ScoreManager::Instance->Reset();
+    State(GameState::Prepare);
+    if (isRestart) {
+        isRestart = false;
+        StartGame();
+    }
+}
+
+void GameManager::StartNewSession() {
+    if (auto* session = Session()) {
+        if (session->IsSessionOver()) session->Reset();
+        session->StartNewSession();
+    }
+    State(GameState::Playing);
+}
+
+void GameManager::StartGame() { StartCoroutine(CRStartGame(kStartDelay)); }
+
+eng::Co GameManager::CRStartGame(float delay) {
+    co_await eng::Wait::Seconds(delay);
+    StartNewSession();
+    State(GameState::Playing);
+    if (SoundManager::Instance && SoundManager::Instance->HasBackgroundMusic()) SoundManager::Instance->PlayMusic(true);
+}
+
+void GameManager::GameOver() {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->StopMusic();
+        SoundManager::Instance->PlaySound("gameOver");
+    }
+    State(GameState::GameOver);
+    gameCount += 1;
+}
+
+void GameManager::OnGameSessionOver() {
+    GameOver();
+    State(GameState::GameOver);
+}
+
+void GameManager::RestartGame(float delay) {
+    isRestart = true;
+    Invoke([] { eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().name()); }, delay);
+}
+
+void GameManager::CreateNewCharacter(int) {
+    if (auto* session = Session()) session->Reset();
+}
+
+void GameManager::HidePlayer() {
+    if (playerController) playerController->SetActive(false);
+}
+
+void GameManager::ShowPlayer() {
+    if (playerController) playerController->SetActive(true);
+}
+
+}  // namespace Brooktail

@@ -1,0 +1,53 @@
+#pragma once
+// The screens that steer a game: the in-game screen with score, best score and coins, the
+// game-over panel (1 s after the end) with restart and the way home to the cat game.
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "minigames/trail/session/GameState.h"
+
+namespace Brooktail {
+
+class UIManager : public eng::Behaviour {
+    PAW_COMPONENT(UIManager)
+
+    static constexpr const char* kHomeScene = "MainScene";
+
+    eng::Ref<eng::GameObject> inGameUI;
+    eng::Ref<eng::GameObject> gameOverUI;
+    eng::Ref<eng::Text> scoreText;
+    eng::Ref<eng::Text> bestScoreText;
+    eng::Ref<eng::Text> coinText;
+    eng::Ref<eng::Text> finalScoreText;
+    eng::Ref<eng::Button> startButton;
+    eng::Ref<eng::Button> endButton;
+    eng::Ref<eng::Button> restartButton;
+    eng::Ref<eng::Button> homeButton;
+
+    void VisitFields(eng::FieldVisitor& f) override;
+
+    void StartGame();
+    void EndGame();
+    void RestartGame();
+    // Leaves the mini-game: its long-lived services go, the cat game's banners hide, and
+    // "MainScene" loads at once.
+    void GoHome();
+    void ShowGameOverUI();
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void OnGameStateChanged(GameState state);
+    void ShowTexts();
+    std::vector<std::pair<eng::Ref<eng::Button>, eng::EventToken>> clicks;
+    eng::EventToken stateToken = 0;
+    eng::EventToken scoreToken = 0;
+    eng::EventToken bestToken = 0;
+    eng::EventToken coinToken = 0;
+};
+
+}  // namespace Brooktail
