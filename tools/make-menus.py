@@ -8,11 +8,10 @@
 - "GameComingSoon": where a mini-game button leads until that game's scene is among the assets.
 - sounds/ui/click.wav: the buttons' click.
 
-Only the menu objects are rewritten in MainScene and InDoorScene; the rest stays as it is. Run it
-after tools/make-indoor-scene.py, then tools/make-cat.py OutScene to put the cat's model in the
-courtyard:
+Only the menu objects are rewritten in MainScene and InDoorScene; the rest stays as it is. The
+courtyard's cat gets its model from tools/make-cat.py. Run it after tools/make-indoor-scene.py:
 
-    tools/make-menus.py && tools/make-cat.py OutScene
+    tools/make-indoor-scene.py && tools/make-menus.py && tools/make-cat.py
 """
 import importlib.util
 import json
@@ -41,8 +40,8 @@ WHITE = [1, 1, 1, 1]
 SHADOW = [0, 0, 0, 0.28]
 
 
-def indoor_tools():
-    spec = importlib.util.spec_from_file_location("indoor", os.path.join(ROOT, "tools", "make-indoor-scene.py"))
+def tool(file_name):
+    spec = importlib.util.spec_from_file_location(file_name.replace("-", "_")[:-3], os.path.join(ROOT, "tools", file_name))
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module
@@ -413,7 +412,7 @@ def write_click():
 
 
 def main():
-    indoor = indoor_tools()
+    indoor = tool("make-indoor-scene.py")
     write_click()
     write_materials()
     for obj in main_menu():
@@ -421,6 +420,8 @@ def main():
     route_action_buttons()
     put_object("InDoorScene", walk_menus())
     write_scene("OutScene", courtyard_scene(indoor))
+    if not tool("make-cat.py").place_model("OutScene"):
+        return 1
     write_scene("GameComingSoon", coming_soon_scene())
     return 0
 
