@@ -93,6 +93,14 @@ def button(name, anchor, pos, size, color, text, calls, font=22, pivot=None, kin
     return [holder, body]
 
 
+def safe_top(path, children):
+    """A line along the top of the safe area (below a notch): UIPosition keeps it there and the
+    children hang from it, anchored at its left (0, 1) or right (1, 1) end."""
+    name = path.rsplit("/", 1)[-1]
+    return ui(name, [rect([0, 0.5], [0, 0], [0, 0], anchor_max=[1, 0.5]),
+                     {"type": "UIPosition", "CurrentUIType": 1, "ContainerUGUI": path}], children)
+
+
 def canvas(name, order, children, components=None):
     return ui(name, [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": order},
                      {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [480, 800],
@@ -158,7 +166,7 @@ def main_menu():
                    pivot=[1, 1])
     side += button("ExitButton", right, [-12, -404], [110, 46], GREY, "Exit", [menu_call("ShowExitPanel")],
                    pivot=[1, 1])
-    main_panel = ui("MainPanel", [stretch()], side)
+    main_panel = ui("MainPanel", [stretch()], [safe_top(f"{MENU}/MainPanel/SafeTop", side)])
     action_panel = ui("ExitActionPanel", [stretch()], [
         ui("Busy", [rect([0.5, 1], [0, -80], [300, 44], pivot=[0.5, 1]), {"type": "Image", "color": [0, 0, 0, 0.35]}],
            [label("The cat is busy...", 22)])], active=False)
@@ -179,7 +187,7 @@ def main_menu():
     fields = {"type": "UIOutDoor", "MixerSet": "VoiceCanvas/VoiceMenu", "MainPanel": f"{MENU}/MainPanel",
               "ExitActionPanel": f"{MENU}/ExitActionPanel", "RatePanel": f"{PANELS}/RatePanel",
               "ExitPanel": f"{PANELS}/ExitPanel", "MoreAppPanel": f"{PANELS}/MoreAppPanel",
-              "DownLoadPanel": f"{PANELS}/DownLoadPanel", "WalkAnimator": f"{MENU}/MainPanel/WalkButton",
+              "DownLoadPanel": f"{PANELS}/DownLoadPanel", "WalkAnimator": f"{MENU}/MainPanel/SafeTop/WalkButton",
               "BannerAnchor": 7}
     return [canvas(MENU, 5, [main_panel, action_panel], [fields]), panels]
 
@@ -193,9 +201,9 @@ NEW = "WalkMenus/WalkMenuNew"
 def walk_menus():
     old_call = lambda method: f"{OLD}:UIWalkSceneOld.{method}"
     top = [0, 1]
-    old = []
-    old += button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [old_call("BackToMain")], pivot=[0, 1])
-    old += button("GoOut", top, [144, -14], [120, 50], TEAL, "Go out", [old_call("GoToOut")], pivot=[0, 1])
+    row = button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [old_call("BackToMain")], pivot=[0, 1])
+    row += button("GoOut", top, [144, -14], [120, 50], TEAL, "Go out", [old_call("GoToOut")], pivot=[0, 1])
+    old = [safe_top(f"{OLD}/SafeTop", row)]
     # The charge fills the jump button from the bottom while it is held.
     progress = ui("JumpProgress", [stretch(), {"type": "Image", "color": [1, 0.9, 0.3, 0.9], "raycastTarget": False,
                                                "imageType": 3, "fillMethod": 1, "fillOrigin": 0, "fillAmount": 0}])
@@ -222,9 +230,9 @@ def walk_menus():
                                                 "clip": "sounds/cat/action2_sound.wav"}, old_fields])
     old_menu["active"] = False
     new_call = lambda method: f"{NEW}:UIWalkScene.{method}"
-    new = []
-    new += button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [new_call("BackToMain")], pivot=[0, 1])
-    new += button("GoOut", top, [144, -14], [120, 50], TEAL, "Go out", [new_call("GoToOut")], pivot=[0, 1])
+    row = button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [new_call("BackToMain")], pivot=[0, 1])
+    row += button("GoOut", top, [144, -14], [120, 50], TEAL, "Go out", [new_call("GoToOut")], pivot=[0, 1])
+    new = [safe_top(f"{NEW}/SafeTop", row)]
     new_menu = canvas("WalkMenuNew", 20, new, [{"type": "UIWalkScene", "ButtonAudio": CLICK}])
     new_menu["active"] = False
     return {"name": "WalkMenus", "components": [{"type": "WalkMenuLayout", "OldLayout": OLD, "NewLayout": NEW}],
@@ -236,9 +244,9 @@ def walk_menus():
 def courtyard_menu():
     call = lambda method: f"CourtyardMenu:UICourtyard.{method}"
     top = [0, 1]
-    items = []
-    items += button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [call("BackToMain")], pivot=[0, 1])
-    items += button("Indoors", top, [144, -14], [120, 50], TEAL, "Indoors", [call("GoToInDoor")], pivot=[0, 1])
+    row = button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [call("BackToMain")], pivot=[0, 1])
+    row += button("Indoors", top, [144, -14], [120, 50], TEAL, "Indoors", [call("GoToInDoor")], pivot=[0, 1])
+    items = [safe_top("CourtyardMenu/SafeTop", row)]
     items += button("JumpButton", [1, 0], [-70, 150], [90, 90], GREEN, "Jump", [call("Jump")], font=24)
     items += button("EnterButton", [0.5, 0], [0, 250], [150, 56], PURPLE, "Enter", [call("EnterClick")],
                     active=False)

@@ -84,7 +84,7 @@ def check(pawvella, name):
         elif found[path].get("active", True):
             problems.append("%s is open" % path)
     if "walk_pulse" in case:
-        pulse = component(found.get("MenuCanvas/MainPanel/WalkButton"), "ButtonPulse")
+        pulse = component(found.get("MenuCanvas/MainPanel/SafeTop/WalkButton"), "ButtonPulse")
         if pulse is None or pulse.get("enabled") != case["walk_pulse"]:
             problems.append("the walk button's pulse is %r, not %r" % (pulse and pulse.get("enabled"), case["walk_pulse"]))
     return problems

@@ -82,7 +82,7 @@ TEST_F(SceneMenus, TheActionButtonsPlayTheCatsActionsThroughTheMenu) {
 TEST_F(SceneMenus, WalkGoOutAndBackBetweenTheThreeScenes) {
     h.LoadScene("MainScene");
     h.Step(2);
-    Click("MenuCanvas/MainPanel/WalkButton");
+    Click("MenuCanvas/MainPanel/SafeTop/WalkButton");
     EXPECT_EQ(eng::PlayerPrefs::GetInt("HaveEnterWalk"), 1);
     Arrive("InDoorScene");
     ASSERT_TRUE(UIWalkSceneOld::Instance) << "the older layout is the build's choice";
@@ -90,22 +90,22 @@ TEST_F(SceneMenus, WalkGoOutAndBackBetweenTheThreeScenes) {
     EXPECT_TRUE(UIWalkSceneOld::Instance->MoveControl);
     EXPECT_TRUE(eng::TouchManager::ControlsEnabled());
 
-    Click("WalkMenus/WalkMenuOld/GoOut");
+    Click("WalkMenus/WalkMenuOld/SafeTop/GoOut");
     EXPECT_FALSE(eng::TouchManager::ControlsEnabled()) << "put away while the scene changes";
     Arrive("OutScene");
     ASSERT_TRUE(UICourtyard::Instance);
     EXPECT_TRUE(UICourtyard::Instance->MoveControl) << "found for the jump button";
     EXPECT_TRUE(eng::TouchManager::ControlsEnabled());
 
-    Click("CourtyardMenu/Indoors");
+    Click("CourtyardMenu/SafeTop/Indoors");
     Arrive("InDoorScene");
-    Click("WalkMenus/WalkMenuOld/Back");
+    Click("WalkMenus/WalkMenuOld/SafeTop/Back");
     Arrive("MainScene");
     EXPECT_FALSE(UIOutDoor::instance->WalkAnimator->enabled()) << "the walk button has been used";
 
-    Click("MenuCanvas/MainPanel/OutButton");
+    Click("MenuCanvas/MainPanel/SafeTop/OutButton");
     Arrive("OutScene");
-    Click("CourtyardMenu/Back");
+    Click("CourtyardMenu/SafeTop/Back");
     Arrive("MainScene");
     NoWarnings();
 }
@@ -118,7 +118,7 @@ TEST_F(SceneMenus, TheOtherWalkLayoutIsABuildSettingAway) {
     ASSERT_TRUE(UIWalkScene::Instance);
     EXPECT_FALSE(UIWalkSceneOld::Instance);
     PlayerPrefsKey::CurrentState = PlayerState::Agent;
-    Click("WalkMenus/WalkMenuNew/GoOut");
+    Click("WalkMenus/WalkMenuNew/SafeTop/GoOut");
     EXPECT_EQ(PlayerPrefsKey::CurrentState, PlayerState::Control);
     Arrive("OutScene");
     NoWarnings();
@@ -128,7 +128,7 @@ TEST_F(SceneMenus, LeavingTheCourtyardInLaserModeHandsTheCatBackToTheStick) {
     h.LoadScene("OutScene");
     h.Step(2);
     PlayerPrefsKey::CurrentState = PlayerState::Agent;
-    Click("CourtyardMenu/Back");
+    Click("CourtyardMenu/SafeTop/Back");
     EXPECT_EQ(PlayerPrefsKey::CurrentState, PlayerState::Control);
 }
 
@@ -153,7 +153,7 @@ TEST_F(SceneMenus, AMiniGameNotYetInTheGameLeadsToASceneThatSaysSoAndBack) {
     h.LoadScene("MainScene");
     h.Step(2);
     const float fadeStart = FadeIn::Instance->StartTime;
-    Click("MenuCanvas/MainPanel/HopsyButton");
+    Click("MenuCanvas/MainPanel/SafeTop/HopsyButton");
     EXPECT_EQ(eng::PlayerPrefs::GetString("PreviousScene"), "MainScene");
     EXPECT_EQ(FadeIn::Instance->StartTime, fadeStart) << "a mini-game starts without a fade";
     h.Step();
@@ -183,6 +183,28 @@ TEST_F(SceneMenus, TheChargedJumpButtonChargesWhileHeldAndJumpsOnRelease) {
     jump->Release();
     EXPECT_TRUE(menu->MoveControl->IsJump);
     EXPECT_EQ(menu->Charge(), 0);
+}
+
+// The top rows of every menu hang from a line that keeps below a notch (the headless screen is
+// 1080 x 1920 pixels, 480 x 853.3 units).
+TEST_F(SceneMenus, TheTopRowsKeepBelowTheSafeAreasTopEdge) {
+    struct Case {
+        const char* scene;
+        const char* line;
+        float safeHeight;
+        float y;
+    };
+    for (const Case& c : {Case{"MainScene", "MenuCanvas/MainPanel/SafeTop", 1920, 426.667f},
+                          Case{"MainScene", "MenuCanvas/MainPanel/SafeTop", 1800, 373.333f},
+                          Case{"InDoorScene", "WalkMenus/WalkMenuOld/SafeTop", 1800, 373.333f},
+                          Case{"OutScene", "CourtyardMenu/SafeTop", 1680, 320.0f}}) {
+        PlayerPrefsKey::SafeArea = eng::Rect(0, 0, 1080, c.safeHeight);
+        h.LoadScene(c.scene);
+        h.Step(2);
+        eng::GameObject* line = eng::GameObject::Find(c.line);
+        ASSERT_NE(line, nullptr) << c.line;
+        EXPECT_NEAR(line->transform().localPosition().y, c.y, 0.01f) << c.scene << " " << c.safeHeight;
+    }
 }
 
 }  // namespace
