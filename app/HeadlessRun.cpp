@@ -1,10 +1,12 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "app/InputSession.h"
 #include "app/ProgramSetup.h"
 #include "app/SceneChangeDriver.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,12 @@ namespace app {
 
 int HeadlessRun::Run() {
     auto started = std::chrono::steady_clock::now();
+    InputSession input;
+    std::string error;
+    if (!input.Prepare(m_options.inputFile, m_options.recordFile, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
     eng::AppConfig config = ProgramSetup::MakeConfig(true, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
@@ -30,17 +38,19 @@ int HeadlessRun::Run() {
     app.scenes().sceneLoadFailed.Subscribe([this](const std::string&, const std::string& reason) {
         if (m_loadFailure.empty()) m_loadFailure = reason;
     });
-    std::string error;
     if (!m_options.world.Apply(app, error)) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;
     }
     if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
+    input.Install(app);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
 
     const float dt = config.frameDeltaTime;
     int frames = m_options.frames.value_or(
         static_cast<int>(std::ceil(m_options.seconds.value_or(3.0f) / dt - 1e-4f)));
+    // Unless told how long to run, a replay runs to the script's last event and one frame past it.
+    if (!m_options.frames && !m_options.seconds) frames = std::max(frames, input.lastScriptFrame() + 1);
     bool reportedMainTime = false;
     ReportScene(app);
     for (int i = 0; i < frames && !app.quitRequested() && m_loadFailure.empty() && !eng::StopSignal::Received(); ++i) {
@@ -53,6 +63,10 @@ int HeadlessRun::Run() {
             std::fprintf(stderr, "reached MainScene at frame %d (%.2f s of game time, %.1f ms of wall time)\n",
                          eng::Time::frameCount(), eng::Time::timeAsDouble(), ms);
         }
+    }
+    if (!input.Finish(app, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
     }
     if (!m_loadFailure.empty()) {
         std::fprintf(stderr, "pawvella: %s\nheadless run stopped at frame %d in \"%s\"\n", m_loadFailure.c_str(),

@@ -29,6 +29,8 @@ struct RunOptions {
     std::string dumpFile;  // empty: standard output
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    std::string inputFile;   // replay this input script
+    std::string recordFile;  // write the run's input here as a script
     RunSettings world;    // ad script, local date, build settings
     std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/playground/PlaygroundComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/Screen.h"
+#include "engine/pool/PoolComponents.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +28,7 @@
 #include "game/GameComponents.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "game/voice/RepeatRun.h"
+#include "minigames/hopsy/HopsyComponents.h"
 #include "minigames/trail/TrailComponents.h"
 
 namespace app {
@@ -38,6 +41,7 @@ bool ProgramSetup::CheckOutputs(const RunOptions& options, const std::string& sc
         return false;
     };
     if (options.dump && !options.dumpFile.empty() && !check("--dump", options.dumpFile)) return false;
+    if (!options.recordFile.empty() && !check("--record", options.recordFile)) return false;
     return screenshot.empty() || check("--screenshot", screenshot);
 }
 
@@ -46,6 +50,8 @@ void ProgramSetup::RegisterEverything() {
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::AudioModule::Register();
+    eng::RegisterPoolComponents();
+    RegisterPlaygroundComponents();
     eng::RegisterPhysicsComponents();
     eng::RegisterCameraComponents();
     // Mesh colliders without a mesh of their own take the one their object draws.
@@ -59,6 +65,7 @@ void ProgramSetup::RegisterEverything() {
         return true;
     });
     cat::RegisterGameComponents();
+    Tidewell::RegisterHopsyComponents();
     Brooktail::RegisterTrailComponents();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/InputSession.h"
 #include "app/ProgramSetup.h"
 #include "app/SceneChangeDriver.h"
 #include "engine/platform/PlatformService.h"
@@ -56,6 +57,11 @@ int WindowedRun::Run() {
         std::fprintf(stderr, "pawvella: --screenshot needs --frames N\n");
         return 2;
     }
+    InputSession input;
+    if (!input.Prepare(m_options.inputFile, m_options.recordFile, error)) {
+        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+        return 1;
+    }
     eng::AppConfig config = ProgramSetup::MakeConfig(false, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
@@ -67,9 +73,15 @@ int WindowedRun::Run() {
     if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
     // Devices before the first scene: a scene that records at once must find its microphone.
     eng::InstallSdlAudio(app, eng::SdlAudioOptions{.micFile = m_options.micFile, .loopMicFile = false});
+    input.Install(app);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
     const int code = eng::RunWindowed(app, window);
-    return eng::StopSignal::Received() ? eng::StopSignal::ExitCode() : code;
+    // The recording is written however the run ended, Ctrl-C included.
+    const bool recorded = input.Finish(app, error);
+    if (!recorded) std::fprintf(stderr, "pawvella: %s\n", error.c_str());
+    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
+    if (!recorded) return code != 0 ? code : 1;
+    return code;
 }
 
 #else

@@ -12,6 +12,7 @@
 #include "app/RepeatCommand.h"
 #include "app/WindowedRun.h"
 #include "engine/platform/StopSignal.h"
+#include "minigames/hopsy/autoplay/HopsyAutoPlayer.h"
 #include "minigames/trail/session/AutoPlayer.h"
 
 namespace {
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     // Demo mode of the mini-games: a bot plays through the player's input path.
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "a bot plays the mini-game (demo and end-to-end test)");
+    // Input scripts: replay one, record the run's input as one.
+    cli.add_option("--input", options.inputFile, "replay this input script (JSON: events at frames)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", options.recordFile, "write what the player did to this input script when the run ends");
     cli.footer(app::ProgramSetup::EnvironmentHelp());
     try {
         cli.parse(argc, argv);
@@ -113,7 +118,10 @@ int main(int argc, char** argv) {
     }
     if (std::string error = CheckValues(texts, cli, options); !error.empty()) return Refuse(error);
     options.dump = cli.count("--dump") > 0;
-    if (autoplay) Brooktail::AutoPlayer::Requested = true;
+    if (autoplay) {  // each bot plays only in its own game's scenes
+        Brooktail::AutoPlayer::Requested = true;
+        Tidewell::HopsyAutoPlayer::Requested = true;
+    }
     if (std::string error; !options.world.Check(error)) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;

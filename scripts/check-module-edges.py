@@ -7,7 +7,9 @@ file and line, and exits 1 when there is any:
   - a third-party header included from an engine header that game code can include (every
     engine header outside backend/ and internal/ folders);
   - an engine internal/ header included from outside the engine or from a public engine header;
-  - a module graph in engine/README.md (between its module-edges markers) that is not the table.
+  - a module graph in engine/README.md (between its module-edges markers) that is not the table;
+  - rows that allow a circle of modules (each library would have to link the next, and the
+    last one the first), named at the row of the first module in the circle.
 Usage: check-module-edges.py [project root]   (default: the folder above this script)"""
 import os
 import re
@@ -60,7 +62,35 @@ def read_table(root):
                 raise ValueError(f"{TABLE}:{number}: row {module} names {word}, which has no row")
         allowed.discard(module)
         rows[module] = allowed
+    circle = find_circle(rows, order)
+    if circle:
+        raise ValueError(f"{TABLE}:{raw[circle[0]][0]}: the rows allow a circle: {' -> '.join(circle)}")
     return rows
+
+
+def find_circle(rows, order):
+    """The first circle of modules the rows allow, as [a, b, ..., a], in table order; or None."""
+    done, path = set(), []
+
+    def visit(module):
+        if module in path:
+            return path[path.index(module):] + [module]
+        if module in done:
+            return None
+        path.append(module)
+        for other in sorted(rows[module], key=order.index):
+            circle = visit(other)
+            if circle:
+                return circle
+        path.pop()
+        done.add(module)
+        return None
+
+    for module in order:
+        circle = visit(module)
+        if circle:
+            return circle
+    return None
 
 
 def module_of(rel):

@@ -66,7 +66,6 @@ class Animator : public Behaviour {
     void SetTrigger(int32_t hash);
     void ResetTrigger(const std::string& name);
     void ResetTrigger(int32_t hash);
-    bool IsParameterControlledByCurve(const std::string&) const { return false; }
 
     // Playing state, per layer.
     bool isInitialized() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -67,22 +66,9 @@ void SkinnedMeshRenderer::Rebake() {
 
 Bounds SkinnedMeshRenderer::bounds() const {
     auto* self = const_cast<SkinnedMeshRenderer*>(this);
-    auto mesh = self->bakedMesh();
-    if (!mesh) return Bounds(transform().position(), Vector3::zero());
-    return mesh->bounds().Transformed(transform().localToWorldMatrix());
+    return MeshBounds(self->bakedMesh());
 }
 
-void SkinnedMeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) {
-    auto mesh = bakedMesh();
-    if (!mesh || mesh->vertices.empty()) return;
-    Matrix4x4 world = transform().localToWorldMatrix();
-    Bounds box = mesh->bounds().Transformed(world);
-    for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
-        size_t slot = sharedMaterials.empty() ? 0 : std::min(static_cast<size_t>(sub), sharedMaterials.size() - 1);
-        DrawItem item = MakeDraw(mesh, SlotMaterial(slot), world, box);
-        item.subMesh = sub;
-        out.push_back(std::move(item));
-    }
-}
+void SkinnedMeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) { AddMeshDraws(bakedMesh(), out); }
 
 }  // namespace eng

@@ -98,15 +98,19 @@ bool DataChunkCutShort(const std::string& path) {
     return cut;
 }
 
+// Null, with the reason in error, when the file cannot be read as sound.
+SNDFILE* OpenForReading(const std::string& path, SF_INFO& info, std::string* error) {
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) SetError(error, "cannot read sound file '" + path + "': " + sf_strerror(nullptr));
+    return file;
+}
+
 }  // namespace
 
 bool WavFile::Probe(const std::string& path, WavInfo& out, std::string* error) {
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) {
-        SetError(error, "cannot read sound file '" + path + "': " + sf_strerror(nullptr));
-        return false;
-    }
+    SNDFILE* file = OpenForReading(path, info, error);
+    if (!file) return false;
     sf_close(file);
     if (info.channels <= 0 || info.samplerate <= 0) {
         SetError(error, "sound file '" + path + "' has no channels or no rate");
@@ -121,11 +125,8 @@ bool WavFile::Probe(const std::string& path, WavInfo& out, std::string* error) {
 
 bool WavFile::Read(const std::string& path, WavData& out, std::string* error) {
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) {
-        SetError(error, "cannot read sound file '" + path + "': " + sf_strerror(nullptr));
-        return false;
-    }
+    SNDFILE* file = OpenForReading(path, info, error);
+    if (!file) return false;
     const bool ok = ReadOpen(file, info, out);
     sf_close(file);
     if (!ok) SetError(error, "sound file '" + path + "' has no channels or no rate");

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 namespace {
@@ -22,6 +23,11 @@ const char* Prefix(LogLevel level) {
 void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
 void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
 void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+
+void Log::Fatal(const std::string& text) {
+    Error(text);
+    std::abort();
+}
 
 void Log::Write(LogLevel level, const std::string& text) {
     if (g_captured.size() >= kMaxCaptured) g_captured.erase(g_captured.begin(), g_captured.begin() + kMaxCaptured / 2);

@@ -19,6 +19,8 @@ public:
     static void Warning(const std::string& text);
     static void Error(const std::string& text);
     static void Write(LogLevel level, const std::string& text);
+    // Logs text as an error, then ends the process: for a call that cannot go on at all.
+    [[noreturn]] static void Fatal(const std::string& text);
 
     // Echo to stderr (on by default, tools and tests may turn it off).
     static void SetEcho(bool echo);

@@ -1,7 +1,5 @@
 #include "engine/core/ServiceRegistry.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -23,10 +21,7 @@ ServiceRegistry*& ServiceRegistry::CurrentSlot() {
 
 ServiceRegistry& ServiceRegistry::Current() {
     ServiceRegistry* registry = CurrentSlot();
-    if (!registry) {
-        Log::Error("no App is running");
-        std::abort();
-    }
+    if (!registry) Log::Fatal("no App is running");
     return *registry;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/core/Time.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -13,10 +11,7 @@ TimeState*& Time::Current() {
 
 TimeState& Time::State() {
     TimeState* state = Current();
-    if (!state) {
-        Log::Error("no App is running");
-        std::abort();
-    }
+    if (!state) Log::Fatal("no App is running");
     return *state;
 }
 

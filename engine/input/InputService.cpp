@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScriptPlayer.h"
 
 namespace eng {
 
@@ -30,29 +32,43 @@ float MoveAxis(float value, float target, float dt) {
 
 // ---- Device side
 
-void InputService::KeyDown(KeyCode key) { m_queue.push_back({EventType::KeyDown, static_cast<int>(key), {}, true}); }
-void InputService::KeyUp(KeyCode key) { m_queue.push_back({EventType::KeyUp, static_cast<int>(key), {}, false}); }
-void InputService::MouseMove(Vector2 position) { m_queue.push_back({EventType::MouseMove, 0, position, false}); }
-void InputService::MouseButtonDown(int button, Vector2 position) {
-    m_queue.push_back({EventType::MouseDown, button, position, true});
+InputService::InputService() = default;
+InputService::~InputService() = default;
+
+void InputService::Push(const InputEvent& event) {
+    m_queue.push_back(event);
+    bool derived = event.type == EventType::Stick || event.type == EventType::Button;
+    if (m_recorder && !derived) {
+        // Before this frame sampled (a script feeding it) the event is this frame's, else the
+        // next's; before the first frame, the first's.
+        int64_t now = Time::State().frameCount;
+        m_recorder->Hear(event, std::max({now, m_sampledFrame + 1, int64_t{1}}));
+    }
 }
-void InputService::MouseButtonUp(int button, Vector2 position) {
-    m_queue.push_back({EventType::MouseUp, button, position, false});
+
+void InputService::KeyDown(KeyCode key) { Push({EventType::KeyDown, static_cast<int>(key), {}, true}); }
+void InputService::KeyUp(KeyCode key) { Push({EventType::KeyUp, static_cast<int>(key), {}, false}); }
+void InputService::MouseMove(Vector2 position) { Push({EventType::MouseMove, 0, position, false}); }
+void InputService::MouseButtonDown(int button, Vector2 position) { Push({EventType::MouseDown, button, position, true}); }
+void InputService::MouseButtonUp(int button, Vector2 position) { Push({EventType::MouseUp, button, position, false}); }
+void InputService::MouseScroll(Vector2 delta) { Push({EventType::Scroll, 0, delta, false}); }
+void InputService::TouchDown(int fingerId, Vector2 position) { Push({EventType::TouchDown, fingerId, position, true}); }
+void InputService::TouchMove(int fingerId, Vector2 position) { Push({EventType::TouchMove, fingerId, position, true}); }
+void InputService::TouchUp(int fingerId, Vector2 position) { Push({EventType::TouchUp, fingerId, position, false}); }
+void InputService::TouchCancel(int fingerId) { Push({EventType::TouchCancel, fingerId, {}, false}); }
+void InputService::SetVirtualStick(Vector2 value) { Push({EventType::Stick, 0, value, false}); }
+void InputService::SetVirtualButton(int action, bool pressed) { Push({EventType::Button, action, {}, pressed}); }
+void InputService::SetGamepadStick(Vector2 value) { Push({EventType::GamepadStick, 0, value, false}); }
+void InputService::SetGamepadButton(int action, bool pressed) { Push({EventType::GamepadButton, action, {}, pressed}); }
+
+InputScriptPlayer& InputService::PlayScript(InputScript script) {
+    m_player = std::make_unique<InputScriptPlayer>(std::move(script));
+    return *m_player;
 }
-void InputService::MouseScroll(Vector2 delta) { m_queue.push_back({EventType::Scroll, 0, delta, false}); }
-void InputService::TouchDown(int fingerId, Vector2 position) {
-    m_queue.push_back({EventType::TouchDown, fingerId, position, true});
-}
-void InputService::TouchMove(int fingerId, Vector2 position) {
-    m_queue.push_back({EventType::TouchMove, fingerId, position, true});
-}
-void InputService::TouchUp(int fingerId, Vector2 position) {
-    m_queue.push_back({EventType::TouchUp, fingerId, position, false});
-}
-void InputService::TouchCancel(int fingerId) { m_queue.push_back({EventType::TouchCancel, fingerId, {}, false}); }
-void InputService::SetVirtualStick(Vector2 value) { m_queue.push_back({EventType::Stick, 0, value, false}); }
-void InputService::SetVirtualButton(int action, bool pressed) {
-    m_queue.push_back({EventType::Button, action, {}, pressed});
+
+InputRecorder& InputService::StartRecording() {
+    m_recorder = std::make_unique<InputRecorder>();
+    return *m_recorder;
 }
 
 void InputService::ReleaseAll() {
@@ -64,6 +80,9 @@ void InputService::ReleaseAll() {
         if (t.touch.phase != TouchPhase::Ended && t.touch.phase != TouchPhase::Canceled) TouchCancel(t.touch.fingerId);
     SetVirtualStick({});
     for (int a = 1; a <= kActionButtons; ++a) SetVirtualButton(a, false);
+    if (m_gamepadStick != Vector2::zero()) SetGamepadStick({});
+    for (int a = 1; a <= kActionButtons; ++a)
+        if (m_gamepadButtons[static_cast<size_t>(a - 1)]) SetGamepadButton(a, false);
 }
 
 void InputService::touchControlsEnabled(bool enabled) {
@@ -76,13 +95,17 @@ void InputService::touchControlsEnabled(bool enabled) {
 
 // ---- Frame
 
-void InputService::OnFrameBegin() { Sample(Time::State().unscaledDeltaTime); }
+void InputService::OnFrameBegin() {
+    if (m_player) m_player->Feed(*this, Time::State().frameCount);
+    Sample(Time::State().unscaledDeltaTime);
+}
 
 void InputService::OnPause(bool paused) {
     if (paused) ReleaseAll();
 }
 
 void InputService::Sample(float unscaledDeltaTime) {
+    if (Time::Current()) m_sampledFrame = Time::Current()->frameCount;
     BeginFrame();
     size_t applied = 0;
     while (applied < m_queue.size() && Apply(m_queue[applied])) ++applied;
@@ -139,6 +162,10 @@ bool InputService::Apply(const RawEvent& e) {
         case EventType::Stick: m_virtualStick = e.value; return true;
         case EventType::Button:
             if (e.code >= 1 && e.code <= kActionButtons) m_virtualButtons[static_cast<size_t>(e.code - 1)] = e.pressed;
+            return true;
+        case EventType::GamepadStick: m_gamepadStick = e.value; return true;
+        case EventType::GamepadButton:
+            if (e.code >= 1 && e.code <= kActionButtons) m_gamepadButtons[static_cast<size_t>(e.code - 1)] = e.pressed;
             return true;
     }
     return true;
@@ -213,10 +240,10 @@ bool InputService::ApplyPointerUp(int fingerId, Vector2 position, TouchPhase end
 void InputService::UpdateDevice() {
     Vector2 keys(KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D),
                  KeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W));
-    m_device.LeftStick.Update(keys + m_virtualStick);
-    m_device.Action1.Update(GetKey(KeyCode::Space) || m_virtualButtons[0]);
-    m_device.Action2.Update(GetKey(KeyCode::J) || m_virtualButtons[1]);
-    m_device.Action3.Update(GetKey(KeyCode::K) || m_virtualButtons[2]);
+    m_device.LeftStick.Update(keys + m_virtualStick + m_gamepadStick);
+    m_device.Action1.Update(GetKey(KeyCode::Space) || m_virtualButtons[0] || m_gamepadButtons[0]);
+    m_device.Action2.Update(GetKey(KeyCode::J) || m_virtualButtons[1] || m_gamepadButtons[1]);
+    m_device.Action3.Update(GetKey(KeyCode::K) || m_virtualButtons[2] || m_gamepadButtons[2]);
 }
 
 void InputService::UpdateAxes(float dt) {

@@ -10,16 +10,24 @@
 // Positions are screen pixels, origin at the bottom-left corner, y up.
 #include <array>
 #include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/AppService.h"
 #include "engine/input/InputDevice.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 
 namespace eng {
+
+class InputRecorder;
+class InputScript;
+class InputScriptPlayer;
 
 class InputService : public AppService {
 public:
@@ -40,6 +48,11 @@ public:
     // On-screen stick and action buttons (1..3), or a test standing in for them.
     void SetVirtualStick(Vector2 value);
     void SetVirtualButton(int action, bool pressed);
+    // A gamepad's left stick and action buttons (1..3); they add to the keys and on-screen controls.
+    void SetGamepadStick(Vector2 value);
+    void SetGamepadButton(int action, bool pressed);
+    // Any of the above as one event.
+    void Push(const InputEvent& event);
     // Lets go of every key, button and finger (focus lost, app paused).
     void ReleaseAll();
 
@@ -67,20 +80,25 @@ public:
     bool touchControlsEnabled() const { return m_touchControlsEnabled; }
     void touchControlsEnabled(bool enabled);
 
+    // ---- Scripts: a script player feeds its events at the start of their frames, before the
+    // frame samples; a recorder hears every device event (not the on-screen controls, which
+    // follow from the touches) with the frame that will apply it.
+    InputScriptPlayer& PlayScript(InputScript script);
+    InputScriptPlayer* scriptPlayer() { return m_player.get(); }
+    InputRecorder& StartRecording();
+    InputRecorder* recorder() { return m_recorder.get(); }
+
+    InputService();
+    ~InputService() override;
+
     void OnFrameBegin() override;
     void OnPause(bool paused) override;
     // Applies the queued events as one frame with the given real elapsed time (tests, tools).
     void Sample(float unscaledDeltaTime);
 
 private:
-    enum class EventType { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Scroll, TouchDown, TouchMove, TouchUp,
-                           TouchCancel, Stick, Button };
-    struct RawEvent {
-        EventType type;
-        int code = 0;  // key, mouse button, finger id or action number
-        Vector2 value;
-        bool pressed = false;
-    };
+    using EventType = InputEventType;
+    using RawEvent = InputEvent;
     struct Axis {
         float value = 0.0f;
     };
@@ -114,6 +132,11 @@ private:
     std::vector<int> m_begunThisFrame, m_endedThisFrame;
     Vector2 m_virtualStick;
     std::array<bool, kActionButtons> m_virtualButtons{};
+    Vector2 m_gamepadStick;
+    std::array<bool, kActionButtons> m_gamepadButtons{};
+    std::unique_ptr<InputScriptPlayer> m_player;
+    std::unique_ptr<InputRecorder> m_recorder;
+    int64_t m_sampledFrame = -1;  // the frame whose input was last sampled
     InputDevice m_device;
     bool m_touchControlsEnabled = true;
     Axis m_horizontal, m_vertical;

@@ -155,12 +155,14 @@ int LatticeCell(double floored) { return static_cast<int>(floored - 256.0 * std:
 
 float Mathf::PerlinNoise(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
-    const double fx = std::floor(static_cast<double>(x));
-    const double fy = std::floor(static_cast<double>(y));
+    const double sx = static_cast<double>(x) + kPerlinOffsetX;
+    const double sy = static_cast<double>(y) + kPerlinOffsetY;
+    const double fx = std::floor(sx);
+    const double fy = std::floor(sy);
     const int xi = LatticeCell(fx);
     const int yi = LatticeCell(fy);
-    const float xf = static_cast<float>(static_cast<double>(x) - fx);
-    const float yf = static_cast<float>(static_cast<double>(y) - fy);
+    const float xf = static_cast<float>(sx - fx);
+    const float yf = static_cast<float>(sy - fy);
     const float u = Fade(xf);
     const float v = Fade(yf);
 

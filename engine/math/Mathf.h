@@ -96,7 +96,12 @@ public:
     // Zero and negative numbers are not powers of two.
     static bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
 
-    // Classic 2D gradient noise, deterministic, in [0, 1]; 0.5 on every integer lattice point.
+    // Classic 2D gradient noise, deterministic, smooth, in [0, 1]. Gradient noise is exactly 0.5 on
+    // its lattice points, and callers sample whole-numbered grid cells, so the input is shifted by
+    // a fixed fraction (kPerlinOffsetX, kPerlinOffsetY) before it meets the lattice: integer
+    // coordinates land inside their cells and give varied values. The lattice repeats every 256.
+    static constexpr double kPerlinOffsetX = 0.41421356;  // sqrt(2) - 1
+    static constexpr double kPerlinOffsetY = 0.73205081;  // sqrt(3) - 1
     static float PerlinNoise(float x, float y);
 };
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/BulletScene.h"
 
 namespace eng {
@@ -82,17 +81,12 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask, QTI q) {
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    return World().Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), position, layerMask,
-                           HitTriggers(q));
+    return World().OverlapSphere(position, radius, layerMask, HitTriggers(q));
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask, QTI q) {
-    Vector3 half{std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
-                 std::max(std::fabs(halfExtents.z), 1e-4f)};
-    btBoxShape box(ToBt(half));
-    return World().Overlap(box, ToBt(center, orientation.normalized()), center, layerMask, HitTriggers(q));
+    return World().OverlapBox(center, halfExtents, orientation, layerMask, HitTriggers(q));
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QTI q) {

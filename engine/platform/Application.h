@@ -1,5 +1,6 @@
 #pragma once
-// The running app: identifier, frame rate target, quitting.
+// The running app: identifier, frame rate target, quitting, opening an address in the system's
+// handler.
 #include <string>
 
 namespace eng {
@@ -11,6 +12,9 @@ public:
     static int targetFrameRate();
     static void targetFrameRate(int fps);
     static void Quit();
+    // Only http, https and market links go to the system, as one argument; anything else is
+    // refused with a warning. True when the address was handed on.
+    static bool OpenURL(const std::string& url);
 };
 
 }  // namespace eng

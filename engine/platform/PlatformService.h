@@ -6,12 +6,22 @@
 #include <map>
 #include <set>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/AppService.h"
 #include "engine/math/Rect.h"
 
 namespace eng {
+
+// What a share sheet is asked to show: a chooser title, a subject, a text and a picture (PNG
+// bytes, empty for none).
+struct ShareRequest {
+    std::string chooserTitle;
+    std::string subject;
+    std::string text;
+    std::vector<uint8_t> png;
+};
 
 struct ScreenMetrics {
     int width = 1080;
@@ -33,6 +43,14 @@ public:
     std::set<std::string> granted;
     std::map<std::string, bool> promptAnswers;  // absent: the prompt grants
     int promptsShown = 0;
+
+    // Addresses handed to the system and share sheets asked for, in order (what a headless run
+    // and the tests read back). A backend installs the real handlers; without one the request
+    // is only recorded.
+    std::vector<std::string> openedUrls;
+    std::vector<ShareRequest> shares;
+    std::function<void(const std::string& url)> urlOpener;
+    std::function<void(const ShareRequest& request)> shareSheet;
 
     void RequestPermission(const std::string& name, std::function<void(bool)> callback);
     // Sets the screen size; the safe area follows unless one was set on purpose.

@@ -1,8 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -68,6 +72,23 @@ DrawItem Renderer::MakeDraw(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material
     item.castShadows = castShadows;
     item.receiveShadows = receiveShadows;
     return item;
+}
+
+void Renderer::AddMeshDraws(const std::shared_ptr<Mesh>& mesh, std::vector<DrawItem>& out) const {
+    if (!mesh || mesh->vertices.empty()) return;
+    Matrix4x4 world = transform().localToWorldMatrix();
+    Bounds box = mesh->bounds().Transformed(world);
+    for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
+        size_t slot = sharedMaterials.empty() ? 0 : std::min(static_cast<size_t>(sub), sharedMaterials.size() - 1);
+        DrawItem item = MakeDraw(mesh, SlotMaterial(slot), world, box);
+        item.subMesh = sub;
+        out.push_back(std::move(item));
+    }
+}
+
+Bounds Renderer::MeshBounds(const std::shared_ptr<Mesh>& mesh) const {
+    if (!mesh) return Bounds(transform().position(), Vector3::zero());
+    return mesh->bounds().Transformed(transform().localToWorldMatrix());
 }
 
 }  // namespace eng

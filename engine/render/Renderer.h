@@ -48,6 +48,12 @@ protected:
     // A draw of mesh with this renderer's layer, sorting order and shadow flags.
     DrawItem MakeDraw(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, const Matrix4x4& localToWorld,
                       const Bounds& worldBounds) const;
+    // One draw per sub-mesh of mesh placed by this object's transform, each with its slot's
+    // material (sub-meshes past the last slot use the last one); nothing for an empty mesh.
+    void AddMeshDraws(const std::shared_ptr<Mesh>& mesh, std::vector<DrawItem>& out) const;
+    // World-space box of mesh placed by this object's transform; an empty box at the object's
+    // position without a mesh.
+    Bounds MeshBounds(const std::shared_ptr<Mesh>& mesh) const;
 
 private:
     std::vector<bool> m_instanced;  // slot already copied for this renderer

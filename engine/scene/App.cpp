@@ -56,10 +56,7 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 
 App& App::Current() {
     App* app = CurrentApp();
-    if (!app) {
-        Log::Error("no App is running");
-        std::abort();
-    }
+    if (!app) Log::Fatal("no App is running");
     return *app;
 }
 

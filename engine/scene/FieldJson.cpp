@@ -94,6 +94,26 @@ bool ReadList(const FieldInfo& field, const nlohmann::json& value, const FieldJs
     return ok;
 }
 
+// Fields the object leaves out keep their defaults.
+bool ReadRecord(const FieldInfo& field, const nlohmann::json& value, const FieldJson::Resolver& resolve,
+                std::string& error) {
+    if (!value.is_object()) {
+        error = "expected an object of fields";
+        return false;
+    }
+    bool ok = true;
+    for (const FieldInfo& member : RecordFields(field)) {
+        auto it = value.find(member.name);
+        if (it == value.end()) continue;
+        std::string memberError;
+        if (!FieldJson::Read(member, *it, resolve, memberError)) {
+            error = std::string(member.name) + ": " + memberError;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool ReadField(const FieldInfo& field, const nlohmann::json& value, const FieldJson::Resolver& resolve,
                std::string& error) {
     std::array<float, 4> f{0, 0, 0, 1};
@@ -148,6 +168,7 @@ bool ReadField(const FieldInfo& field, const nlohmann::json& value, const FieldJ
         case FieldKind::ObjectRef: return ReadRef(field, value, resolve, error);
         case FieldKind::Asset: return ReadAsset(field, value, error);
         case FieldKind::List: return ReadList(field, value, resolve, error);
+        case FieldKind::Record: return ReadRecord(field, value, resolve, error);
     }
     return false;
 }
@@ -197,6 +218,11 @@ nlohmann::json WriteField(const FieldInfo& field, const FieldJson::Namer& name) 
             nlohmann::json out = nlohmann::json::array();
             size_t n = field.list->Size(field.ptr);
             for (size_t i = 0; i < n; ++i) out.push_back(WriteField(field.list->Element(field.ptr, i), name));
+            return out;
+        }
+        case FieldKind::Record: {
+            nlohmann::json out = nlohmann::json::object();
+            for (const FieldInfo& member : RecordFields(field)) out[member.name] = WriteField(member, name);
             return out;
         }
     }

@@ -7,7 +7,9 @@
 //       f("CatMoveClip", CatMoveClip);                 // shared_ptr<AudioClip>: an asset path
 //   }
 //
-// The same list drives scene loading, templates, cloning and the inspector dump.
+// The same list drives scene loading, templates, cloning and the inspector dump. A plain record
+// (not an Object) with its own VisitFields is a field too, written as a JSON object of its fields,
+// so designer lists of records (level configurations, palettes) live in the scene file.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,9 +30,10 @@ namespace eng {
 
 class Object;
 
-enum class FieldKind { Bool, Int, Float, Double, String, Vector2, Vector3, Vector4, Quaternion, Color, Rect, Enum, ObjectRef, Asset, List };
+enum class FieldKind { Bool, Int, Float, Double, String, Vector2, Vector3, Vector4, Quaternion, Color, Rect, Enum, ObjectRef, Asset, List, Record };
 
 struct FieldInfo;
+class FieldVisitor;
 
 struct ListAccess {
     virtual ~ListAccess() = default;
@@ -52,6 +55,8 @@ struct FieldInfo {
     void (*setAsset)(void* field, std::shared_ptr<Asset> asset) = nullptr;
     // Lists.
     const ListAccess* list = nullptr;
+    // Records: visits the record's own fields.
+    void (*visitRecord)(void* record, FieldVisitor& visitor) = nullptr;
 };
 
 template <class T, class Enable = void>
@@ -112,6 +117,17 @@ struct FieldTraits<std::vector<T>> {
     static constexpr FieldKind kind = FieldKind::List;
 };
 
+template <class T>
+concept FieldRecord = !std::is_base_of_v<Object, T> && requires(T& record, FieldVisitor& visitor) {
+    record.VisitFields(visitor);
+};
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<FieldRecord<T>>> {
+    static constexpr FieldKind kind = FieldKind::Record;
+    static void Visit(void* record, FieldVisitor& visitor) { static_cast<T*>(record)->VisitFields(visitor); }
+};
+
 class GameObject;
 
 template <class T>
@@ -130,6 +146,8 @@ FieldInfo MakeFieldInfo(const char* name, T& value) {
     } else if constexpr (FieldTraits<T>::kind == FieldKind::List) {
         static const VectorAccess<typename T::value_type> access;
         info.list = &access;
+    } else if constexpr (FieldTraits<T>::kind == FieldKind::Record) {
+        info.visitRecord = &FieldTraits<T>::Visit;
     }
     return info;
 }
@@ -144,5 +162,15 @@ public:
         Visit(MakeFieldInfo<T>(name, value));
     }
 };
+
+// The fields of a record field, in the record's own order.
+inline std::vector<FieldInfo> RecordFields(const FieldInfo& record) {
+    struct Collector : FieldVisitor {
+        std::vector<FieldInfo> fields;
+        void Visit(const FieldInfo& field) override { fields.push_back(field); }
+    } collector;
+    record.visitRecord(record.ptr, collector);
+    return std::move(collector.fields);
+}
 
 }  // namespace eng

@@ -278,6 +278,11 @@ void CopyField(const FieldInfo& from, const FieldInfo& to, const CloneMap& map) 
                 CopyField(from.list->Element(from.ptr, i), to.list->Element(to.ptr, i), map);
             break;
         }
+        case FieldKind::Record: {
+            std::vector<FieldInfo> source = RecordFields(from), target = RecordFields(to);
+            for (size_t i = 0; i < source.size() && i < target.size(); ++i) CopyField(source[i], target[i], map);
+            break;
+        }
     }
 }
 

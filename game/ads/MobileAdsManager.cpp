@@ -14,6 +14,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/SceneManager.h"
 #include "game/startup/PlayerPrefsKey.h"
+#include "game/startup/SceneAds.h"
 
 namespace cat {
 
@@ -62,6 +63,7 @@ void MobileAdsManager::Awake() {
     }
     DontDestroyOnLoad(&gameObject());
     Instance = this;
+    PlugIntoSceneChanges();
     UseBuildSetting(BannerId, "ads.bannerId");
     UseBuildSetting(InterstitalId, "ads.interstitialId");
     UseBuildSetting(RewardAdId, "ads.rewardedId");
@@ -105,7 +107,21 @@ void MobileAdsManager::OnPrimaryInitialized(const InitializationStatus* status) 
 }
 
 void MobileAdsManager::OnDestroy() {
-    if (!m_isDuplicate && Instance == this) Instance = nullptr;
+    if (m_isDuplicate || Instance != this) return;
+    Instance = nullptr;
+    SceneAds::Unplug();
+}
+
+// The startup scenes reach the manager through SceneAds; the answers go through Instance, so a
+// manager that is gone is never called.
+void MobileAdsManager::PlugIntoSceneChanges() {
+    SceneAds::Plug({[] { return Instance && Instance->IsInterstitialReady(); },
+                    [](const std::string& scene) {
+                        if (Instance)
+                            Instance->ShowInterstitialAds(scene);
+                        else
+                            eng::SceneManager::LoadSceneAsync(scene);
+                    }});
 }
 
 // ---- per frame: close notifications one frame after the close ------------------------------

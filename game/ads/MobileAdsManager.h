@@ -3,7 +3,8 @@
 // it. It fronts the primary network (top and bottom banner, one interstitial, one rewarded ad)
 // and the video network (the scene-change video and the rewarded video), decides whether a
 // scene change shows an ad first, and turns the networks' "closed" callbacks into its own
-// events on the next frame. Callers test `Instance` before every use.
+// events on the next frame. Callers test `Instance` before every use; the startup scenes, which
+// sit below this folder, reach it through `SceneAds`, which it plugs while it lives.
 //
 //   Awake           one copy only; survives loads; request configuration; starts both networks
 //   Update          raises InterstitialClosed, then RewardAdClosed, for closes flagged earlier
@@ -131,6 +132,7 @@ protected:
 
 private:
     void ConfigureRequests();
+    void PlugIntoSceneChanges();
     void OnPrimaryInitialized(const eng::ads::InitializationStatus* status);
     void CreateBanner(std::shared_ptr<eng::ads::BannerView>& view, eng::ads::AdPosition position);
     void OnBannerTopLoaded();

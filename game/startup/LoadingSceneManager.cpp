@@ -8,8 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ads/MobileAdsManager.h"
 #include "game/startup/PlayerPrefsKey.h"
+#include "game/startup/SceneAds.h"
 
 namespace cat {
 
@@ -77,10 +77,9 @@ void LoadingSceneManager::ShowLoadError(const std::string& reason) {
 
 void LoadingSceneManager::Update() {
     fill(Approach(fill(), _fillTarget, eng::Time::deltaTime() * ProgressBarSpeed));
-    if (!PlayerPrefsKey::IsShowAdsBefore && fill() >= 0.6f && MobileAdsManager::Instance &&
-        MobileAdsManager::Instance->IsInterstitialReady()) {
+    if (!PlayerPrefsKey::IsShowAdsBefore && fill() >= 0.6f && SceneAds::IsInterstitialReady()) {
         PlayerPrefsKey::IsShowAdsBefore = true;
-        MobileAdsManager::Instance->ShowInterstitialAds("");
+        SceneAds::ShowInterstitial();
     }
 }
 

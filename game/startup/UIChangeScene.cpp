@@ -1,9 +1,8 @@
 #include "game/startup/UIChangeScene.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/SceneManager.h"
-#include "game/ads/MobileAdsManager.h"
 #include "game/startup/FadeIn.h"
+#include "game/startup/SceneAds.h"
 
 namespace cat {
 
@@ -11,14 +10,7 @@ void UIChangeScene::OnTriggerEnter(eng::Collider& other) {
     if (!other.CompareTag("Animal")) return;
     if (FadeIn::Instance) FadeIn::Instance->StartFadeIn(0.25f);
     std::string scene = SceneName;
-    Invoke(
-        [scene] {
-            if (MobileAdsManager::Instance)
-                MobileAdsManager::Instance->ShowInterstitialAds(scene);
-            else
-                eng::SceneManager::LoadSceneAsync(scene);
-        },
-        0.3f);
+    Invoke([scene] { SceneAds::ChangeScene(scene); }, 0.3f);
 }
 
 }  // namespace cat

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputService.h"
 #include "engine/io/DataFolder.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -65,6 +69,25 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, float timeoutSecon
 void GameHarness::LoadScene(const std::string& name) { m_app->scenes().LoadNow(name); }
 
 GameObject* GameHarness::Create(const std::string& name) { return GameObject::Create(name); }
+
+InputScriptPlayer* GameHarness::PlayInput(InputScript script, InputScriptPlayer::TargetLocator locator) {
+    // Script frames count from the run's start; a script started later plays from the next frame.
+    const int offset = static_cast<int>(Time::frameCount());
+    for (InputScriptEvent& e : script.events) e.frame += offset;
+    InputScriptPlayer& player = m_app->Service<InputService>().PlayScript(std::move(script));
+    player.SetTargetLocator(std::move(locator));
+    return &player;
+}
+
+InputScriptPlayer* GameHarness::PlayInputFile(const std::string& path, InputScriptPlayer::TargetLocator locator) {
+    std::string error;
+    auto script = InputScript::Load(path, error);
+    if (!script) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    return PlayInput(std::move(*script), std::move(locator));
+}
 
 std::string GameHarness::activeSceneName() { return SceneManager::GetActiveScene().name(); }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/scene/App.h"
 
@@ -43,6 +44,11 @@ public:
     // Loads a scene at once, as the first scene of a run is loaded.
     void LoadScene(const std::string& name);
     GameObject* Create(const std::string& name = "GameObject");
+    // Replays an input script from its next frame on, exactly as `pawvella --input` does; named
+    // objects are aimed at through the locator (the program's is app::ScreenTargets::Locate).
+    // A script that cannot be read fails the test and plays nothing.
+    InputScriptPlayer* PlayInput(InputScript script, InputScriptPlayer::TargetLocator locator = {});
+    InputScriptPlayer* PlayInputFile(const std::string& path, InputScriptPlayer::TargetLocator locator = {});
     std::string activeSceneName();
 
 private:

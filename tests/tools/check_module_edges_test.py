@@ -94,6 +94,15 @@ class CheckModuleEdgesTest(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn("ModuleEdges.txt:1: row engine/core names engine/maths", result.stdout)
 
+    def test_rows_that_allow_a_circle_are_refused(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "engine"))
+            with open(os.path.join(root, "engine", "ModuleEdges.txt"), "w") as f:
+                f.write(TABLE.replace("game/ads       engine\n", "game/ads       engine game/startup\n"))
+            result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("ModuleEdges.txt:6: the rows allow a circle: game/ads -> game/startup -> game/ads", result.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/SdlAudioService.h"
+#include "engine/backend/sdl/SdlGamepads.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputService.h"
@@ -32,6 +33,8 @@ SdlBackend::~SdlBackend() {
         if (auto* render = m_app.FindService<RenderService>()) render->SetBackend(nullptr);
     if (m_context) SDL_GL_MakeCurrent(m_window, m_context);
     m_renderer.reset();
+    m_gamepads.reset();
+    if (m_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_sdlStarted) {
@@ -81,7 +84,18 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
     auto& platform = m_app.Service<PlatformService>();
     platform.graphicsDeviceVersion = m_renderer->DeviceVersion();
     if (options.safeArea) platform.SetSafeArea(*options.safeArea);
+    // The desktop's handler for links (no shell: the address is one argument).
+    platform.urlOpener = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("OpenURL: ") + SDL_GetError());
+    };
     m_input = std::make_unique<SdlInput>(m_app.Service<InputService>());
+    // Game controllers are welcome but not needed: without the subsystem the game still plays.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        m_controllersStarted = true;
+        m_gamepads = std::make_unique<SdlGamepads>(m_app.Service<InputService>());
+    } else {
+        Log::Warning(std::string("game controllers unavailable: ") + SDL_GetError());
+    }
     UpdateScreenMetrics();
     m_app.Service<RenderService>().SetBackend(m_renderer.get());
     Log::Info("window " + std::to_string(m_drawableWidth) + "x" + std::to_string(m_drawableHeight) + ", " +
@@ -130,7 +144,9 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_CLOSE: m_closed = true; break;
         default: break;
     }
+    bool wasPaused = m_app.paused();
     m_app.SetPaused(m_minimised || m_unfocused);
+    if (wasPaused && !m_app.paused() && m_gamepads) m_gamepads->Resync();
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& e) {
@@ -152,6 +168,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+    if (m_gamepads && m_gamepads->Handle(e)) return;
     m_input->Handle(e);
 }
 

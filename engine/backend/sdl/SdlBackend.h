@@ -1,6 +1,6 @@
 #pragma once
 // The desktop front end: an SDL2 window with an OpenGL 3.3 core context, the GL renderer, input
-// from mouse, touch and keyboard, the window's size and dpi in Screen, pausing while the window
+// from mouse, touch, keyboard and game controllers (hot-plugged), the window's size and dpi in Screen, pausing while the window
 // is minimised or loses focus, F11 for full screen, and a frame loop paced to the app's target
 // frame rate. The app's main creates the App, loads the first scene and calls RunWindowed.
 //     eng::WindowOptions options;
@@ -20,6 +20,7 @@ namespace eng {
 class App;
 class FramePacer;
 class GlRenderer;
+class SdlGamepads;
 class SdlInput;
 
 class SdlBackend {
@@ -57,12 +58,14 @@ private:
     void* m_context = nullptr;
     std::unique_ptr<GlRenderer> m_renderer;
     std::unique_ptr<SdlInput> m_input;
+    std::unique_ptr<SdlGamepads> m_gamepads;
     std::unique_ptr<FramePacer> m_pacer;
     int m_drawableWidth = 0, m_drawableHeight = 0;
     bool m_closed = false;
     bool m_minimised = false;
     bool m_unfocused = false;
     bool m_sdlStarted = false;
+    bool m_controllersStarted = false;
 };
 
 // Opens the window and runs the app in it until it ends; with options.screenshotPath set,

@@ -1,5 +1,7 @@
 // Ray, sweep and overlap queries of the Bullet scene. Bullet reports hits in no useful order,
 // so every query collects all of them, keeps one per collider and sorts.
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -192,6 +194,19 @@ std::vector<Collider*> BulletScene::Overlap(btConvexShape& shape, const btTransf
     out.reserve(ranked.size());
     for (auto& [distance, collider] : ranked) out.push_back(collider);
     return out;
+}
+
+std::vector<Collider*> BulletScene::OverlapSphere(const Vector3& position, float radius, int mask, bool hitTriggers) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), position, mask, hitTriggers);
+}
+
+std::vector<Collider*> BulletScene::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                               const Quaternion& orientation, int mask, bool hitTriggers) {
+    Vector3 half{std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
+                 std::max(std::fabs(halfExtents.z), 1e-4f)};
+    btBoxShape box(ToBt(half));
+    return Overlap(box, ToBt(center, orientation.normalized()), center, mask, hitTriggers);
 }
 
 }  // namespace eng

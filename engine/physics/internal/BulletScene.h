@@ -2,8 +2,6 @@
 // The Bullet side of the physics world: one collision object per static collider, trigger and
 // character controller, one rigid body per Rigidbody holding the shapes of the colliders it
 // carries. Private to the physics module (game code never sees a Bullet type).
-#include <btBulletDynamicsCommon.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/physics/CollisionFlags.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/BulletTypes.h"
 #include "engine/physics/internal/ContactTracker.h"
 
 namespace eng {
@@ -115,8 +114,9 @@ public:
                                 bool hitTriggers, bool all);
     std::vector<RaycastHit> SphereSweep(const Vector3& origin, float radius, const Vector3& direction,
                                         float maxDistance, int mask, bool hitTriggers, bool all);
-    std::vector<Collider*> Overlap(btConvexShape& shape, const btTransform& pose, const Vector3& center, int mask,
-                                   bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int mask, bool hitTriggers);
+    std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                      int mask, bool hitTriggers);
     CollisionFlags MoveController(CharacterController& controller, const Vector3& motion);
 
     // The collider a Bullet object (and child index, for bodies) stands for.
@@ -140,6 +140,8 @@ private:
     void CollectContacts();
     void AbsorbOwnWrites(bool wasClean);
     btTransform ObjectPose(const ColliderProxy& proxy) const;
+    std::vector<Collider*> Overlap(btConvexShape& shape, const btTransform& pose, const Vector3& center, int mask,
+                                   bool hitTriggers);
     BodyProxy* ProxyOf(Rigidbody* body) const;
     // Character controller sweeps (ControllerMotion.cpp).
     struct Sweep {

@@ -1,6 +1,8 @@
 // Moves a character controller's upright capsule through the Bullet scene: up, then sideways
 // (sliding along what it meets and stepping up ledges), then down. The capsule keeps skinWidth
 // free around itself; slopes steeper than slopeLimit act as walls.
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ShapeFactory.h"
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>

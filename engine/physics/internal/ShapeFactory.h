@@ -1,11 +1,10 @@
 #pragma once
 // Builds the Bullet shape of a collider from its description and its object's scale.
 // Private to the physics module.
-#include <btBulletDynamicsCommon.h>
-
 #include <memory>
 
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/internal/BulletTypes.h"
 
 namespace eng {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Co.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -114,6 +115,26 @@ TEST_F(SceneLoadingTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllo
     EXPECT_TRUE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(h.activeSceneName(), "B");
+}
+
+Co WaitForLoad(const AsyncOperation& load, bool& done) {
+    co_await load;
+    done = true;
+}
+
+TEST_F(SceneLoadingTest, AWaitOnALoadEndsWhenNoOneElseKeepsTheLoad) {
+    h.LoadScene("A");
+    GameObject* keeper = GameObject::Create("Keeper");
+    Object::DontDestroyOnLoad(keeper);
+    auto* waiter = keeper->AddComponent<Linker>();
+    auto op = SceneManager::LoadSceneAsync("B");
+    ASSERT_TRUE(op);
+    bool done = false;
+    waiter->StartCoroutine(WaitForLoad(*op, done));
+    op.reset();  // only the scene runtime keeps the load now, and lets it go once it is in
+    h.Step(5);
+    EXPECT_EQ(h.activeSceneName(), "B");
+    EXPECT_TRUE(done);
 }
 
 TEST_F(SceneLoadingTest, UnknownSceneIsAnErrorAndChangesNothing) {

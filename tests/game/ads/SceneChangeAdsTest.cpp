@@ -2,6 +2,7 @@
 // counters), when the scene loads and how, and that a failed show never strands the change.
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/SceneManager.h"
+#include "game/startup/SceneAds.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace cat::test {
@@ -183,6 +184,22 @@ TEST_F(AdsFixture, OneManagerLivesAcrossSceneLoadsAndALaterCopyRemovesItself) {
     EXPECT_EQ(MobileAdsManager::Instance.get(), manager);
     EXPECT_EQ(eng::FindObjectsOfType<MobileAdsManager>().size(), 1u);
     EXPECT_EQ(Count("Initializing Mobile Ads."), 1) << "the copy starts nothing";
+}
+
+TEST_F(AdsFixture, StartupScenesReachTheManagerOnlyWhileItLives) {
+    StartAndSettle();
+    ASSERT_TRUE(manager->IsInterstitialReady());
+    EXPECT_TRUE(SceneAds::IsInterstitialReady());
+    h.Create("SecondAds")->AddComponent<MobileAdsManager>();
+    h.Step();
+    EXPECT_TRUE(SceneAds::IsInterstitialReady()) << "a copy that removes itself leaves the first one plugged in";
+
+    eng::Object::Destroy(&manager->gameObject());
+    h.Step();
+    ASSERT_FALSE(MobileAdsManager::Instance);
+    EXPECT_FALSE(SceneAds::IsInterstitialReady()) << "a manager that is gone is never asked";
+    SceneAds::ChangeScene("MainScene");
+    EXPECT_NE(FramesUntilMainScene(), -1) << "without a manager the scene still loads";
 }
 
 TEST_F(AdsFixture, TheStartSceneCreatesTheManagerAndTheLoadingScenesRequestIsRefusedByTheCounters) {

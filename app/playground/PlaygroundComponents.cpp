@@ -1,0 +1,16 @@
+#include "app/playground/PlaygroundComponents.h"
+
+#include "app/playground/BallDropper.h"
+#include "app/playground/StickPusher.h"
+#include "app/playground/TriggerLamp.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace app {
+
+void RegisterPlaygroundComponents() {
+    eng::ComponentRegistry::Register<TriggerLamp>();
+    eng::ComponentRegistry::Register<StickPusher>();
+    eng::ComponentRegistry::Register<BallDropper>();
+}
+
+}  // namespace app

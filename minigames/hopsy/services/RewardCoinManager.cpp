@@ -1,0 +1,60 @@
+#include "minigames/hopsy/services/RewardCoinManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "minigames/hopsy/services/CoinManager.h"
+#include "minigames/hopsy/services/ServicesManager.h"
+#include "minigames/hopsy/services/SoundManager.h"
+
+namespace Tidewell {
+
+void RewardCoinManager::RewardTotalCoins(int amount, float delay) {
+    StartCoroutine(CRCount(Purse::Total, amount, delay, true, false));
+}
+
+void RewardCoinManager::RemoveTotalCoins(float delay, int amount) {
+    StartCoroutine(CRCount(Purse::Total, -amount, delay, false, false));
+}
+
+void RewardCoinManager::RewardCollectedCoins(int amount, float delay) {
+    StartCoroutine(CRCount(Purse::Collected, amount, delay, true, false));
+}
+
+void RewardCoinManager::RemoveCollectedCoins(float delay) {
+    StartCoroutine(CRCount(Purse::Collected, 0, delay, false, true));
+}
+
+int RewardCoinManager::Read(CoinManager& coins, Purse purse) {
+    return purse == Purse::Total ? coins.TotalCoins() : coins.CollectedCoins();
+}
+
+void RewardCoinManager::Write(CoinManager& coins, Purse purse, int value) {
+    if (purse == Purse::Total)
+        coins.SetTotalCoins(value);
+    else
+        coins.SetCollectedCoins(value);
+}
+
+// The count ends on its end value: the eased last step could otherwise truncate one coin short.
+eng::Co RewardCoinManager::CRCount(Purse purse, int amount, float delay, bool playSound, bool toZero) {
+    auto* services = ServicesManager::Instance.get();
+    if (playSound && services && services->SoundManager())
+        services->SoundManager()->PlayOneSound(services->SoundManager()->rewarded);
+    co_await eng::Wait::Seconds(delay);
+    services = ServicesManager::Instance.get();
+    CoinManager* coins = services ? services->CoinManager() : nullptr;
+    if (!coins) co_return;
+    int start = Read(*coins, purse);
+    int end = toZero ? 0 : start + amount;
+    float t = 0;
+    while (t < kCountTime) {
+        t += eng::Time::deltaTime();
+        float u = t / kCountTime;
+        float f = eng::Mathf::Clamp01(u * (2.0f - u));
+        Write(*coins, purse, start + static_cast<int>(f * static_cast<float>(end - start)));
+        co_await eng::Wait::NextFrame();
+    }
+    Write(*coins, purse, end);
+}
+
+}  // namespace Tidewell
