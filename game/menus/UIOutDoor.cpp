@@ -11,6 +11,7 @@
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuSceneChange.h"
 #include "game/menus/MiniGamePending.h"
+#include "game/startup/MenuBanner.h"
 #include "game/startup/PlayerPrefsKey.h"
 
 namespace cat {
@@ -65,6 +66,11 @@ void UIOutDoor::RegisterActions() {
 
 eng::TextAnchor UIOutDoor::CurrentBannerAnchor() {
     return instance ? instance->BannerAnchor : eng::TextAnchor::LowerCenter;
+}
+
+void UIOutDoor::Awake() {
+    instance = this;
+    MenuBanner::Plug(&UIOutDoor::CurrentBannerAnchor);
 }
 
 void UIOutDoor::Start() {

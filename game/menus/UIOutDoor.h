@@ -68,7 +68,7 @@ class UIOutDoor : public eng::Behaviour {
     static inline eng::StaticsRegistration s_statics{&UIOutDoor::ResetStatics};  // every new App calls it
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override;
     void Start() override;
     void Update() override;
 

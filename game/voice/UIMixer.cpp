@@ -6,7 +6,7 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/ui/UiActions.h"
 #include "game/ads/MobileAdsManager.h"
-#include "game/menus/UIOutDoor.h"
+#include "game/startup/MenuBanner.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "game/voice/RepeatStateMachine.h"
 
@@ -73,7 +73,7 @@ void UIMixer::SetToggle() {
 
 void UIMixer::HidePanel() {
     if (MixerPanel) MixerPanel->SetActive(false);
-    if (HideAds && MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(UIOutDoor::CurrentBannerAnchor());
+    if (HideAds && MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(MenuBanner::Anchor());
 }
 
 }  // namespace cat

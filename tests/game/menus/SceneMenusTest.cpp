@@ -14,6 +14,7 @@
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
+#include "game/menus/MenuSceneChange.h"
 #include "game/menus/MiniGamePending.h"
 #include "game/menus/UICourtyard.h"
 #include "game/menus/UIOutDoor.h"
@@ -149,19 +150,32 @@ TEST_F(SceneMenus, TheCourtyardSwapsTheEnterButtonForTheExitButtonWithoutARoom) 
     EXPECT_TRUE(menu->JumpButton->activeSelf());
 }
 
+TEST_F(SceneMenus, TheMiniGameButtonsStartTheirGamesAtOnceWithoutAFade) {
+    for (const char* button : {"MenuCanvas/MainPanel/SafeTop/HopsyButton", "MenuCanvas/MainPanel/SafeTop/TrailButton"}) {
+        h.LoadScene("MainScene");
+        h.Step(2);
+        const std::string game = eng::GameObject::Find(button)->GetComponent<eng::Button>()->onClickCalls.at(0);
+        const std::string scene = game.substr(game.find('(') + 1, game.size() - game.find('(') - 2);
+        ASSERT_TRUE(MenuSceneChange::SceneInAssets(scene)) << scene;
+        const float fadeStart = FadeIn::Instance->StartTime;
+        Click(button);
+        EXPECT_EQ(eng::PlayerPrefs::GetString("PreviousScene"), "MainScene");
+        EXPECT_EQ(FadeIn::Instance->StartTime, fadeStart) << "a mini-game starts without a fade";
+        h.Step();
+        EXPECT_EQ(h.activeSceneName(), scene) << "loaded at once";
+    }
+}
+
 TEST_F(SceneMenus, AMiniGameNotYetInTheGameLeadsToASceneThatSaysSoAndBack) {
     h.LoadScene("MainScene");
     h.Step(2);
-    const float fadeStart = FadeIn::Instance->StartTime;
-    Click("MenuCanvas/MainPanel/SafeTop/HopsyButton");
+    UIOutDoor::instance->SmallGames("Tidepool_Home");
     EXPECT_EQ(eng::PlayerPrefs::GetString("PreviousScene"), "MainScene");
-    EXPECT_EQ(FadeIn::Instance->StartTime, fadeStart) << "a mini-game starts without a fade";
     h.Step();
-    if (MiniGamePending::RequestedScene.empty()) GTEST_SKIP() << "the hopping game's scene is in the assets";
     ASSERT_EQ(h.activeSceneName(), "GameComingSoon") << "loaded at once";
     h.Step();
     auto* message = eng::GameObject::Find("Canvas/Card/Message")->GetComponent<eng::Text>();
-    EXPECT_NE(message->text.find("\"Hopsy_Ingame\""), std::string::npos) << message->text;
+    EXPECT_NE(message->text.find("\"Tidepool_Home\""), std::string::npos) << message->text;
     Click("Canvas/Card/Back");
     h.Step();
     EXPECT_EQ(h.activeSceneName(), "MainScene");
