@@ -4,6 +4,8 @@
 #include "game/character/CharacterComponents.h"
 #include "game/menus/MenusComponents.h"
 #include "game/movement/MovementComponents.h"
+#include "game/promo/PromoComponents.h"
+#include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
 #include "game/world/WorldComponents.h"
@@ -18,6 +20,8 @@ void RegisterGameComponents() {
     RegisterCharacterComponents();
     RegisterMovementComponents();
     RegisterWorldComponents();
+    RegisterPromoComponents();
+    RegisterScreenshotComponents();
 }
 
 }  // namespace cat

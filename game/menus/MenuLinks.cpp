@@ -2,22 +2,24 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlatformService.h"
+#include "engine/platform/Share.h"
+#include "game/startup/ShareTexts.h"
 
 namespace cat {
 
-std::string MenuLinks::OwnStoreLink() { return "market://details?id=" + eng::Application::identifier(); }
+std::string MenuLinks::OwnStoreLink() { return ShareTexts::OwnStoreLink(); }
 
 void MenuLinks::OpenLink(const std::string& link) {
     if (link.empty()) {
         eng::Log::Warning("no link to open");
         return;
     }
-    eng::Log::Info("open link: " + link);
+    eng::Application::OpenURL(link);
 }
 
 void MenuLinks::ShareGame() {
-    eng::Log::Info("share: I find a cool Talking Game, the link is " + OwnStoreLink() +
-                   " . Wish play with you.Come join me! ");
+    eng::Share::ShareTextWithImage(eng::ShareRequest{ShareTexts::ChooserTitle(), ShareTexts::Subject(), ShareTexts::Body(), {}});
 }
 
 }  // namespace cat

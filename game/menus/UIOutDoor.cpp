@@ -11,6 +11,8 @@
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuSceneChange.h"
 #include "game/menus/MiniGamePending.h"
+#include "game/promo/CrossPromoController.h"
+#include "game/promo/MoreAppsHandler.h"
 #include "game/startup/MenuBanner.h"
 #include "game/startup/PlayerPrefsKey.h"
 
@@ -18,19 +20,23 @@ namespace cat {
 
 namespace {
 
-// The screenshot control, the more-apps page and the promotion window join the main menu where
-// the game has them; while one is missing it is never open and never due.
-bool ScreenShotBusy() { return false; }
-bool ScreenShotPanelOpen() { return false; }
-void CloseScreenShot() {}
-bool MoreAppsPageOpen() { return false; }
-void HideMoreAppsPage() {}
-void ShowPromoWindowWhenDue() {}
+bool IsOpenPanel(const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); }
+
+bool MoreAppsPageOpen() { return MoreAppsHandler::Instance && IsOpenPanel(MoreAppsHandler::Instance->_moreAppsPanel); }
+
+void HideMoreAppsPage() { MoreAppsHandler::Instance->HideMoreApp(); }
+
+// The promotion window at the main menu's start, when its controller says one is due.
+void ShowPromoWindowWhenDue() {
+    auto* promo = CrossPromoController::Instance.get();
+    if (promo && promo->CanShowAds(12)) promo->ShowPromoWindow();
+}
 
 }  // namespace
 
 void UIOutDoor::VisitFields(eng::FieldVisitor& f) {
     f("playerSet", playerSet);
+    f("ScreenShot", ScreenShot);
     f("MixerSet", MixerSet);
     f("MainPanel", MainPanel);
     f("MoreAppPanel", MoreAppPanel);
@@ -75,6 +81,7 @@ void UIOutDoor::Awake() {
 
 void UIOutDoor::Start() {
     if (!playerSet) playerSet = eng::FindObjectOfType<PlayerAniController>();
+    if (!ScreenShot) ScreenShot = eng::FindObjectOfType<ScreenShotControl>();
     if (MixerSet) MixerSet->Init();
     eng::Time::timeScale(1);
     ShowBanner();
@@ -91,13 +98,15 @@ void UIOutDoor::BackKey() {
     if (IsOpen(RatePanel)) return CloseRatePanel();
     if (IsOpen(DownLoadPanel)) return CloseDownLoad();
     if (IsOpen(ExitPanel)) return HideExitPanel();
-    if (ScreenShotPanelOpen()) return CloseScreenShot();
+    if (ScreenShotPanelOpen()) return ScreenShot->CloseScreenShot();
     if (MoreAppsPageOpen()) return HideMoreAppsPage();
     if (MixerSet && IsOpen(MixerSet->MixerPanel)) return MixerSet->HidePanel();
     ShowExitPanel();
 }
 
-bool UIOutDoor::IsOpen(const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); }
+bool UIOutDoor::IsOpen(const eng::Ref<eng::GameObject>& panel) { return IsOpenPanel(panel); }
+
+bool UIOutDoor::ScreenShotPanelOpen() const { return ScreenShot && IsOpen(ScreenShot->ScreenShotPanel); }
 
 void UIOutDoor::ShowBanner() {
     if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(BannerAnchor);
@@ -138,7 +147,7 @@ void UIOutDoor::ExitAction() {
 }
 
 void UIOutDoor::ShowMoreApp() {
-    if (ScreenShotBusy() || ScreenShotPanelOpen()) return;
+    if ((ScreenShot && ScreenShot->IsTakeShot) || ScreenShotPanelOpen()) return;
     MenuSceneChange::HideBanner();
     if (MoreAppPanel) MoreAppPanel->SetActive(true);
 }

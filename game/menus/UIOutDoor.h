@@ -17,6 +17,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "game/character/PlayerAniController.h"
 #include "game/menus/ButtonPulse.h"
+#include "game/screenshot/ScreenShotControl.h"
 #include "game/voice/UIMixer.h"
 
 namespace cat {
@@ -24,6 +25,7 @@ namespace cat {
 class UIOutDoor : public eng::Behaviour {
     PAW_COMPONENT(UIOutDoor)
     eng::Ref<PlayerAniController> playerSet;
+    eng::Ref<ScreenShotControl> ScreenShot;
     eng::Ref<UIMixer> MixerSet;
     eng::Ref<eng::GameObject> MainPanel;
     eng::Ref<eng::GameObject> MoreAppPanel;
@@ -75,6 +77,7 @@ protected:
 private:
     void ShowBanner();
     static bool IsOpen(const eng::Ref<eng::GameObject>& panel);
+    bool ScreenShotPanelOpen() const;
 };
 
 }  // namespace cat
