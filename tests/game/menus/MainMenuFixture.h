@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "game/menus/ButtonPulse.h"
+#include "game/promo/MoreAppsHandler.h"
+#include "game/screenshot/ScreenShotControl.h"
 #include "game/menus/UIOutDoor.h"
 #include "game/voice/UIMixer.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -35,6 +37,12 @@ public:
         menu->DownLoadPanel = Panel("DownLoadPanel");
         menu->ExitPanel = Panel("ExitPanel");
         menu->WalkAnimator = pulse;
+        photo = h.Create("Photo")->AddComponent<ScreenShotControl>();
+        photo->ScreenShotPanel = Panel("ScreenShotPanel");
+        menu->ScreenShot = photo;
+        // The more-apps page as the back key meets it (its downloads are not started here).
+        MoreAppsHandler::Instance = h.Create("MoreApps")->AddComponent<MoreAppsHandler>();
+        MoreAppsHandler::Instance->_moreAppsPanel = Panel("MoreAppsPage");
     }
 
     eng::GameObject* Panel(const char* name, bool open = false) {
@@ -54,6 +62,7 @@ public:
     UIOutDoor* menu = nullptr;
     UIMixer* mixer = nullptr;
     ButtonPulse* pulse = nullptr;
+    ScreenShotControl* photo = nullptr;
 };
 
 }  // namespace cat::test

@@ -39,6 +39,8 @@ class MainMenuBackKey : public MainMenuFixture, public ::testing::WithParamInter
 protected:
     eng::GameObject* Item(const std::string& name) {
         if (name == "MixerPanel") return mixer->MixerPanel.get();
+        if (name == "ScreenShotPanel") return photo->ScreenShotPanel.get();
+        if (name == "MoreAppsPage") return MoreAppsHandler::Instance->_moreAppsPanel.get();
         for (eng::GameObject* panel : {menu->MoreAppPanel.get(), menu->RatePanel.get(), menu->DownLoadPanel.get(),
                                        menu->ExitPanel.get()})
             if (panel->name() == name) return panel;
@@ -57,10 +59,14 @@ TEST_P(MainMenuBackKey, ClosesOnlyTheFirstOpenItemInTheListOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Order, MainMenuBackKey,
-    ::testing::Values(BackKeyCase{{"MoreAppPanel", "RatePanel", "DownLoadPanel", "ExitPanel", "MixerPanel"}, "MoreAppPanel"},
+    ::testing::Values(BackKeyCase{{"MoreAppPanel", "RatePanel", "DownLoadPanel", "ExitPanel", "ScreenShotPanel",
+                                   "MoreAppsPage", "MixerPanel"},
+                                  "MoreAppPanel"},
                       BackKeyCase{{"RatePanel", "DownLoadPanel", "ExitPanel", "MixerPanel"}, "RatePanel"},
                       BackKeyCase{{"DownLoadPanel", "ExitPanel", "MixerPanel"}, "DownLoadPanel"},
-                      BackKeyCase{{"ExitPanel", "MixerPanel"}, "ExitPanel"},
+                      BackKeyCase{{"ExitPanel", "ScreenShotPanel", "MixerPanel"}, "ExitPanel"},
+                      BackKeyCase{{"ScreenShotPanel", "MoreAppsPage", "MixerPanel"}, "ScreenShotPanel"},
+                      BackKeyCase{{"MoreAppsPage", "MixerPanel"}, "MoreAppsPage"},
                       BackKeyCase{{"MixerPanel"}, "MixerPanel"},
                       BackKeyCase{{"MixerPanel", "MoreAppPanel"}, "MoreAppPanel"}));
 
@@ -135,6 +141,42 @@ TEST_F(MainMenu, TheMoreAppsPanelHidesTheBannerWhileOpen) {
     menu->CloseMoreApp();
     EXPECT_FALSE(menu->MoreAppPanel->activeSelf());
     EXPECT_TRUE(manager->IsLowerBanner);
+}
+
+TEST_F(MainMenu, TheMoreAppsPanelStaysShutDuringACaptureAndWhileThePhotoIsPreviewed) {
+    h.Step(2);
+    photo->IsTakeShot = true;
+    menu->ShowMoreApp();
+    EXPECT_FALSE(menu->MoreAppPanel->activeSelf());
+    EXPECT_TRUE(manager->IsLowerBanner) << "nothing happened";
+    photo->IsTakeShot = false;
+    photo->ScreenShotPanel->SetActive(true);
+    menu->ShowMoreApp();
+    EXPECT_FALSE(menu->MoreAppPanel->activeSelf());
+    photo->ScreenShotPanel->SetActive(false);
+    menu->ShowMoreApp();
+    EXPECT_TRUE(menu->MoreAppPanel->activeSelf());
+}
+
+TEST_F(MainMenu, RateDownloadAndShareHandTheStoreLinksAndTheInvitationToTheSystem) {
+    h.Step(2);
+    menu->ShowRatePanel();
+    menu->Rate();
+    menu->CurrentLink = "market://details?id=com.pawvella.puppy";
+    menu->ShowDownLoad();
+    menu->DownLoad();
+    EXPECT_EQ(h.platform().openedUrls,
+              (std::vector<std::string>{"market://details?id=com.pawvella.cat", "market://details?id=com.pawvella.puppy"}));
+    menu->ShowRatePanel();
+    menu->Share();
+    ASSERT_EQ(h.platform().shares.size(), 1u);
+    const eng::ShareRequest& share = h.platform().shares[0];
+    EXPECT_EQ(share.text, "I find a cool Talking Game, the link is market://details?id=com.pawvella.cat . Wish play with "
+                          "you.Come join me! ");
+    EXPECT_EQ(share.subject, "Pawvella");
+    EXPECT_EQ(share.chooserTitle, "Share via...");
+    EXPECT_TRUE(share.png.empty());
+    EXPECT_FALSE(menu->RatePanel->activeSelf());
 }
 
 TEST_F(MainMenu, SpecialActionsSwapTheMainPanelForTheActionPanelAndBack) {
