@@ -338,7 +338,7 @@ def head_mesh():
         # 0: cheeks up, a content face.
         {"name": "Happy", "inflate": 0.05, "region": {"center": [0, -0.15, 0.42], "radius": 0.3}},
         # 1: the lids close over the eyes.
-        {"name": "Sleep", "inflate": 0.09, "region": {"center": [0, 0.12, 0.45], "radius": 0.32}}]}
+        {"name": "Sleep", "inflate": 0.15, "region": {"center": [0, 0.13, 0.42], "radius": 0.5}}]}
 
 
 def write_json(rel, data, compact=False):
