@@ -107,7 +107,7 @@ def canvas(name, order, children, components=None):
                       "matchWidthOrHeight": 0}, {"type": "UIResolution"}] + (components or []), children)
 
 
-def dialog(name, title, lines, buttons, height=300):
+def dialog(name, title, lines, buttons, height=300, contents=None, components=None):
     """A panel over a dimmed screen: title, a line or two, a row of buttons."""
     card = [
         ui("Title", [rect([0.5, 1], [0, -18], [380, 44], pivot=[0.5, 1]),
@@ -126,9 +126,29 @@ def dialog(name, title, lines, buttons, height=300):
                       pivot=[0.5, 0])
     edge = ui("Edge", [rect([0.5, 0.5], [0, 0], [420 + 8, height + 8]), {"type": "Image", "color": ORANGE,
                                                                             "raycastTarget": False}])
-    box = ui("Card", [rect([0.5, 0.5], [0, 0], [420, height]), {"type": "Image", "color": CREAM}], card + row)
+    box = ui("Card", [rect([0.5, 0.5], [0, 0], [420, height]), {"type": "Image", "color": CREAM}],
+             card + (contents or []) + row)
     dim = ui("Dim", [stretch(), {"type": "Image", "color": [0, 0, 0, 0.55]}])
-    return ui(name, [stretch()], [dim, edge, box], active=False)
+    return ui(name, [stretch()] + (components or []), [dim, edge, box], active=False)
+
+
+def more_apps():
+    """The maker's other apps, one button each, from the build's store links."""
+    with open(os.path.join(ROOT, "assets", "config", "build.json")) as f:
+        settings = json.load(f)
+    links = []
+    while f"moreApp.{len(links)}" in settings:
+        links.append(settings[f"moreApp.{len(links)}"])
+    colours = [GREEN, TEAL, BLUE, PURPLE, PINK, ORANGE]
+    grid = []
+    for i, link in enumerate(links):
+        package = link.split("id=", 1)[-1]
+        title = " ".join(part.capitalize() for part in package.split(".")[2:]) or package
+        x = -150 + 100 * (i % 4)
+        y = 86 - 46 * (i // 4)
+        grid += button(f"App{i}", [0.5, 0.5], [x, y], [92, 38], colours[i % len(colours)], title,
+                       [f"{PANELS}/MoreAppPanel:UIMore.ClickMoreApp({i})"], font=15)
+    return grid
 
 
 # ---- the main menu ---------------------------------------------------------------------------
@@ -178,8 +198,10 @@ def main_menu():
                 ("Later", GREY, "Later", menu_call("CloseRatePanel"))]),
         dialog("ExitPanel", "Leave Pawvella?", "Your cat will be waiting for you.",
                [("Yes", RED, "Yes", menu_call("Exit")), ("No", GREEN, "No", menu_call("HideExitPanel"))], 260),
-        dialog("MoreAppPanel", "More games", "More games from the makers of Pawvella.",
-               [("Close", GREY, "Close", menu_call("CloseMoreApp"))], 420),
+        dialog("MoreAppPanel", "More games", "From the makers of Pawvella",
+               [("Share", PINK, "Share", f"{PANELS}/MoreAppPanel:UIMore.Share"),
+                ("Close", GREY, "Close", f"{PANELS}/MoreAppPanel:UIMore.ClosePanel")], 520,
+               contents=more_apps(), components=[{"type": "UIMore"}]),
         dialog("DownLoadPanel", "Get this game?", "Open its page in the store.",
                [("Open", GREEN, "Open", menu_call("DownLoad")), ("Close", GREY, "Close", menu_call("CloseDownLoad"))],
                260),

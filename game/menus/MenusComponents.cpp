@@ -4,6 +4,7 @@
 #include "game/menus/ButtonPulse.h"
 #include "game/menus/MiniGamePending.h"
 #include "game/menus/UICourtyard.h"
+#include "game/menus/UIMore.h"
 #include "game/menus/UIOutDoor.h"
 #include "game/menus/UIPosition.h"
 #include "game/menus/UIWalkScene.h"
@@ -21,11 +22,13 @@ void RegisterMenusComponents() {
     eng::ComponentRegistry::Register<UICourtyard>();
     eng::ComponentRegistry::Register<MiniGamePending>();
     eng::ComponentRegistry::Register<WalkMenuLayout>();
+    eng::ComponentRegistry::Register<UIMore>();
     UIOutDoor::RegisterActions();
     UIWalkScene::RegisterActions();
     UIWalkSceneOld::RegisterActions();
     UICourtyard::RegisterActions();
     MiniGamePending::RegisterActions();
+    UIMore::RegisterActions();
 }
 
 }  // namespace cat

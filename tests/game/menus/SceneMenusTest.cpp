@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/TouchManager.h"
@@ -17,6 +18,7 @@
 #include "game/menus/MenuSceneChange.h"
 #include "game/menus/MiniGamePending.h"
 #include "game/menus/UICourtyard.h"
+#include "game/menus/UIMore.h"
 #include "game/menus/UIOutDoor.h"
 #include "game/menus/UIWalkScene.h"
 #include "game/menus/UIWalkSceneOld.h"
@@ -213,6 +215,27 @@ TEST_F(SceneMenus, TheChargedJumpButtonChargesWhileHeldAndJumpsOnRelease) {
     jump->Release();
     EXPECT_TRUE(menu->MoveControl->IsJump);
     EXPECT_EQ(menu->Charge(), 0);
+}
+
+TEST_F(SceneMenus, TheMoreGamesPanelOffersEachOfTheMakersAppsThroughTheDownloadPanel) {
+    h.LoadScene("MainScene");
+    h.Step(2);
+    UIOutDoor* menu = UIOutDoor::instance.get();
+    menu->ShowMoreApp();
+    auto* more = menu->MoreAppPanel->GetComponent<UIMore>();
+    ASSERT_NE(more, nullptr);
+    ASSERT_EQ(more->moreApp.size(), 23u) << "the build's 23 store links";
+    Click("MenuPanels/MoreAppPanel/Card/App17");
+    EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
+    EXPECT_TRUE(menu->DownLoadPanel->activeSelf());
+    Click("MenuPanels/DownLoadPanel/Card/Open");
+    EXPECT_EQ(h.platform().openedUrls, (std::vector<std::string>{"market://details?id=com.pawvella.kitten.pro"}));
+    menu->CloseDownLoad();
+    more->ClickMoreApp(23);
+    EXPECT_FALSE(menu->DownLoadPanel->activeSelf()) << "no app there";
+    EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
+    Click("MenuPanels/MoreAppPanel/Card/Close");
+    EXPECT_FALSE(menu->MoreAppPanel->activeSelf());
 }
 
 // The top rows of every menu hang from a line that keeps below a notch (the headless screen is
