@@ -18,7 +18,7 @@
 #include "engine/ui/UiActions.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/startup/PlayerPrefsKey.h"
-#include "game/voice/RepeatStateMachine.h"
+#include "game/character/CatRepeat.h"
 
 namespace cat {
 
@@ -76,7 +76,8 @@ void PlayerAniController::RegisterReceivers() {
 void PlayerAniController::Awake() {
     eng::Screen::sleepTimeout(eng::SleepTimeout::NeverSleep);
     playerAni = GetComponent<eng::Animator>();
-    repeatSet = GetComponent<RepeatStateMachine>();
+    for (eng::Behaviour* behaviour : GetComponents<eng::Behaviour>())
+        if (dynamic_cast<CatRepeat*>(behaviour)) repeatSet = behaviour;
     RequestPlayAction();
     // The behaviour tree of the cat's own life is not part of these scenes: "IsCanMove" and
     // "IsAction" stay untouched and a ground tap only moves the particle and raises the event.
@@ -147,7 +148,7 @@ void PlayerAniController::ReleaseTest() {
 }
 
 void PlayerAniController::RequestPlayAction() {
-    if (repeatSet) repeatSet->currentState(RepeatStates::PlayAction);
+    if (auto* repeat = dynamic_cast<CatRepeat*>(repeatSet.get())) repeat->RequestPlayAction();
 }
 
 // ---- touch reactions ----

@@ -34,8 +34,6 @@
 
 namespace cat {
 
-class RepeatStateMachine;
-
 enum class PlayerType : int32_t { WhiteCat = 0, BlackCat = 1, YellowCat = 2, GrayCat = 3, Other = 4 };
 enum class SceneType : int32_t { OutDoor = 0, KitchenRoom = 1, LivingRoom = 2, BedRoom = 3 };
 
@@ -62,7 +60,8 @@ class PlayerAniController : public eng::Behaviour, public eng::ads::VideoAdShowL
     bool isClickUI = false;
     // Raised with the sender and -1 (entry), -2 (ground tap) or the action number 1..5.
     eng::Event<eng::Object*, int> MoveComplete;
-    eng::Ref<RepeatStateMachine> repeatSet;
+    // The voice repeat of the same object (a CatRepeat), resolved at creation.
+    eng::Ref<eng::Behaviour> repeatSet;
     bool IsMoveState = false;
     eng::Ref<eng::GameObject> Ball;
     std::string actionName;

@@ -22,6 +22,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/character/CatRepeat.h"
 #include "game/voice/RepeatStates.h"
 #include "game/voice/UtteranceClipBuilder.h"
 
@@ -29,7 +30,7 @@ namespace cat {
 
 class PlayerAniController;
 
-class RepeatStateMachine : public eng::Behaviour {
+class RepeatStateMachine : public eng::Behaviour, public CatRepeat {
     PAW_COMPONENT(RepeatStateMachine)
     static constexpr int kWindowSamples = 256;
     static constexpr int kSpectrumBins = 64;
@@ -52,6 +53,8 @@ class RepeatStateMachine : public eng::Behaviour {
 
     RepeatStates currentState() const { return state; }
     void currentState(RepeatStates requested);
+    // The cat's controller and sounds: the cat is busy (currentState = PlayAction).
+    void RequestPlayAction() override { currentState(RepeatStates::PlayAction); }
     // Raised with the new state each time the stored state changes, before its entry action.
     eng::Event<RepeatStates> stateChanged;
 

@@ -34,9 +34,9 @@ protected:
 };
 
 TEST_F(InputReplay, AnObjectInTheRoomIsAimedAtThroughTheMainCamera) {
-    eng::GameObject* head = eng::GameObject::Find("Cat/Head");
+    eng::GameObject* head = eng::GameObject::Find("Cat/Model/HeadPivot/Head");
     ASSERT_NE(head, nullptr);
-    auto point = ScreenTargets::Locate("Cat/Head");
+    auto point = ScreenTargets::Locate("Cat/Model/HeadPivot/Head");
     ASSERT_TRUE(point.has_value());
     EXPECT_GT(point->x, 0);
     EXPECT_LT(point->x, static_cast<float>(h.platform().screen.width));
