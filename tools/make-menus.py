@@ -214,6 +214,28 @@ def main_menu():
     return [canvas(MENU, 5, [main_panel, action_panel], [fields]), panels]
 
 
+def app_poster():
+    """A poster on the main room's back wall that offers one of the maker's apps (the first of
+    the build's store links)."""
+    with open(os.path.join(ROOT, "assets", "config", "build.json")) as f:
+        link = json.load(f).get("moreApp.0", "")
+    frame = {"name": "Frame", "transform": {"position": [0, 0, 0.3], "scale": [1.12, 1.12, 0.5]},
+             "components": [{"type": "MeshFilter", "primitive": 0},
+                            {"type": "MeshRenderer", "materials": ["materials/Wood.json"]}]}
+    paw = [{"name": f"Pad{i}", "transform": {"position": [x, y, -0.6], "scale": [s, s, 0.2]},
+            "components": [{"type": "MeshFilter", "primitive": 3},
+                           {"type": "MeshRenderer", "materials": ["materials/PosterPaw.json"], "castShadows": False}]}
+           for i, (x, y, s) in enumerate([(0, -0.12, 0.34), (-0.2, 0.14, 0.13), (-0.07, 0.24, 0.13),
+                                          (0.07, 0.24, 0.13), (0.2, 0.14, 0.13)])]
+    for pad in paw:
+        pad["transform"]["rotation"] = [90, 0, 0]
+    return {"name": "AppPoster", "transform": {"position": [0, 2.75, 4.86], "scale": [0.9, 0.7, 0.06]},
+            "components": [{"type": "MeshFilter", "primitive": 0},
+                           {"type": "MeshRenderer", "materials": ["materials/Poster.json"]},
+                           {"type": "BoxCollider"}, {"type": "ShowNativeApp", "GameLink": link}],
+            "children": [frame] + paw}
+
+
 # ---- the walk scene's two layouts ------------------------------------------------------------
 
 OLD = "WalkMenus/WalkMenuOld"
@@ -414,7 +436,8 @@ def route_action_buttons():
 
 
 def write_materials():
-    for name, color in [("Grass", [0.42, 0.68, 0.32, 1]), ("Path", [0.80, 0.72, 0.56, 1]),
+    for name, color in [("Poster", [0.98, 0.86, 0.45, 1]), ("PosterPaw", [0.85, 0.42, 0.25, 1]),
+                        ("Grass", [0.42, 0.68, 0.32, 1]), ("Path", [0.80, 0.72, 0.56, 1]),
                         ("Fence", [0.93, 0.90, 0.84, 1]), ("Flowers", [0.95, 0.55, 0.70, 1])]:
         path = os.path.join(ROOT, "assets", "materials", name + ".json")
         with open(path, "w") as f:
@@ -445,7 +468,7 @@ def main():
     indoor = tool("make-indoor-scene.py")
     write_click()
     write_materials()
-    for obj in main_menu():
+    for obj in main_menu() + [app_poster()]:
         put_object("MainScene", obj)
     route_action_buttons()
     put_object("InDoorScene", walk_menus())

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/menus/ButtonPulse.h"
 #include "game/menus/MiniGamePending.h"
+#include "game/menus/ShowNativeApp.h"
 #include "game/menus/UICourtyard.h"
 #include "game/menus/UIMore.h"
 #include "game/menus/UIOutDoor.h"
@@ -23,6 +24,7 @@ void RegisterMenusComponents() {
     eng::ComponentRegistry::Register<MiniGamePending>();
     eng::ComponentRegistry::Register<WalkMenuLayout>();
     eng::ComponentRegistry::Register<UIMore>();
+    eng::ComponentRegistry::Register<ShowNativeApp>();
     UIOutDoor::RegisterActions();
     UIWalkScene::RegisterActions();
     UIWalkSceneOld::RegisterActions();

@@ -106,6 +106,11 @@ void UIOutDoor::BackKey() {
 
 bool UIOutDoor::IsOpen(const eng::Ref<eng::GameObject>& panel) { return IsOpenPanel(panel); }
 
+bool UIOutDoor::IsAnyPanelOpen() const {
+    return IsOpen(MoreAppPanel) || IsOpen(RatePanel) || IsOpen(DownLoadPanel) || IsOpen(ExitPanel) ||
+           ScreenShotPanelOpen();
+}
+
 bool UIOutDoor::ScreenShotPanelOpen() const { return ScreenShot && IsOpen(ScreenShot->ScreenShotPanel); }
 
 void UIOutDoor::ShowBanner() {

@@ -62,6 +62,8 @@ class UIOutDoor : public eng::Behaviour {
     void Exit();
     // One press of the back key: closes the first open item, or opens the exit panel.
     void BackKey();
+    // One of the more-games, rate, download and exit panels or the photo preview is open.
+    bool IsAnyPanelOpen() const;
 
     // The menu's banner anchor, or lower centre while there is no main menu.
     static eng::TextAnchor CurrentBannerAnchor();

@@ -30,6 +30,9 @@ CASES = {
                  "closed": ["MenuPanels/RatePanel", "MenuPanels/ExitPanel"], "walk_pulse": True},
     "rate_later": {"script": "menus_rate_later.json", "frames": 120, "scene": "MainScene",
                    "closed": ["MenuPanels/RatePanel"]},
+    # A tap on the poster on the wall offers its app through the download panel.
+    "poster": {"script": "menus_poster.json", "frames": 80, "scene": "MainScene", "open": ["MenuPanels/DownLoadPanel"],
+               "link": "market://details?id=com.pawvella.puppy"},
     # The trail game's button starts the game, or leads to its stand-in and back while the game
     # is not in the assets.
     "mini_game": {"script": "menus_mini_game.json", "frames": 160,
@@ -83,6 +86,13 @@ def check(pawvella, name):
             problems.append("no %s in the scene" % path)
         elif found[path].get("active", True):
             problems.append("%s is open" % path)
+    for path in case.get("open", []):
+        if path not in found or not found[path].get("active", True):
+            problems.append("%s is not open" % path)
+    if "link" in case:
+        menu = component(found.get("MenuCanvas"), "UIOutDoor")
+        if menu is None or menu.get("CurrentLink") != case["link"]:
+            problems.append("CurrentLink is %r, not %r" % (menu and menu.get("CurrentLink"), case["link"]))
     if "walk_pulse" in case:
         pulse = component(found.get("MenuCanvas/MainPanel/SafeTop/WalkButton"), "ButtonPulse")
         if pulse is None or pulse.get("enabled") != case["walk_pulse"]:

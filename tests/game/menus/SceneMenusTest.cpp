@@ -17,6 +17,7 @@
 #include "game/GameComponents.h"
 #include "game/menus/MenuSceneChange.h"
 #include "game/menus/MiniGamePending.h"
+#include "game/menus/ShowNativeApp.h"
 #include "game/menus/UICourtyard.h"
 #include "game/menus/UIMore.h"
 #include "game/menus/UIOutDoor.h"
@@ -236,6 +237,23 @@ TEST_F(SceneMenus, TheMoreGamesPanelOffersEachOfTheMakersAppsThroughTheDownloadP
     EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
     Click("MenuPanels/MoreAppPanel/Card/Close");
     EXPECT_FALSE(menu->MoreAppPanel->activeSelf());
+}
+
+TEST_F(SceneMenus, ThePosterOnTheWallOffersItsAppUnlessAPanelIsOpen) {
+    h.LoadScene("MainScene");
+    h.Step(2);
+    UIOutDoor* menu = UIOutDoor::instance.get();
+    auto* poster = eng::GameObject::Find("AppPoster")->GetComponent<ShowNativeApp>();
+    ASSERT_NE(poster, nullptr);
+    EXPECT_EQ(poster->GameLink, "market://details?id=com.pawvella.puppy") << "the build's first store link";
+    menu->ShowRatePanel();
+    poster->OnPointerReleasedOver();
+    EXPECT_FALSE(menu->DownLoadPanel->activeSelf()) << "the rate panel is open";
+    EXPECT_EQ(menu->CurrentLink, "");
+    menu->CloseRatePanel();
+    poster->OnPointerReleasedOver();
+    EXPECT_TRUE(menu->DownLoadPanel->activeSelf());
+    EXPECT_EQ(menu->CurrentLink, poster->GameLink);
 }
 
 // The top rows of every menu hang from a line that keeps below a notch (the headless screen is
