@@ -2,6 +2,8 @@
 
 #include "game/ads/AdsComponents.h"
 #include "game/menus/MenusComponents.h"
+#include "game/promo/PromoComponents.h"
+#include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
 
@@ -12,6 +14,8 @@ void RegisterGameComponents() {
     RegisterAdsComponents();
     RegisterMenusComponents();
     RegisterVoiceComponents();
+    RegisterPromoComponents();
+    RegisterScreenshotComponents();
 }
 
 }  // namespace cat

@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri libglx-mesa0
   libsoundtouch-dev libkissfft-dev libsndfile1-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xauth espeak-ng sox
 )
 # clang's libFuzzer with its sanitizer runtimes, for `make fuzz` only.

@@ -17,6 +17,7 @@ Vector3 Input::mousePosition() {
     return {p.x, p.y, 0.0f};
 }
 Vector2 Input::mouseScrollDelta() { return Service().mouseScrollDelta(); }
+std::string Input::inputString() { return Service().inputString(); }
 bool Input::GetKey(KeyCode key) { return Service().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return Service().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return Service().GetKeyUp(key); }

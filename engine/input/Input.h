@@ -23,6 +23,7 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();  // z is 0
     static Vector2 mouseScrollDelta();
+    static std::string inputString();  // the text typed since the previous frame
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

@@ -104,9 +104,13 @@ void InputService::OnPause(bool paused) {
     if (paused) ReleaseAll();
 }
 
+void InputService::TypeText(const std::string& text) { m_typedPending += text; }
+
 void InputService::Sample(float unscaledDeltaTime) {
     if (Time::Current()) m_sampledFrame = Time::Current()->frameCount;
     BeginFrame();
+    m_inputString = std::move(m_typedPending);
+    m_typedPending.clear();
     size_t applied = 0;
     while (applied < m_queue.size() && Apply(m_queue[applied])) ++applied;
     m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<std::ptrdiff_t>(applied));

@@ -45,6 +45,8 @@ public:
     void TouchMove(int fingerId, Vector2 position);
     void TouchUp(int fingerId, Vector2 position);
     void TouchCancel(int fingerId);
+    // Text the keyboard typed (UTF-8); it reads as inputString() during the next frame.
+    void TypeText(const std::string& text);
     // On-screen stick and action buttons (1..3), or a test standing in for them.
     void SetVirtualStick(Vector2 value);
     void SetVirtualButton(int action, bool pressed);
@@ -66,6 +68,8 @@ public:
     bool GetMouseButtonUp(int button) const;
     Vector2 mousePosition() const { return m_mousePosition; }
     Vector2 mouseScrollDelta() const { return m_scrollDelta; }
+    // The text typed since the previous frame.
+    const std::string& inputString() const { return m_inputString; }
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
@@ -141,6 +145,7 @@ private:
     bool m_touchControlsEnabled = true;
     Axis m_horizontal, m_vertical;
     Vector2 m_mouseDelta;
+    std::string m_typedPending, m_inputString;
 };
 
 }  // namespace eng

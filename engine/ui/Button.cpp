@@ -19,4 +19,9 @@ void Button::Press() {
     onClick.Raise();
 }
 
+void Button::RemoveAllListeners() {
+    onClick.Clear();
+    onClickCalls.clear();
+}
+
 }  // namespace eng

@@ -18,6 +18,8 @@ class Button : public Selectable, public IPointerClickHandler {
     void OnPointerClick(PointerEventData& eventData) override;
     // What a click does, for code and tests.
     void Press();
+    // Drops every click action: the designer's calls and the listeners code added.
+    void RemoveAllListeners();
 };
 
 }  // namespace eng

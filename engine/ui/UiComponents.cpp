@@ -8,11 +8,14 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -35,6 +38,9 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ToggleGroup>();
+    ComponentRegistry::Register<ScrollRect>();
+    ComponentRegistry::Register<InputField>();
+    ComponentRegistry::Register<GridLayoutGroup>();
     ComponentRegistry::Register<TouchStickControl>();
     ComponentRegistry::Register<TouchButtonControl>();
     Assets::RegisterLoader<Font>([](const std::string& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {

@@ -1,6 +1,8 @@
 #include "tests/support/GameHarness.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,16 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, float timeoutSecon
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         m_app->Step();
+    }
+    return done();
+}
+
+bool GameHarness::RunUntilRealtime(const std::function<bool()>& done, float realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(realSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done()) return true;
+        m_app->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }

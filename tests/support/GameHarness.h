@@ -41,6 +41,9 @@ public:
     void RunFor(float seconds);
     // Steps until the predicate holds; false when it still fails after the timeout.
     bool RunUntil(const std::function<bool()>& done, float timeoutSeconds = 10.0f);
+    // Steps virtual frames (with a short sleep between them) until the predicate holds or that
+    // much wall-clock time has passed: for work done off the main thread, such as downloads.
+    bool RunUntilRealtime(const std::function<bool()>& done, float realSeconds = 10.0f);
     // Loads a scene at once, as the first scene of a run is loaded.
     void LoadScene(const std::string& name);
     GameObject* Create(const std::string& name = "GameObject");

@@ -5,6 +5,8 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include "engine/backend/sdl/DesktopShareSheet.h"
+#include "engine/backend/sdl/DesktopUrlOpener.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/SdlAudioService.h"
@@ -84,10 +86,10 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
     auto& platform = m_app.Service<PlatformService>();
     platform.graphicsDeviceVersion = m_renderer->DeviceVersion();
     if (options.safeArea) platform.SetSafeArea(*options.safeArea);
-    // The desktop's handler for links (no shell: the address is one argument).
-    platform.urlOpener = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("OpenURL: ") + SDL_GetError());
-    };
+    // The desktop's handlers: links go to xdg-open as one argument (no shell), store links show a
+    // notice; a share copies the text to the clipboard and saves the picture.
+    platform.urlOpener = [](const std::string& url) { DesktopUrlOpener::Open(url); };
+    platform.shareSheet = [](const ShareRequest& request) { DesktopShareSheet::Share(request); };
     m_input = std::make_unique<SdlInput>(m_app.Service<InputService>());
     // Game controllers are welcome but not needed: without the subsystem the game still plays.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {

@@ -73,6 +73,9 @@ bool SdlInput::Handle(const SDL_Event& e) {
                 m_input.KeyUp(key);
             return true;
         }
+        case SDL_TEXTINPUT:
+            m_input.TypeText(e.text.text);
+            return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;  // SDL's copy of a touch
             m_input.MouseMove({ToScreenX(static_cast<float>(e.motion.x)), ToScreenY(static_cast<float>(e.motion.y))});

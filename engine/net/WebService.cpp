@@ -1,0 +1,43 @@
+#include "engine/net/WebService.h"
+
+#include <algorithm>
+
+#include "engine/core/ServiceRegistry.h"
+
+namespace eng {
+
+WebService& WebService::Current() { return ServiceRegistry::Current().Get<WebService>(); }
+
+WebService::~WebService() {
+    for (auto& active : m_active) {
+        active->request->Abort();
+        if (active->worker.joinable()) active->worker.detach();
+    }
+}
+
+void WebService::Start(const std::shared_ptr<WebRequest>& request) {
+    auto active = std::make_shared<Active>();
+    active->request = request;
+    active->worker = std::thread([slot = active] {
+        slot->outcome = slot->request->Transfer();
+        slot->ready.store(true, std::memory_order_release);
+    });
+    m_active.push_back(std::move(active));
+}
+
+void WebService::OnFrameBegin() {
+    // Finishing may start new requests from a waiting sequence only later (sequences run after
+    // Update), so the list does not grow while it is walked here.
+    auto finished = std::stable_partition(m_active.begin(), m_active.end(), [](const std::shared_ptr<Active>& a) {
+        return !a->ready.load(std::memory_order_acquire);
+    });
+    std::vector<std::shared_ptr<Active>> done(std::make_move_iterator(finished),
+                                              std::make_move_iterator(m_active.end()));
+    m_active.erase(finished, m_active.end());
+    for (auto& active : done) {
+        active->worker.join();
+        active->request->Finish(std::move(active->outcome));
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// The App's web requests in flight: one worker thread each, finished on the main thread at the
+// start of the frame after the worker is done. An App that ends aborts the rest and lets their
+// workers wind down on their own (a name lookup cannot be interrupted, and ending must not wait
+// for it); a worker keeps what it uses alive until it returns.
+#include <memory>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/core/AppService.h"
+#include "engine/net/WebRequest.h"
+
+namespace eng {
+
+class WebService : public AppService {
+public:
+    WebService() = default;
+    ~WebService() override;
+    WebService(const WebService&) = delete;
+    WebService& operator=(const WebService&) = delete;
+
+    void Start(const std::shared_ptr<WebRequest>& request);
+    void OnFrameBegin() override;
+    size_t inFlight() const { return m_active.size(); }
+
+    static WebService& Current();
+
+private:
+    struct Active {
+        std::shared_ptr<WebRequest> request;
+        std::thread worker;
+        WebRequest::Outcome outcome;       // written by the worker before it sets ready
+        std::atomic<bool> ready{false};
+    };
+    std::vector<std::shared_ptr<Active>> m_active;
+};
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#pragma once
+// The limits of the promotion downloads, from the build settings "promo.timeoutMs" and
+// "promo.maxBytes" (10 s and 2 MB when unset or unreadable).
+#include "engine/net/WebRequest.h"
+
+namespace cat {
+
+class PromoDownloads {
+public:
+    static eng::WebRequestOptions Options();
+};
+
+}  // namespace cat
