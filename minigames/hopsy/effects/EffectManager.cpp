@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/NewestInstance.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Transform.h"
 
 namespace Tidewell {
@@ -14,11 +14,11 @@ void EffectManager::VisitFields(eng::FieldVisitor& f) {
 }
 
 void EffectManager::Awake() {
-    eng::NewestInstance::Claim(Instance, this);
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void EffectManager::OnDestroy() {
-    eng::NewestInstance::Release(Instance, this);
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void EffectManager::PlayColorSplashEffect(const eng::Vector3& position) {

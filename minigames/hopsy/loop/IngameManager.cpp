@@ -9,7 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/NewestInstance.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/config/LevelGenerator.h"
@@ -57,11 +57,11 @@ void IngameManager::ResetStatics() {
 // ---- Lifecycle.
 
 void IngameManager::Awake() {
-    eng::NewestInstance::Claim(Instance, this);
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void IngameManager::OnDestroy() {
-    eng::NewestInstance::Release(Instance, this);
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void IngameManager::Start() {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/NewestInstance.h"
+#include "engine/scene/InstanceSlot.h"
 
 namespace Tidewell {
 
@@ -15,11 +15,11 @@ void PoolManager::VisitFields(eng::FieldVisitor& f) {
 }
 
 void PoolManager::Awake() {
-    eng::NewestInstance::Claim(Instance, this);
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void PoolManager::OnDestroy() {
-    eng::NewestInstance::Release(Instance, this);
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 namespace {

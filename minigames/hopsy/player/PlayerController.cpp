@@ -11,7 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/NewestInstance.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/SceneSerializer.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/loop/IngameManager.h"
@@ -49,11 +49,11 @@ void PlayerController::ResetStatics() {
 // ---- Lifecycle.
 
 void PlayerController::Awake() {
-    eng::NewestInstance::Claim(Instance, this);
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void PlayerController::OnDestroy() {
-    eng::NewestInstance::Release(Instance, this);
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void PlayerController::OnEnable() {

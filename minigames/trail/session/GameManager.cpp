@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/NewestInstance.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "minigames/trail/services/CharacterManager.h"
@@ -40,7 +40,7 @@ void GameManager::State(GameState value) {
 }
 
 void GameManager::Awake() {
-    eng::NewestInstance::Claim(Instance, this);
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void GameManager::OnEnable() {
@@ -55,7 +55,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnDestroy() {
-    eng::NewestInstance::Release(Instance, this);
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void GameManager::Start() {
