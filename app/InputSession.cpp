@@ -2,6 +2,7 @@
 
 #include "app/ScreenTargets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/InputService.h"

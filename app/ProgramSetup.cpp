@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/platform/Screen.h"
 #include "engine/pool/PoolComponents.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderComponents.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "game/startup/PlayerPrefsKey.h"
 #include "game/voice/RepeatRun.h"
 #include "minigames/hopsy/HopsyComponents.h"
 #include "minigames/trail/TrailComponents.h"
@@ -107,6 +109,9 @@ bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {
         std::fprintf(stderr, "pawvella: no scene to start with (assets/config/build.json lists none)\n");
         return false;
     }
+    // A run may start at any scene, not only behind the start screen that records the screen's
+    // safe area: record it here too, so that placed menus sit where the game will put them.
+    cat::PlayerPrefsKey::SafeArea = eng::Screen::safeArea();
     scenes.LoadNow(first);
     if (eng::SceneManager::GetActiveScene().name() != first) {
         std::fprintf(stderr, "pawvella: scene \"%s\" cannot be loaded\n", first.c_str());

@@ -5,6 +5,7 @@
 #include "app/InputSession.h"
 #include "app/ProgramSetup.h"
 #include "app/SceneChangeDriver.h"
+#include "engine/platform/PlatformService.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
 
@@ -17,6 +18,19 @@
 namespace app {
 
 #ifdef PAW_HAVE_SDL
+
+namespace {
+
+// The first scene is loaded before the window opens, and the start screen records the screen's
+// safe area as it finds it: give it the window's size and simulated notch from the start, so that
+// what it records is what the player sees (the window corrects the size once it is open).
+void PresetScreen(eng::App& app, const eng::WindowOptions& window) {
+    auto& platform = app.Service<eng::PlatformService>();
+    if (!window.fullscreen) platform.SetScreenSize(window.width, window.height, platform.screen.dpi);
+    if (window.safeArea) platform.SetSafeArea(*window.safeArea);
+}
+
+}  // namespace
 
 bool WindowedRun::Available() { return true; }
 
@@ -51,6 +65,7 @@ int WindowedRun::Run() {
     eng::AppConfig config = ProgramSetup::MakeConfig(false, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
+    PresetScreen(app, window);
     if (!m_options.world.Apply(app, error)) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;

@@ -11,9 +11,8 @@
 #include "app/ProgramSetup.h"
 #include "app/RepeatCommand.h"
 #include "app/WindowedRun.h"
+#include "engine/core/DemoMode.h"
 #include "engine/platform/StopSignal.h"
-#include "minigames/hopsy/autoplay/HopsyAutoPlayer.h"
-#include "minigames/trail/session/AutoPlayer.h"
 
 namespace {
 
@@ -101,7 +100,7 @@ int main(int argc, char** argv) {
                    "ask for a scene change to the main scene every S seconds, through the ad manager");
     // Demo mode of the mini-games: a bot plays through the player's input path.
     bool autoplay = false;
-    cli.add_flag("--autoplay", autoplay, "a bot plays the mini-game (demo and end-to-end test)");
+    cli.add_flag("--autoplay", autoplay, "demo mode: a bot plays whichever mini-game the run is in (demo and end-to-end test)");
     // Input scripts: replay one, record the run's input as one.
     cli.add_option("--input", options.inputFile, "replay this input script (JSON: events at frames)")
         ->check(CLI::ExistingFile);
@@ -118,10 +117,7 @@ int main(int argc, char** argv) {
     }
     if (std::string error = CheckValues(texts, cli, options); !error.empty()) return Refuse(error);
     options.dump = cli.count("--dump") > 0;
-    if (autoplay) {  // each bot plays only in its own game's scenes
-        Brooktail::AutoPlayer::Requested = true;
-        Tidewell::HopsyAutoPlayer::Requested = true;
-    }
+    eng::DemoMode::requested = autoplay;  // each mini-game's bot plays only in its own scenes
     if (std::string error; !options.world.Check(error)) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;

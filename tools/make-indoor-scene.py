@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/InDoorScene.json: a furnished room with a sunken pool and a ramp into it,
 the steered cat (its model is placed by tools/make-cat.py afterwards), a follow camera, landing
-dust, water effects, the on-screen stick and action buttons. Rerun make-cat.py after this.
+dust, water effects, the on-screen stick and action buttons. Rerun make-menus.py (the scene's
+menus) and make-cat.py after this.
 
-    tools/make-indoor-scene.py && tools/make-cat.py
+    tools/make-indoor-scene.py && tools/make-menus.py && tools/make-cat.py
 """
 import json
 import os

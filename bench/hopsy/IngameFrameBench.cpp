@@ -2,6 +2,7 @@
 // recycled, coins spin, effects fade. A fresh attempt is loaded whenever one ends.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/DemoMode.h"
 #include "minigames/hopsy/HopsyComponents.h"
 #include "minigames/hopsy/autoplay/HopsyAutoPlayer.h"
 #include "minigames/hopsy/loop/IngameManager.h"
@@ -11,12 +12,12 @@ namespace {
 
 void BM_HopsyIngameFrameInPlay(benchmark::State& state) {
     Tidewell::RegisterHopsyComponents();
-    Tidewell::HopsyAutoPlayer::Requested = true;
+    eng::DemoMode::requested = true;
     eng::test::GameHarness h;
     h.LoadScene("Hopsy_Ingame");
     h.RunFor(2.0f);  // settled: the first platforms made, the ball bouncing
     for (auto _ : state) h.Step();
-    Tidewell::HopsyAutoPlayer::Requested = false;
+    eng::DemoMode::requested = false;
 }
 BENCHMARK(BM_HopsyIngameFrameInPlay)->Unit(benchmark::kMicrosecond);
 

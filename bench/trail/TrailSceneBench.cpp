@@ -5,6 +5,7 @@
 //                       every tree, fence, hay stack and bush on it; budget 0.5 ms.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/DemoMode.h"
 #include "engine/scene/GameObject.h"
 #include "minigames/trail/TrailComponents.h"
 #include "minigames/trail/environment/EnvironmentManager.h"
@@ -16,7 +17,7 @@
 namespace {
 
 void Frame_InPlay(benchmark::State& state) {
-    Brooktail::AutoPlayer::Requested = true;
+    eng::DemoMode::requested = true;
     eng::test::GameHarness h;
     Brooktail::RegisterTrailComponents();
     h.LoadScene("Brooktail");
@@ -24,7 +25,7 @@ void Frame_InPlay(benchmark::State& state) {
     Brooktail::GameManager::Instance->StartNewSession();
     h.RunFor(3);  // the first turn is under way
     for (auto _ : state) h.Step();
-    Brooktail::AutoPlayer::Requested = false;
+    eng::DemoMode::requested = false;
 }
 
 void Chunk_WithDecoration(benchmark::State& state) {

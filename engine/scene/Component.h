@@ -116,10 +116,14 @@ private:
 
 }  // namespace eng
 
-// Declares the registered type name of a component class.
-#define PAW_COMPONENT(Type)                                          \
+// Declares the registered type name of a component class: its class name.
+#define PAW_COMPONENT(Type) PAW_COMPONENT_AS(Type, #Type)
+
+// The same under another name, for a class whose name another module's component already
+// registers (scene files name the type by this text; the registry refuses a name used twice).
+#define PAW_COMPONENT_AS(Type, Name)                                 \
 public:                                                              \
-    static constexpr const char* kTypeName = #Type;                  \
+    static constexpr const char* kTypeName = Name;                   \
     const char* TypeName() const override { return kTypeName; }      \
                                                                      \
 public:

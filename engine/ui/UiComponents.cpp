@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
@@ -36,6 +37,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RectMask2D>();
     ComponentRegistry::Register<EventSystem>();
     ComponentRegistry::Register<Button>();
+    ComponentRegistry::Register<HoldButton>();
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ToggleGroup>();
     ComponentRegistry::Register<ScrollRect>();

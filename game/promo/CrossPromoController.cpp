@@ -16,14 +16,13 @@
 #include "game/ads/MobileAdsManager.h"
 #include "game/promo/PromoDownloads.h"
 #include "game/promo/PromoFiles.h"
+#include "game/startup/MenuBanner.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "game/startup/ShareTexts.h"
 
 namespace cat {
 
 namespace {
-
-constexpr BannerAnchor kMenuBannerAnchor = BannerAnchor::LowerCenter;
 
 int64_t ParseTicks(const std::string& text) {
     int64_t value = 0;
@@ -267,7 +266,7 @@ void CrossPromoController::ShowPromoWindow() {
 void CrossPromoController::HidePromoWindow() {
     if (PromoWindow) PromoWindow->SetActive(false);
     PlayerPrefsKey::MoreCloseTime = eng::Time::time();
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(kMenuBannerAnchor);
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(MenuBanner::Anchor());
 }
 
 void CrossPromoController::UpdatePromoSprite() {

@@ -13,15 +13,13 @@
 #include "game/promo/BuiltInAppList.h"
 #include "game/promo/PromoDownloads.h"
 #include "game/promo/PromoFiles.h"
+#include "game/startup/MenuBanner.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "game/startup/ShareTexts.h"
 
 namespace cat {
 
 namespace {
-
-// The main menu's banner place (its BannerAnchor).
-constexpr BannerAnchor kMenuBannerAnchor = BannerAnchor::LowerCenter;
 
 std::string IconFile(const AppItem& item) { return item.IconUrl + ".png"; }
 
@@ -190,7 +188,7 @@ void MoreAppsHandler::ShowMoreApp() {
 void MoreAppsHandler::HideMoreApp() {
     PlayerPrefsKey::MoreCloseTime = eng::Time::time();
     if (_moreAppsPanel) _moreAppsPanel->SetActive(false);
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(kMenuBannerAnchor);
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(MenuBanner::Anchor());
 }
 
 }  // namespace cat

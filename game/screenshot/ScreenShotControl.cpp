@@ -14,13 +14,13 @@
 #include "engine/ui/UiActions.h"
 #include "game/ads/MobileAdsManager.h"
 #include "game/screenshot/ScreenShotPath.h"
+#include "game/startup/MenuBanner.h"
 #include "game/startup/ShareTexts.h"
 
 namespace cat {
 
 namespace {
 
-constexpr BannerAnchor kMenuBannerAnchor = BannerAnchor::LowerCenter;
 constexpr int kFallbackWidth = 240;
 constexpr int kFallbackHeight = 400;
 
@@ -154,7 +154,7 @@ void ScreenShotControl::LayoutPanel(int width, int height) {
 }
 
 void ScreenShotControl::ShowBanner() {
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(kMenuBannerAnchor);
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(MenuBanner::Anchor());
 }
 
 void ScreenShotControl::SaveScreenShot() {

@@ -6,16 +6,13 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/ui/UiActions.h"
 #include "game/ads/MobileAdsManager.h"
+#include "game/startup/MenuBanner.h"
 #include "game/startup/PlayerPrefsKey.h"
 #include "game/voice/RepeatStateMachine.h"
 
 namespace cat {
 
 namespace {
-
-// Where the outdoor menu shows its banner (its BannerAnchor), lower centre unless the menu
-// sets otherwise.
-constexpr BannerAnchor kMenuBannerAnchor = eng::TextAnchor::LowerCenter;
 
 std::string StoredMixerName() {
     return eng::PlayerPrefs::GetString(PlayerPrefsKey::MixerName, PlayerPrefsKey::DefaultMixerName);
@@ -76,7 +73,7 @@ void UIMixer::SetToggle() {
 
 void UIMixer::HidePanel() {
     if (MixerPanel) MixerPanel->SetActive(false);
-    if (HideAds && MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(kMenuBannerAnchor);
+    if (HideAds && MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(MenuBanner::Anchor());
 }
 
 }  // namespace cat

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/DemoMode.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/math/Mathf.h"
@@ -34,7 +35,7 @@ void HopsyAutoPlayer::Release() {
 }
 
 void HopsyAutoPlayer::Update() {
-    if (!Requested) return;
+    if (!eng::DemoMode::requested) return;
     PlayerController* player = PlayerController::Instance.get();
     IngameManager* game = IngameManager::Instance.get();
     if (!player || !game || player->PlayerState() != PlayerState::Player_Living) {

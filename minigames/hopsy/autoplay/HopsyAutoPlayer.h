@@ -2,7 +2,7 @@
 // The demo bot: while the ball is living it swipes toward the next platform up, through the same
 // pointer input a player's finger or mouse gives (never by moving the ball). It keeps the finger
 // down and slides it; near a screen edge it lifts and presses again in the middle. Does nothing
-// unless the program asked for it (--autoplay).
+// unless the program asked for demo mode (--autoplay).
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
@@ -10,7 +10,6 @@ namespace Tidewell {
 
 class HopsyAutoPlayer : public eng::Behaviour {
     PAW_COMPONENT(HopsyAutoPlayer)
-    static inline bool Requested = false;  // set once by the program, before the first scene
 
     float gain = 1.0f;        // pointer travel (world units) per unit of error, each frame
     float maxTravel = 0.8f;   // at most this much pointer travel per frame

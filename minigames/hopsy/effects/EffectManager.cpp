@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Transform.h"
 
 namespace Tidewell {
@@ -13,12 +14,11 @@ void EffectManager::VisitFields(eng::FieldVisitor& f) {
 }
 
 void EffectManager::Awake() {
-    if (Instance && Instance.get() != this) eng::Object::Destroy(&Instance->gameObject());
-    Instance = this;
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void EffectManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void EffectManager::PlayColorSplashEffect(const eng::Vector3& position) {

@@ -1,7 +1,5 @@
 #include "minigames/hopsy/effects/SpriteFader.h"
 
-#include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/platforms/ColorFade.h"
@@ -16,17 +14,7 @@ void SpriteFader::StartFade() {
 
 eng::Co SpriteFader::CRFade() {
     eng::Color start = ColorFade::Current(spriteRenderer.get());
-    eng::Color clear = start;
-    clear.a = 0;
-    float t = 0;
-    while (true) {
-        t += eng::Time::deltaTime();
-        float f = eng::Mathf::Clamp01(t / kFadeTime);
-        ColorFade::Set(spriteRenderer.get(), start + (clear - start) * f);
-        transform().localScale(eng::Vector3::one() * (kEndScale * f));
-        if (f >= 1.0f) break;
-        co_await eng::Wait::NextFrame();
-    }
+    co_await ColorFade::FadeOutGrowing(spriteRenderer, &transform(), kFadeTime, 0.0f, kEndScale);
     transform().localScale(eng::Vector3::zero());
     ColorFade::Set(spriteRenderer.get(), start);
     transform().SetParent(nullptr);

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/config/LevelGenerator.h"
@@ -56,12 +57,11 @@ void IngameManager::ResetStatics() {
 // ---- Lifecycle.
 
 void IngameManager::Awake() {
-    if (Instance && Instance.get() != this) eng::Object::Destroy(&Instance->gameObject());
-    Instance = this;
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void IngameManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void IngameManager::Start() {

@@ -27,4 +27,20 @@ eng::Co ColorFade::Run(eng::Ref<eng::Renderer> renderer, eng::Color target, floa
     }
 }
 
+eng::Co ColorFade::FadeOutGrowing(eng::Ref<eng::Renderer> renderer, eng::Ref<eng::Transform> grown, float duration,
+                                  float fromScale, float toScale) {
+    eng::Color start = Current(renderer.get());
+    eng::Color clear = start;
+    clear.a = 0;
+    float t = 0;
+    while (true) {
+        t += eng::Time::deltaTime();
+        float f = duration > 0 ? eng::Mathf::Clamp01(t / duration) : 1.0f;
+        Set(renderer.get(), start + (clear - start) * f);
+        if (grown) grown->localScale(eng::Vector3::one() * (fromScale + (toScale - fromScale) * f));
+        if (f >= 1.0f) co_return;
+        co_await eng::Wait::NextFrame();
+    }
+}
+
 }  // namespace Tidewell

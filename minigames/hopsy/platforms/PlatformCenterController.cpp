@@ -1,7 +1,5 @@
 #include "minigames/hopsy/platforms/PlatformCenterController.h"
 
-#include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/effects/EffectManager.h"
@@ -27,18 +25,7 @@ void PlatformCenterController::HandleCollidePlayer() {
 }
 
 eng::Co PlatformCenterController::CRFadeOut() {
-    eng::Color start = ColorFade::Current(meshRenderer.get());
-    eng::Color clear = start;
-    clear.a = 0;
-    float t = 0;
-    while (true) {
-        t += eng::Time::deltaTime();
-        float f = eng::Mathf::Clamp01(t / kFadeTime);
-        ColorFade::Set(meshRenderer.get(), start + (clear - start) * f);
-        transform().localScale(eng::Vector3::one() * (1.0f + f));
-        if (f >= 1.0f) co_return;
-        co_await eng::Wait::NextFrame();
-    }
+    return ColorFade::FadeOutGrowing(meshRenderer, &transform(), kFadeTime, 1.0f, 2.0f);
 }
 
 // Retired with its platform: ready to be scored again when the pool hands the platform out.

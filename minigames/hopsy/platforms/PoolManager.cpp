@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/InstanceSlot.h"
 
 namespace Tidewell {
 
@@ -14,12 +15,11 @@ void PoolManager::VisitFields(eng::FieldVisitor& f) {
 }
 
 void PoolManager::Awake() {
-    if (Instance && Instance.get() != this) eng::Object::Destroy(&Instance->gameObject());
-    Instance = this;
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void PoolManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 namespace {

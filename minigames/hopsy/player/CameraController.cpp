@@ -2,18 +2,18 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/player/PlayerController.h"
 
 namespace Tidewell {
 
 void CameraController::Awake() {
-    if (Instance && Instance.get() != this) eng::Object::Destroy(&Instance->gameObject());
-    Instance = this;
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void CameraController::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 // The ball's starting height: where it stands, or, when its first jump has already begun in an

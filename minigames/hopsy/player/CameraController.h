@@ -8,7 +8,7 @@
 namespace Tidewell {
 
 class CameraController : public eng::Behaviour {
-    PAW_COMPONENT(CameraController)
+    PAW_COMPONENT_AS(CameraController, "Tidewell.CameraController")
     static inline eng::Ref<CameraController> Instance;
 
     float smoothTime = 0.2f;

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/SceneSerializer.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/loop/IngameManager.h"
@@ -48,12 +49,11 @@ void PlayerController::ResetStatics() {
 // ---- Lifecycle.
 
 void PlayerController::Awake() {
-    if (Instance && Instance.get() != this) eng::Object::Destroy(&Instance->gameObject());
-    Instance = this;
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void PlayerController::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void PlayerController::OnEnable() {

@@ -7,7 +7,7 @@
 namespace Tidewell {
 
 class CoinManager : public eng::Behaviour {
-    PAW_COMPONENT(CoinManager)
+    PAW_COMPONENT_AS(CoinManager, "Tidewell.CoinManager")
     static constexpr const char* PPK_TOTALCOINS = "GameCoins";
 
     int32_t initialCoins = 0;  // the wallet's value while nothing is stored

@@ -1,6 +1,7 @@
 #include "minigames/hopsy/services/ServicesManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 
 namespace Tidewell {
 
@@ -12,16 +13,11 @@ void ServicesManager::VisitFields(eng::FieldVisitor& f) {
 }
 
 void ServicesManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        eng::Object::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::Object::DontDestroyOnLoad(&gameObject());
+    eng::InstanceSlot::KeepFirst(Instance, this);
 }
 
 void ServicesManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void ServicesManager::PlaySound(SoundClip Tidewell::SoundManager::*clip) {

@@ -10,7 +10,7 @@
 namespace Tidewell {
 
 class SoundManager : public eng::Behaviour {
-    PAW_COMPONENT(SoundManager)
+    PAW_COMPONENT_AS(SoundManager, "Tidewell.SoundManager")
     static constexpr float kMusicVolume = 0.3f;
 
     eng::Ref<eng::AudioSource> soundSource;

@@ -5,6 +5,7 @@
 #include "engine/ads/VideoAds.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 #include "game/ads/MobileAdsManager.h"
 #include "minigames/trail/session/GameManager.h"
 
@@ -30,16 +31,11 @@ void AdDisplayer::ResetStatics() {
 }
 
 void AdDisplayer::Awake() {
-    if (Instance && Instance.get() != this) {
-        eng::Object::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::Object::DontDestroyOnLoad(&gameObject());
+    eng::InstanceSlot::KeepFirst(Instance, this);
 }
 
 void AdDisplayer::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void AdDisplayer::Start() {

@@ -10,7 +10,6 @@
 
 namespace Brooktail {
 
-
 class EnvironmentChunk {
 public:
     EnvironmentChunk(Cell forward, Cell size, Cell indexOffset, EnvironmentUnitToRealWorldConverter* unitConverter);
@@ -45,7 +44,7 @@ private:
     Cell right;
     std::vector<unsigned char> walkableMap;
     eng::Ref<EnvironmentChunkVisualController> visualizer;
-    EnvironmentUnitToRealWorldConverter* unitConverter = nullptr;
+    eng::Ref<EnvironmentUnitToRealWorldConverter> unitConverter;  // held weakly: the chunk outlives the call that made it
     bool disabled = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 
 namespace Brooktail {
 
@@ -11,16 +12,11 @@ void CharacterManager::ResetStatics() {
 }
 
 void CharacterManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        eng::Object::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::Object::DontDestroyOnLoad(&gameObject());
+    eng::InstanceSlot::KeepFirst(Instance, this);
 }
 
 void CharacterManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 int CharacterManager::CurrentCharacterIndex() const { return eng::PlayerPrefs::GetInt(kCurrentCharacterKey, 0); }

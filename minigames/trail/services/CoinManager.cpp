@@ -4,6 +4,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 
 namespace Brooktail {
 
@@ -19,17 +20,12 @@ void CoinManager::ResetStatics() {
 }
 
 void CoinManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        eng::Object::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::Object::DontDestroyOnLoad(&gameObject());
+    if (!eng::InstanceSlot::KeepFirst(Instance, this)) return;
     Reset();
 }
 
 void CoinManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void CoinManager::Reset() { coins = std::max(0, eng::PlayerPrefs::GetInt(kCoinsKey, initialCoins)); }

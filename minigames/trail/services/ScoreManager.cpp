@@ -2,6 +2,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 
 namespace Brooktail {
 
@@ -20,16 +21,11 @@ void ScoreManager::ResetStatics() {
 }
 
 void ScoreManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        eng::Object::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::Object::DontDestroyOnLoad(&gameObject());
+    eng::InstanceSlot::KeepFirst(Instance, this);
 }
 
 void ScoreManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void ScoreManager::Reset() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceSlot.h"
 
 namespace Brooktail {
 
@@ -18,16 +19,11 @@ void SoundManager::VisitFields(eng::FieldVisitor& f) {
 }
 
 void SoundManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        eng::Object::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::Object::DontDestroyOnLoad(&gameObject());
+    eng::InstanceSlot::KeepFirst(Instance, this);
 }
 
 void SoundManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 std::shared_ptr<eng::AudioClip> SoundManager::ClipNamed(const std::string& clipName) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DemoMode.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +20,7 @@ void AutoPlayer::VisitFields(eng::FieldVisitor& f) {
 }
 
 void AutoPlayer::Awake() {
-    if (!Requested) enabled(false);
+    if (!eng::DemoMode::requested) enabled(false);
 }
 
 GameSessionController* AutoPlayer::Session() const { return dynamic_cast<GameSessionController*>(session.get()); }

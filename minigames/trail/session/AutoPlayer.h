@@ -1,7 +1,8 @@
 #pragma once
 // The demo bot (--autoplay): it plays through the player's own input path, pressing arrow keys
 // and the panels' buttons, and reads only what a player sees: the trail line the leader leaves
-// (remembered while it fades) and where the front animal of the flock stands.
+// (remembered while it fades) and where the front animal of the flock stands. It disables itself
+// unless the program asked for demo mode.
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,9 +16,6 @@ class GameSessionController;
 
 class AutoPlayer : public eng::Behaviour {
     PAW_COMPONENT(AutoPlayer)
-
-    // Set by the program's --autoplay switch; a program option, so it outlives each App.
-    static inline bool Requested = false;
 
     eng::Ref<eng::Behaviour> session;  // the GameSessionController whose flock the bot watches
     eng::Ref<eng::Button> playButton;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "minigames/trail/services/CharacterManager.h"
@@ -39,8 +40,7 @@ void GameManager::State(GameState value) {
 }
 
 void GameManager::Awake() {
-    if (Instance && Instance.get() != this) eng::Object::Destroy(&Instance->gameObject());
-    Instance = this;  // the window paces frames by the target rate, vertical sync stays off
+    eng::InstanceSlot::TakeOver(Instance, this);
 }
 
 void GameManager::OnEnable() {
@@ -55,11 +55,11 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    eng::InstanceSlot::Release(Instance, this);
 }
 
 void GameManager::Start() {
-    eng::Application::targetFrameRate(targetFrameRate);
+    eng::Application::targetFrameRate(targetFrameRate);  // the window paces frames by it; vertical sync stays off
     if (ScoreManager::Instance) ScoreManager::Instance->Reset();
     State(GameState::Prepare);
     if (isRestart) {

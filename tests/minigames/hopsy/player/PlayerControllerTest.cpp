@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DemoMode.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
@@ -118,8 +119,8 @@ TEST_F(PlayerControllerTest, AFallOutOfViewDiesAndARevivedBallStartsAgainFromThe
 TEST_F(PlayerControllerTest, TheCameraOnlyRisesAndKeepsItsDistanceAboveTheLandingHeight) {
     Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(30)}; });
     struct BotPlays {
-        BotPlays() { HopsyAutoPlayer::Requested = true; }
-        ~BotPlays() { HopsyAutoPlayer::Requested = false; }
+        BotPlays() { eng::DemoMode::requested = true; }
+        ~BotPlays() { eng::DemoMode::requested = false; }
     } bot;
     eng::Transform& camera = eng::Camera::main()->transform();
     float start = camera.position().y;

@@ -1,0 +1,282 @@
+// The menus of the three cat scenes as the scene files wire them: every button leads where it
+// should, the walk scene's layout follows its build setting, and a mini-game that has not
+// joined the game yet leads to a scene that says so and back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/TouchManager.h"
+#include "engine/io/BuildSettings.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HoldButton.h"
+#include "engine/ui/Text.h"
+#include "game/GameComponents.h"
+#include "game/menus/MenuSceneChange.h"
+#include "game/menus/MiniGamePending.h"
+#include "game/menus/ShowNativeApp.h"
+#include "game/menus/UICourtyard.h"
+#include "game/menus/UIMore.h"
+#include "game/menus/UIOutDoor.h"
+#include "game/menus/UIWalkScene.h"
+#include "game/menus/UIWalkSceneOld.h"
+#include "game/startup/FadeIn.h"
+#include "game/startup/PlayerPrefsKey.h"
+#include "tests/support/GameHarness.h"
+
+namespace cat::test {
+namespace {
+
+class SceneMenus : public ::testing::Test {
+protected:
+    SceneMenus() { RegisterGameComponents(); }
+
+    void Click(const std::string& path) {
+        eng::GameObject* go = eng::GameObject::Find(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* button = go->GetComponent<eng::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        button->Press();
+    }
+    void Arrive(const std::string& scene) {
+        ASSERT_TRUE(h.RunUntil([&] { return h.activeSceneName() == scene; }, 5)) << "still in " << h.activeSceneName();
+        h.Step(2);
+    }
+    // Warnings about the scenes and their wiring; the promotion's downloads (which find no
+    // server in a test) are theirs to report.
+    void NoWarnings() {
+        for (const auto& entry : eng::Log::Captured()) {
+            if (!FromPromoDownloads(entry.text)) {
+                EXPECT_EQ(entry.level, eng::LogLevel::Info) << entry.text;
+            }
+        }
+    }
+    static bool FromPromoDownloads(const std::string& text) {
+        if (text.starts_with("MoreAppsPage: ")) return true;
+        for (const char* setting : {"promo.moreAppsUrl", "promo.crossPromoUrl", "promo.imageBaseUrl"}) {
+            std::string url = eng::BuildSettings::Get(setting);
+            const size_t start = url.find("://");
+            if (start == std::string::npos) continue;
+            const std::string host = url.substr(start + 3, url.find('/', start + 3) - start - 3);
+            if (!host.empty() && text.find(host) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    eng::test::GameHarness h;
+};
+
+TEST_F(SceneMenus, TheMainMenuIsWiredToItsPanelsTheCatAndTheVoicePanel) {
+    h.LoadScene("MainScene");
+    h.Step(2);
+    UIOutDoor* menu = UIOutDoor::instance.get();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->playerSet) << "found in the scene";
+    EXPECT_TRUE(menu->MixerSet);
+    for (auto* panel : {&menu->MoreAppPanel, &menu->RatePanel, &menu->ExitPanel, &menu->DownLoadPanel,
+                        &menu->ExitActionPanel}) {
+        ASSERT_TRUE(*panel);
+        EXPECT_FALSE((*panel)->activeSelf()) << (*panel)->name();
+    }
+    ASSERT_TRUE(menu->MainPanel);
+    EXPECT_TRUE(menu->MainPanel->activeSelf());
+    ASSERT_TRUE(menu->WalkAnimator);
+    EXPECT_TRUE(menu->WalkAnimator->enabled()) << "the walk button pulses on a fresh install";
+    NoWarnings();
+}
+
+TEST_F(SceneMenus, TheActionButtonsPlayTheCatsActionsThroughTheMenu) {
+    h.LoadScene("MainScene");
+    h.Step(2);
+    PlayerAniController* cat = UIOutDoor::instance->playerSet.get();
+    ASSERT_NE(cat, nullptr);
+    h.RunFor(3);  // the cat's entry
+    Click("ActionCanvas/Action3");
+    EXPECT_EQ(cat->actionName, "3");
+    NoWarnings();
+}
+
+TEST_F(SceneMenus, WalkGoOutAndBackBetweenTheThreeScenes) {
+    h.LoadScene("MainScene");
+    h.Step(2);
+    Click("MenuCanvas/MainPanel/SafeTop/WalkButton");
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("HaveEnterWalk"), 1);
+    Arrive("InDoorScene");
+    ASSERT_TRUE(UIWalkSceneOld::Instance) << "the older layout is the build's choice";
+    EXPECT_FALSE(UIWalkScene::Instance);
+    EXPECT_TRUE(UIWalkSceneOld::Instance->MoveControl);
+    EXPECT_TRUE(eng::TouchManager::ControlsEnabled());
+
+    Click("WalkMenus/WalkMenuOld/SafeTop/GoOut");
+    EXPECT_FALSE(eng::TouchManager::ControlsEnabled()) << "put away while the scene changes";
+    Arrive("OutScene");
+    ASSERT_TRUE(UICourtyard::Instance);
+    EXPECT_TRUE(UICourtyard::Instance->MoveControl) << "found for the jump button";
+    EXPECT_TRUE(eng::TouchManager::ControlsEnabled());
+
+    Click("CourtyardMenu/SafeTop/Indoors");
+    Arrive("InDoorScene");
+    Click("WalkMenus/WalkMenuOld/SafeTop/Back");
+    Arrive("MainScene");
+    EXPECT_FALSE(UIOutDoor::instance->WalkAnimator->enabled()) << "the walk button has been used";
+
+    Click("MenuCanvas/MainPanel/SafeTop/OutButton");
+    Arrive("OutScene");
+    Click("CourtyardMenu/SafeTop/Back");
+    Arrive("MainScene");
+    NoWarnings();
+}
+
+TEST_F(SceneMenus, TheOtherWalkLayoutIsABuildSettingAway) {
+    std::string error;
+    ASSERT_TRUE(eng::BuildSettings::Override("menus.oldWalkControls", "false", error)) << error;
+    h.LoadScene("InDoorScene");
+    h.Step(2);
+    ASSERT_TRUE(UIWalkScene::Instance);
+    EXPECT_FALSE(UIWalkSceneOld::Instance);
+    PlayerPrefsKey::CurrentState = PlayerState::Agent;
+    Click("WalkMenus/WalkMenuNew/SafeTop/GoOut");
+    EXPECT_EQ(PlayerPrefsKey::CurrentState, PlayerState::Control);
+    Arrive("OutScene");
+    NoWarnings();
+}
+
+TEST_F(SceneMenus, LeavingTheCourtyardInLaserModeHandsTheCatBackToTheStick) {
+    h.LoadScene("OutScene");
+    h.Step(2);
+    PlayerPrefsKey::CurrentState = PlayerState::Agent;
+    Click("CourtyardMenu/SafeTop/Back");
+    EXPECT_EQ(PlayerPrefsKey::CurrentState, PlayerState::Control);
+}
+
+TEST_F(SceneMenus, TheCourtyardSwapsTheEnterButtonForTheExitButtonWithoutARoom) {
+    h.LoadScene("OutScene");
+    h.Step(2);
+    UICourtyard* menu = UICourtyard::Instance.get();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->EnterButton->activeSelf());
+    menu->ShowEnterButton();
+    EXPECT_TRUE(menu->EnterButton->activeSelf());
+    Click("CourtyardMenu/EnterButton");
+    EXPECT_FALSE(menu->EnterButton->activeSelf());
+    EXPECT_TRUE(menu->ExitButton->activeSelf());
+    EXPECT_FALSE(menu->JumpButton->activeSelf());
+    Click("CourtyardMenu/ExitButton");
+    EXPECT_FALSE(menu->ExitButton->activeSelf());
+    EXPECT_TRUE(menu->JumpButton->activeSelf());
+}
+
+TEST_F(SceneMenus, TheMiniGameButtonsStartTheirGamesAtOnceWithoutAFade) {
+    for (const char* button : {"MenuCanvas/MainPanel/SafeTop/HopsyButton", "MenuCanvas/MainPanel/SafeTop/TrailButton"}) {
+        h.LoadScene("MainScene");
+        h.Step(2);
+        const std::string game = eng::GameObject::Find(button)->GetComponent<eng::Button>()->onClickCalls.at(0);
+        const std::string scene = game.substr(game.find('(') + 1, game.size() - game.find('(') - 2);
+        ASSERT_TRUE(MenuSceneChange::SceneInAssets(scene)) << scene;
+        const float fadeStart = FadeIn::Instance->StartTime;
+        Click(button);
+        EXPECT_EQ(eng::PlayerPrefs::GetString("PreviousScene"), "MainScene");
+        EXPECT_EQ(FadeIn::Instance->StartTime, fadeStart) << "a mini-game starts without a fade";
+        h.Step();
+        EXPECT_EQ(h.activeSceneName(), scene) << "loaded at once";
+    }
+}
+
+TEST_F(SceneMenus, AMiniGameNotYetInTheGameLeadsToASceneThatSaysSoAndBack) {
+    h.LoadScene("MainScene");
+    h.Step(2);
+    UIOutDoor::instance->SmallGames("Tidepool_Home");
+    EXPECT_EQ(eng::PlayerPrefs::GetString("PreviousScene"), "MainScene");
+    h.Step();
+    ASSERT_EQ(h.activeSceneName(), "GameComingSoon") << "loaded at once";
+    h.Step();
+    auto* message = eng::GameObject::Find("Canvas/Card/Message")->GetComponent<eng::Text>();
+    EXPECT_NE(message->text.find("\"Tidepool_Home\""), std::string::npos) << message->text;
+    Click("Canvas/Card/Back");
+    h.Step();
+    EXPECT_EQ(h.activeSceneName(), "MainScene");
+}
+
+TEST_F(SceneMenus, TheChargedJumpButtonChargesWhileHeldAndJumpsOnRelease) {
+    h.LoadScene("InDoorScene");
+    h.Step(2);
+    UIWalkSceneOld* menu = UIWalkSceneOld::Instance.get();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return menu->MoveControl->IsCanJump(); }, 5));
+    h.RunFor(0.3f);
+    auto* jump = eng::GameObject::Find("WalkMenus/WalkMenuOld/ButtonJump")->GetComponent<eng::HoldButton>();
+    ASSERT_NE(jump, nullptr);
+    jump->Press();
+    h.Step(10);
+    EXPECT_GT(menu->Charge(), 0.1f);
+    EXPECT_GT(menu->JumpProgress->fillAmount(), 0.1f) << "the button fills as it charges";
+    jump->Release();
+    EXPECT_TRUE(menu->MoveControl->IsJump);
+    EXPECT_EQ(menu->Charge(), 0);
+}
+
+TEST_F(SceneMenus, TheMoreGamesPanelOffersEachOfTheMakersAppsThroughTheDownloadPanel) {
+    h.LoadScene("MainScene");
+    h.Step(2);
+    UIOutDoor* menu = UIOutDoor::instance.get();
+    menu->ShowMoreApp();
+    auto* more = menu->MoreAppPanel->GetComponent<UIMore>();
+    ASSERT_NE(more, nullptr);
+    ASSERT_EQ(more->moreApp.size(), 23u) << "the build's 23 store links";
+    Click("MenuPanels/MoreAppPanel/Card/App17");
+    EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
+    EXPECT_TRUE(menu->DownLoadPanel->activeSelf());
+    Click("MenuPanels/DownLoadPanel/Card/Open");
+    EXPECT_EQ(h.platform().openedUrls, (std::vector<std::string>{"market://details?id=com.pawvella.kitten.pro"}));
+    menu->CloseDownLoad();
+    more->ClickMoreApp(23);
+    EXPECT_FALSE(menu->DownLoadPanel->activeSelf()) << "no app there";
+    EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
+    Click("MenuPanels/MoreAppPanel/Card/Close");
+    EXPECT_FALSE(menu->MoreAppPanel->activeSelf());
+}
+
+TEST_F(SceneMenus, ThePosterOnTheWallOffersItsAppUnlessAPanelIsOpen) {
+    h.LoadScene("MainScene");
+    h.Step(2);
+    UIOutDoor* menu = UIOutDoor::instance.get();
+    auto* poster = eng::GameObject::Find("AppPoster")->GetComponent<ShowNativeApp>();
+    ASSERT_NE(poster, nullptr);
+    EXPECT_EQ(poster->GameLink, "market://details?id=com.pawvella.puppy") << "the build's first store link";
+    menu->ShowRatePanel();
+    poster->OnPointerReleasedOver();
+    EXPECT_FALSE(menu->DownLoadPanel->activeSelf()) << "the rate panel is open";
+    EXPECT_EQ(menu->CurrentLink, "");
+    menu->CloseRatePanel();
+    poster->OnPointerReleasedOver();
+    EXPECT_TRUE(menu->DownLoadPanel->activeSelf());
+    EXPECT_EQ(menu->CurrentLink, poster->GameLink);
+}
+
+// The top rows of every menu hang from a line that keeps below a notch (the headless screen is
+// 1080 x 1920 pixels, 480 x 853.3 units).
+TEST_F(SceneMenus, TheTopRowsKeepBelowTheSafeAreasTopEdge) {
+    struct Case {
+        const char* scene;
+        const char* line;
+        float safeHeight;
+        float y;
+    };
+    for (const Case& c : {Case{"MainScene", "MenuCanvas/MainPanel/SafeTop", 1920, 426.667f},
+                          Case{"MainScene", "MenuCanvas/MainPanel/SafeTop", 1800, 373.333f},
+                          Case{"InDoorScene", "WalkMenus/WalkMenuOld/SafeTop", 1800, 373.333f},
+                          Case{"OutScene", "CourtyardMenu/SafeTop", 1680, 320.0f}}) {
+        PlayerPrefsKey::SafeArea = eng::Rect(0, 0, 1080, c.safeHeight);
+        h.LoadScene(c.scene);
+        h.Step(2);
+        eng::GameObject* line = eng::GameObject::Find(c.line);
+        ASSERT_NE(line, nullptr) << c.line;
+        EXPECT_NEAR(line->transform().localPosition().y, c.y, 0.01f) << c.scene << " " << c.safeHeight;
+    }
+}
+
+}  // namespace
+}  // namespace cat::test

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Scripted checks of the cat scenes' menus: runs the program headless from "MainScene" on one of
+the menus' input scripts and reads what the run left in its --dump (the scene the run ended in,
+which panels are open, whether the walk button still pulses). Prints one line per problem and
+"<case> ok" when everything holds; exit code 1 otherwise.
+
+    check_menus.py PAWVELLA CASE        (cases: see CASES below; "all" runs every one)
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.environ.get("PAWVELLA_ASSETS", os.path.join(HERE, "..", "..", "assets"))
+# Once the trail game is in the assets its button starts it; until then its stand-in leads back.
+TRAIL_IN_GAME = os.path.isfile(os.path.join(ASSETS, "scenes", "Brooktail.json"))
+
+CASES = {
+    # Walk into the indoor scene, then back: the main menu again, the walk button no longer pulses.
+    "walk_and_back": {"script": "menus_walk_and_back.json", "frames": 400, "scene": "MainScene",
+                      "closed": ["MenuPanels/RatePanel", "MenuPanels/ExitPanel"], "walk_pulse": False},
+    # Walk in, then out to the courtyard.
+    "walk_then_out": {"script": "menus_walk_then_out.json", "frames": 400, "scene": "OutScene",
+                      "present": ["CourtyardMenu", "Cat"]},
+    # The rate panel, then the exit button behind it is covered; the back key closes the rate
+    # panel only.
+    "back_key": {"script": "menus_back_key.json", "frames": 140, "scene": "MainScene",
+                 "closed": ["MenuPanels/RatePanel", "MenuPanels/ExitPanel"], "walk_pulse": True},
+    "rate_later": {"script": "menus_rate_later.json", "frames": 120, "scene": "MainScene",
+                   "closed": ["MenuPanels/RatePanel"]},
+    # A tap on the poster on the wall offers its app through the download panel.
+    "poster": {"script": "menus_poster.json", "frames": 80, "scene": "MainScene", "open": ["MenuPanels/DownLoadPanel"],
+               "link": "market://details?id=com.pawvella.puppy"},
+    # The trail game's button starts the game, or leads to its stand-in and back while the game
+    # is not in the assets.
+    "mini_game": {"script": "menus_mini_game.json", "frames": 160,
+                  "scene": "Brooktail" if TRAIL_IN_GAME else "MainScene"},
+}
+
+
+def objects(tree, path=""):
+    for obj in tree:
+        full = obj["name"] if not path else path + "/" + obj["name"]
+        yield full, obj
+        yield from objects(obj.get("children", []), full)
+
+
+def component(obj, type_name):
+    for c in obj.get("components", []) if obj else []:
+        if c.get("type") == type_name:
+            return c
+    return None
+
+
+def run(pawvella, case):
+    with tempfile.TemporaryDirectory() as data:
+        env = dict(os.environ, XDG_DATA_HOME=data)
+        out = subprocess.run([pawvella, "--headless", "--seed", "5", "--scene", "MainScene", "--input",
+                              os.path.join(HERE, case["script"]), "--frames", str(case["frames"]), "--dump"],
+                             env=env, capture_output=True, text=True, timeout=120)
+    if out.returncode != 0:
+        return None, "the run failed (%d): %s" % (out.returncode, out.stderr.strip()[-400:])
+    start = out.stdout.find("{")
+    if start < 0:
+        return None, "no dump in the output"
+    dump, _ = json.JSONDecoder().raw_decode(out.stdout[start:])
+    return dump, None
+
+
+def check(pawvella, name):
+    case = CASES[name]
+    dump, error = run(pawvella, case)
+    if error:
+        return [error]
+    problems = []
+    found = dict(objects(dump["objects"]))
+    if dump.get("scene") != case["scene"]:
+        problems.append("the run ended in %r, not %r" % (dump.get("scene"), case["scene"]))
+    for path in case.get("present", []):
+        if path not in found:
+            problems.append("no %s in the scene" % path)
+    for path in case.get("closed", []):
+        if path not in found:
+            problems.append("no %s in the scene" % path)
+        elif found[path].get("active", True):
+            problems.append("%s is open" % path)
+    for path in case.get("open", []):
+        if path not in found or not found[path].get("active", True):
+            problems.append("%s is not open" % path)
+    if "link" in case:
+        menu = component(found.get("MenuCanvas"), "UIOutDoor")
+        if menu is None or menu.get("CurrentLink") != case["link"]:
+            problems.append("CurrentLink is %r, not %r" % (menu and menu.get("CurrentLink"), case["link"]))
+    if "walk_pulse" in case:
+        pulse = component(found.get("MenuCanvas/MainPanel/SafeTop/WalkButton"), "ButtonPulse")
+        if pulse is None or pulse.get("enabled") != case["walk_pulse"]:
+            problems.append("the walk button's pulse is %r, not %r" % (pulse and pulse.get("enabled"), case["walk_pulse"]))
+    return problems
+
+
+def main():
+    if len(sys.argv) != 3 or (sys.argv[2] not in CASES and sys.argv[2] != "all"):
+        print("usage: check_menus.py PAWVELLA CASE (%s, all)" % ", ".join(CASES))
+        return 2
+    names = list(CASES) if sys.argv[2] == "all" else [sys.argv[2]]
+    failed = False
+    for name in names:
+        problems = check(sys.argv[1], name)
+        for p in problems:
+            print("%s: %s" % (name, p))
+        failed = failed or bool(problems)
+        if not problems:
+            print("%s ok" % name)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
