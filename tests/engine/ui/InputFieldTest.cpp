@@ -17,9 +17,11 @@ protected:
         field->gameObject().AddComponent<Image>();
         field->textComponent = Add<Text>("Label", {0, 0}, {200, 40}, &field->gameObject());
         field->placeholder = Add<Text>("Hint", {0, 0}, {200, 40}, &field->gameObject());
-        field->onEndEdit.Subscribe([this](std::string text) { ended.push_back(text); });
+        endEditToken = field->onEndEdit.Subscribe([this](std::string text) { ended.push_back(text); });
         h.Step();
     }
+    // The App outlives this fixture's members and ends the edit when it disables the field.
+    ~InputFieldTest() override { field->onEndEdit.Unsubscribe(endEditToken); }
     void Type(const std::string& text) {
         input().TypeText(text);
         h.Step();
@@ -33,6 +35,7 @@ protected:
     InputService& input() { return h.app().Service<InputService>(); }
 
     InputField* field = nullptr;
+    EventToken endEditToken = 0;
     std::vector<std::string> ended;
 };
 
