@@ -16,6 +16,8 @@ import os
 import re
 import sys
 
+from scene_text import format_object
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CUBE, SPHERE, CAPSULE, CYLINDER, CONE = 0, 1, 2, 3, 6
 # The touchable parts carry colliders once the engine has physics.
@@ -348,19 +350,6 @@ def write_json(rel, data, compact=False):
         json.dump(data, f, indent=None if compact else 1)
         f.write("\n")
     print("wrote", path)
-
-
-def format_object(o, indent):
-    """One scene object in the scenes' hand-kept style: its own fields on one line, each child
-    below it, indented."""
-    pad = " " * indent
-    head = {k: v for k, v in o.items() if k != "children"}
-    text = json.dumps(head, separators=(", ", ": "))[:-1]
-    children = o.get("children", [])
-    if not children:
-        return pad + text + " }"
-    inner = ",\n".join(format_object(c, indent + 4) for c in children)
-    return pad + text + ',\n' + pad + '  "children": [\n' + inner + " ] }"
 
 
 def place_model(scene_name):

@@ -9,6 +9,8 @@ menus) and make-cat.py after this.
 import json
 import os
 
+from scene_text import write_scene
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PHYSICS = os.path.exists(os.path.join(ROOT, "engine", "physics", "Physics.h"))
 CUBE, SPHERE, CAPSULE, CYLINDER, PLANE, QUAD, CONE = 0, 1, 2, 3, 4, 5, 6
@@ -194,24 +196,7 @@ def scene():
 
 
 def main():
-    path = os.path.join(ROOT, "assets", "scenes", "InDoorScene.json")
-    objects = scene()["objects"]
-    text = '{ "objects": [\n' + ",\n".join(format_object(o, 2) for o in objects) + " ] }\n"
-    json.loads(text)
-    with open(path, "w") as f:
-        f.write(text)
-    print("wrote", path)
-
-
-def format_object(o, indent):
-    pad = " " * indent
-    head = {k: v for k, v in o.items() if k != "children"}
-    text = json.dumps(head, separators=(", ", ": "))[:-1]
-    children = o.get("children", [])
-    if not children:
-        return pad + text + " }"
-    inner = ",\n".join(format_object(c, indent + 4) for c in children)
-    return pad + text + ',\n' + pad + '  "children": [\n' + inner + " ] }"
+    write_scene("InDoorScene", scene()["objects"])
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ import struct
 import sys
 import wave
 
+from scene_text import format_object, write_scene
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLICK = "sounds/ui/click.wav"
 
@@ -379,26 +381,6 @@ def coming_soon_scene():
 
 
 # ---- files -----------------------------------------------------------------------------------
-
-def format_object(o, indent):
-    pad = " " * indent
-    head = {k: v for k, v in o.items() if k != "children"}
-    text = json.dumps(head, separators=(", ", ": "))[:-1]
-    children = o.get("children", [])
-    if not children:
-        return pad + text + " }"
-    inner = ",\n".join(format_object(c, indent + 4) for c in children)
-    return pad + text + ',\n' + pad + '  "children": [\n' + inner + " ] }"
-
-
-def write_scene(name, objects):
-    path = os.path.join(ROOT, "assets", "scenes", name + ".json")
-    text = '{ "objects": [\n' + ",\n".join(format_object(o, 2) for o in objects) + " ] }\n"
-    json.loads(text)
-    with open(path, "w") as f:
-        f.write(text)
-    print("wrote", path)
-
 
 def put_object(scene_name, obj):
     """Replaces the top-level object of that name in the scene's text, or appends it; the rest of
