@@ -6,11 +6,10 @@ which panels are open, whether the walk button still pulses). Prints one line pe
 
     check_menus.py PAWVELLA CASE        (cases: see CASES below; "all" runs every one)
 """
-import json
 import os
-import subprocess
 import sys
-import tempfile
+
+from scene_dump import component, objects, run_script
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.environ.get("PAWVELLA_ASSETS", os.path.join(HERE, "..", "..", "assets"))
@@ -40,33 +39,8 @@ CASES = {
 }
 
 
-def objects(tree, path=""):
-    for obj in tree:
-        full = obj["name"] if not path else path + "/" + obj["name"]
-        yield full, obj
-        yield from objects(obj.get("children", []), full)
-
-
-def component(obj, type_name):
-    for c in obj.get("components", []) if obj else []:
-        if c.get("type") == type_name:
-            return c
-    return None
-
-
 def run(pawvella, case):
-    with tempfile.TemporaryDirectory() as data:
-        env = dict(os.environ, XDG_DATA_HOME=data)
-        out = subprocess.run([pawvella, "--headless", "--seed", "5", "--scene", "MainScene", "--input",
-                              os.path.join(HERE, case["script"]), "--frames", str(case["frames"]), "--dump"],
-                             env=env, capture_output=True, text=True, timeout=120)
-    if out.returncode != 0:
-        return None, "the run failed (%d): %s" % (out.returncode, out.stderr.strip()[-400:])
-    start = out.stdout.find("{")
-    if start < 0:
-        return None, "no dump in the output"
-    dump, _ = json.JSONDecoder().raw_decode(out.stdout[start:])
-    return dump, None
+    return run_script(pawvella, "MainScene", os.path.join(HERE, case["script"]), case["frames"])
 
 
 def check(pawvella, name):

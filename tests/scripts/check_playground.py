@@ -6,22 +6,10 @@ line per finding and "playground ok" when everything holds; exit code 1 otherwis
 import json
 import sys
 
+from scene_dump import component, objects
+
 START_Y = 4.0        # the lowest start height of a falling body
 PLAYER_START_Z = -3.6
-
-
-def objects(tree, path=""):
-    for obj in tree:
-        full = obj["name"] if not path else path + "/" + obj["name"]
-        yield full, obj
-        yield from objects(obj.get("children", []), full)
-
-
-def component(obj, type_name):
-    for c in obj.get("components", []):
-        if c.get("type") == type_name:
-            return c
-    return None
 
 
 def main():

@@ -1,0 +1,47 @@
+"""What the scripted checks share: running the program headless on an input script with a
+throw-away settings folder, and reading the objects and components out of its --dump."""
+import json
+import os
+import subprocess
+import tempfile
+
+
+def objects(tree, path=""):
+    """Every object of a dumped object tree as (slash-separated path, object), parents first."""
+    for obj in tree:
+        full = obj["name"] if not path else path + "/" + obj["name"]
+        yield full, obj
+        yield from objects(obj.get("children", []), full)
+
+
+def component(obj, type_name):
+    """The first component of that type on a dumped object, or None (also for no object)."""
+    for c in obj.get("components", []) if obj else []:
+        if c.get("type") == type_name:
+            return c
+    return None
+
+
+def parse_dump(text):
+    """The dump in a run's output, or None when the output holds none."""
+    start = text.find("{")
+    if start < 0:
+        return None
+    dump, _ = json.JSONDecoder().raw_decode(text[start:])
+    return dump
+
+
+def run_script(pawvella, scene, script, frames, seed=5):
+    """Runs the program headless from `scene` on the input script for `frames` frames with a
+    fresh settings folder; returns (dump, None), or (None, what went wrong)."""
+    with tempfile.TemporaryDirectory() as data:
+        env = dict(os.environ, XDG_DATA_HOME=data)
+        out = subprocess.run([pawvella, "--headless", "--seed", str(seed), "--scene", scene, "--input", script,
+                              "--frames", str(frames), "--dump"],
+                             env=env, capture_output=True, text=True, timeout=120)
+    if out.returncode != 0:
+        return None, "the run failed (%d): %s" % (out.returncode, out.stderr.strip()[-400:])
+    dump = parse_dump(out.stdout)
+    if dump is None:
+        return None, "no dump in the output"
+    return dump, None
