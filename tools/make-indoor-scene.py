@@ -178,8 +178,10 @@ def scene():
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         room(),
         water(),
-        {"name": "WaterEffects", "children": [effect("Ripple", [0.85, 0.93, 1, 0.8], 0.4, 12),
-                                               effect("Splash", [0.9, 0.96, 1, 0.9], 2.0, 30)]},
+        {"name": "WaterEffects", "components": [{"type": "SpawnPool", "poolName": "WaterEffects",
+                                                 "prefabs": ["WaterEffects/Ripple", "WaterEffects/Splash"]}],
+         "children": [effect("Ripple", [0.85, 0.93, 1, 0.8], 0.4, 12),
+                      effect("Splash", [0.9, 0.96, 1, 0.9], 2.0, 30)]},
         {"name": "LandingDust", "active": False, "components": [
             particles(0.5, 0.6, 0.8, 0.15, [0.85, 0.8, 0.7, 0.8], 20), {"type": "HideWhenPlayed"}]},
         {"name": "ClickMark", "components": [particles(0.4, 0.5, 0.6, 0.1, [1, 0.85, 0.3, 1], 16, play_on_awake=False)]},

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "game/startup/AudioManager.h"
@@ -21,6 +23,7 @@ void SceneWater::VisitFields(eng::FieldVisitor& f) {
     f("ParticlesEffect", ParticlesEffect);
     f("ripples", ripples);
     f("splash", splash);
+    f("EffectPool", EffectPool);
     f("Largesplash", Largesplash);
     f("count", count);
     f("loop", loop);
@@ -68,12 +71,17 @@ eng::GameObject* SceneWater::Effect(eng::Collider& other, const eng::Ref<eng::Ga
     if (!effect || !rend) return nullptr;
     const eng::Bounds bounds = rend->bounds();
     PosSet = eng::Vector3{bounds.center.x, transform().position().y + kSurfaceLift, bounds.center.z};
-    // Each effect is a copy of its template that removes itself when it has played.
-    eng::GameObject* spawned = eng::Instantiate(*effect, PosSet, eng::Quaternion::Euler(-90, 0, 0));
+    // Each effect is a copy of its template that goes back to the pool when it has played.
+    eng::SpawnPool* pool = eng::PoolManager::Pools(EffectPool);
+    if (!pool) {
+        eng::Log::Warning("SceneWater: no pool \"" + EffectPool + "\" for the water's effects");
+        return nullptr;
+    }
+    eng::GameObject* spawned = pool->Spawn(*effect, PosSet, eng::Quaternion::Euler(-90, 0, 0));
+    if (!spawned) return nullptr;
     const float size = bounds.extents.magnitude();
     spawned->transform().localScale(eng::Vector3{size, size, size});
-    spawned->SetActive(true);
-    eng::Object::Destroy(spawned, kEffectLife);
+    pool->Despawn(*spawned, kEffectLife);
     return spawned;
 }
 

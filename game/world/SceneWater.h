@@ -5,8 +5,10 @@
 //
 //   OnTriggerStay (tagged "Animal"): IsInWater from the cat's height, then ripples
 //   OnTriggerEnter: a splash; OnTriggerExit: IsInWater false and a splash
-//   an effect: at most one ripple per `loop` seconds of physics time, none while the cat is still
+//   an effect: at most one ripple per `loop` seconds of physics time, none while the cat is still;
+//              a copy of its template from the pool `EffectPool`, handed back when it has played
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Vector3.h"
@@ -25,6 +27,7 @@ class SceneWater : public eng::Behaviour {
     bool ParticlesEffect = true;
     eng::Ref<eng::GameObject> ripples;  // effect templates
     eng::Ref<eng::GameObject> splash;
+    std::string EffectPool = "WaterEffects";  // the pool that hands out and takes back the copies
     std::shared_ptr<eng::AudioClip> Largesplash;
     eng::Ref<PlayerMove> playerScript;
     eng::Ref<eng::Renderer> rend;
@@ -34,7 +37,7 @@ class SceneWater : public eng::Behaviour {
 
     void VisitFields(eng::FieldVisitor& f) override;
 
-    // The effect step: the spawned effect, or null when none was due.
+    // The effect step: the spawned effect, or null when none was due (or no pool hands one out).
     eng::GameObject* Effect(eng::Collider& other, const eng::Ref<eng::GameObject>& effect);
 
 protected:

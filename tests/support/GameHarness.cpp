@@ -15,6 +15,7 @@
 #include "engine/input/InputService.h"
 #include "engine/io/DataFolder.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/pool/PoolComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +32,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     RegisterAnimComponents();
     AudioModule::Register();
     RegisterPhysicsComponents();
+    RegisterPoolComponents();
     RegisterCameraComponents();
     Log::SetEcho(false);
     Log::ClearCaptured();

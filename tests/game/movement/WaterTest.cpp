@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/pool/PoolManager.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ObjectQueries.h"
 #include "tests/game/movement/IndoorFixture.h"
@@ -81,6 +83,35 @@ TEST_F(Pool, AStillCatMakesNoSplashAndRipplesComeAtMostEveryFifthOfASecond) {
     const size_t before = eng::FindObjectsOfType<eng::ParticleSystem>().size();
     h.RunFor(1.0f);
     EXPECT_LE(eng::FindObjectsOfType<eng::ParticleSystem>().size(), before) << "a still cat spawns nothing";
+}
+
+TEST_F(Pool, PlayedEffectsGoBackToTheirPoolAndAreHandedOutAgain) {
+    eng::SpawnPool* effects = eng::PoolManager::Pools(water->EffectPool);
+    ASSERT_NE(effects, nullptr);
+    AtTheRamp(*move);
+    h.Step(2);
+    Stick(0, 1);
+    ASSERT_TRUE(h.RunUntil([&] { return move->IsInWater; }, 8.0f));
+    // A ripple copy parked under the pool's object, inactive (the template is not one).
+    auto waitingRipple = [&]() -> eng::GameObject* {
+        for (int i = 0; i < effects->transform().childCount(); ++i) {
+            eng::GameObject& child = effects->transform().GetChild(i)->gameObject();
+            if (!child.activeSelf() && &child != water->ripples.get() && child.name().find("Ripple") != std::string::npos)
+                return &child;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(h.RunUntil([&] { return waitingRipple() != nullptr; }, SceneWater::kEffectLife + 1))
+        << "a played ripple goes back to the pool";
+    eng::GameObject* waiting = waitingRipple();
+    ASSERT_FALSE(effects->IsSpawned(*waiting));
+    EXPECT_TRUE(h.RunUntil([&] { return effects->IsSpawned(*waiting) && waiting->activeSelf(); }, 1.0f))
+        << "the next ripple is the copy that waited in the pool";
+
+    Stick(0, 0);
+    h.RunFor(SceneWater::kEffectLife + 0.5f);
+    EXPECT_EQ(effects->CountSpawned(), 0) << "every effect is back once the cat is still";
+    EXPECT_TRUE(water->ripples && !water->ripples->activeSelf()) << "the template itself is never handed out";
 }
 
 TEST_F(Pool, NoBuoyancyWhereTheActionPointIsAboveTheFloatHeight) {
