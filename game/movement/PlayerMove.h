@@ -1,7 +1,7 @@
 #pragma once
 // The steered cat: the stick drives it tank-style (Y forwards or backwards along its facing, X
 // turns it), button 1 jumps, button 2 attacks, button 3 attacks downwards, the scratch button
-// scratches; in water it swims with buoyancy at a fifth of the speed. It acts only while the
+// scratches (stick and buttons are the input device's: keys, on-screen controls or a gamepad); in water it swims with buoyancy at a fifth of the speed. It acts only while the
 // shared control state is Control; in Agent navigation moves the cat and this does nothing.
 //
 //   Update (Control): ground probe → stick → jump / attacks → vertical speed (not in water)

@@ -1,6 +1,7 @@
 #pragma once
 // The promotion caches in the data folder: descriptor texts and pictures, by plain file name
-// only (any other name is refused with a warning and nothing is touched). Writes go to a
+// only (any other name is refused and nothing is touched; reading, writing and loading say so
+// with a warning, Exists and Delete answer false and FullPath an empty string). Writes go to a
 // temporary name first and are renamed into place.
 #include <memory>
 #include <optional>
