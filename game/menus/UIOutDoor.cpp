@@ -172,17 +172,21 @@ void UIOutDoor::CloseDownLoad() {
 
 void UIOutDoor::DownLoad() { MenuLinks::OpenLink(CurrentLink); }
 
-void UIOutDoor::ShowRatePanel() {
+void UIOutDoor::OpenPausingPanel(const eng::Ref<eng::GameObject>& panel) {
     eng::Time::timeScale(0);
     MenuSceneChange::HideBanner();
-    if (RatePanel) RatePanel->SetActive(true);
+    if (panel) panel->SetActive(true);
 }
 
-void UIOutDoor::CloseRatePanel() {
+void UIOutDoor::ClosePausingPanel(const eng::Ref<eng::GameObject>& panel) {
     eng::Time::timeScale(1);
-    if (RatePanel) RatePanel->SetActive(false);
+    if (panel) panel->SetActive(false);
     ShowBanner();
 }
+
+void UIOutDoor::ShowRatePanel() { OpenPausingPanel(RatePanel); }
+
+void UIOutDoor::CloseRatePanel() { ClosePausingPanel(RatePanel); }
 
 void UIOutDoor::Rate() {
     CloseRatePanel();
@@ -194,17 +198,9 @@ void UIOutDoor::Share() {
     MenuLinks::ShareGame();
 }
 
-void UIOutDoor::ShowExitPanel() {
-    eng::Time::timeScale(0);
-    MenuSceneChange::HideBanner();
-    if (ExitPanel) ExitPanel->SetActive(true);
-}
+void UIOutDoor::ShowExitPanel() { OpenPausingPanel(ExitPanel); }
 
-void UIOutDoor::HideExitPanel() {
-    eng::Time::timeScale(1);
-    if (ExitPanel) ExitPanel->SetActive(false);
-    ShowBanner();
-}
+void UIOutDoor::HideExitPanel() { ClosePausingPanel(ExitPanel); }
 
 void UIOutDoor::Exit() {
     eng::Time::timeScale(1);

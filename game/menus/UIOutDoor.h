@@ -78,6 +78,9 @@ protected:
 
 private:
     void ShowBanner();
+    // A panel that pauses the game while it is open, with the banner hidden.
+    static void OpenPausingPanel(const eng::Ref<eng::GameObject>& panel);
+    void ClosePausingPanel(const eng::Ref<eng::GameObject>& panel);
     static bool IsOpen(const eng::Ref<eng::GameObject>& panel);
     bool ScreenShotPanelOpen() const;
 };
