@@ -135,6 +135,19 @@ TEST_F(WebRequestTest, ASequenceWaitsForTheReply) {
     EXPECT_GT(resumedAt, startFrame + 1) << "a 100 ms reply takes several frames";
 }
 
+TEST_F(WebRequestTest, AnAbortedRequestEndsSoonAsAConnectionErrorOnALaterFrame) {
+    server.Serve("/slow", std::string("x"), 200, 3000);
+    auto request = WebRequest::Get(server.Url("/slow"));
+    harness.Step(2);
+    request->Abort();
+    EXPECT_FALSE(request->isDone()) << "the result must not appear before a frame begins";
+    ASSERT_TRUE(Finish(request, 2)) << "an abort must not wait for the reply, which takes 3 s";
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_NE(request->error().find("aborted"), std::string::npos) << request->error();
+    EXPECT_TRUE(request->data().empty());
+    EXPECT_EQ(harness.app().Service<WebService>().inFlight(), 0u);
+}
+
 TEST(WebServiceTest, AnAppThatEndsAbortsItsRequests) {
     test::LoopbackServer server;
     server.Serve("/slow", std::string("x"), 200, 3000);
