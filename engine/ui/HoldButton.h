@@ -1,7 +1,8 @@
 #pragma once
 // A control that reports its press and its release separately (a button the player holds, such
-// as a charged jump): the designer's calls run when a pointer goes down on it and again when
-// that pointer comes up, wherever it is released, while the control is usable.
+// as a charged jump): the designer's calls run when a pointer goes down on it while the control
+// is usable, and again when that pointer comes up, wherever it is released; a press that was
+// heard always gets its release, even when the control was disabled while held.
 #include <string>
 #include <vector>
 
