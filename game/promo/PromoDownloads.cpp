@@ -9,9 +9,12 @@ namespace cat {
 
 namespace {
 
-long SettingNumber(const char* name, long fallback) {
+// The setting as a positive number of type T, or the fallback when it is not one or does not
+// fit in T.
+template <typename T>
+T SettingNumber(const char* name, T fallback) {
     const std::string text = eng::BuildSettings::Get(name);
-    long value = 0;
+    T value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : fallback;
 }
@@ -20,9 +23,9 @@ long SettingNumber(const char* name, long fallback) {
 
 eng::WebRequestOptions PromoDownloads::Options() {
     eng::WebRequestOptions options;
-    options.timeoutMs = static_cast<int>(SettingNumber("promo.timeoutMs", 10'000));
+    options.timeoutMs = SettingNumber<int>("promo.timeoutMs", 10'000);
     options.connectTimeoutMs = options.timeoutMs < options.connectTimeoutMs ? options.timeoutMs : options.connectTimeoutMs;
-    options.maxBytes = static_cast<size_t>(SettingNumber("promo.maxBytes", 2'000'000));
+    options.maxBytes = SettingNumber<size_t>("promo.maxBytes", 2'000'000);
     return options;
 }
 
