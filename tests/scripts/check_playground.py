@@ -3,22 +3,19 @@
 the boxes and balls fell and came to rest on the floor or the ramp, the stick rolled the
 player's ball forward, the trigger zone lit up, and the jelly's blend shapes moved. Prints one
 line per finding and "playground ok" when everything holds; exit code 1 otherwise."""
-import json
 import sys
 
-from scene_dump import component, objects
+from scene_dump import component, objects, parse_dump
 
 START_Y = 4.0        # the lowest start height of a falling body
 PLAYER_START_Z = -3.6
 
 
 def main():
-    text = sys.stdin.read()
-    start = text.find("{\n")
-    if start < 0:
+    dump = parse_dump(sys.stdin.read())
+    if dump is None:
         print("no dump in the output")
         return 1
-    dump, _ = json.JSONDecoder().raw_decode(text[start:])
     every = list(objects(dump["objects"]))  # pooled copies share their template's name
     found = dict(every)
     problems = []
