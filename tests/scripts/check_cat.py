@@ -9,7 +9,7 @@ line per problem and "<case> ok" when everything holds; exit code 1 otherwise.
 import os
 import sys
 
-from scene_dump import component, objects, run_script
+from scene_dump import component, objects, run_cases, run_script
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PLAY_ACTION = 3  # RepeatStates
@@ -101,20 +101,7 @@ def check(pawvella, name):
 
 
 def main():
-    if len(sys.argv) != 3 or (sys.argv[2] not in CASES and sys.argv[2] != "all"):
-        print("usage: check_cat.py PAWVELLA CASE (%s, all)" % ", ".join(CASES))
-        return 2
-    names = list(CASES) if sys.argv[2] == "all" else [sys.argv[2]]
-    failed = False
-    for name in names:
-        problems, summary = check(sys.argv[1], name)
-        for p in problems:
-            print("%s: %s" % (name, p))
-        if problems:
-            failed = True
-        else:
-            print("%s ok: %s" % (name, summary))
-    return 1 if failed else 0
+    return run_cases(sys.argv, CASES, check)
 
 
 if __name__ == "__main__":

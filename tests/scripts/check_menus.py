@@ -9,7 +9,7 @@ which panels are open, whether the walk button still pulses). Prints one line pe
 import os
 import sys
 
-from scene_dump import component, objects, run_script
+from scene_dump import component, objects, run_cases, run_script
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.environ.get("PAWVELLA_ASSETS", os.path.join(HERE, "..", "..", "assets"))
@@ -75,19 +75,7 @@ def check(pawvella, name):
 
 
 def main():
-    if len(sys.argv) != 3 or (sys.argv[2] not in CASES and sys.argv[2] != "all"):
-        print("usage: check_menus.py PAWVELLA CASE (%s, all)" % ", ".join(CASES))
-        return 2
-    names = list(CASES) if sys.argv[2] == "all" else [sys.argv[2]]
-    failed = False
-    for name in names:
-        problems = check(sys.argv[1], name)
-        for p in problems:
-            print("%s: %s" % (name, p))
-        failed = failed or bool(problems)
-        if not problems:
-            print("%s ok" % name)
-    return 1 if failed else 0
+    return run_cases(sys.argv, CASES, lambda pawvella, name: (check(pawvella, name), ""))
 
 
 if __name__ == "__main__":

@@ -45,3 +45,23 @@ def run_script(pawvella, scene, script, frames, seed=5):
     if dump is None:
         return None, "no dump in the output"
     return dump, None
+
+
+def run_cases(argv, cases, check):
+    """The command line of a scripted check, `TOOL PAWVELLA CASE` ("all" runs every case):
+    runs `check(pawvella, name)`, which returns (problems, summary), for the chosen cases and
+    prints one line per problem and "<case> ok" (with the summary, if any) for a clean case.
+    Returns the exit code: 0 when every case holds, 1 otherwise, 2 for a wrong command line."""
+    if len(argv) != 3 or (argv[2] not in cases and argv[2] != "all"):
+        print("usage: %s PAWVELLA CASE (%s, all)" % (os.path.basename(argv[0]), ", ".join(cases)))
+        return 2
+    names = list(cases) if argv[2] == "all" else [argv[2]]
+    failed = False
+    for name in names:
+        problems, summary = check(argv[1], name)
+        for p in problems:
+            print("%s: %s" % (name, p))
+        failed = failed or bool(problems)
+        if not problems:
+            print("%s ok: %s" % (name, summary) if summary else "%s ok" % name)
+    return 1 if failed else 0
