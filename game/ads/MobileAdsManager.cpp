@@ -156,7 +156,7 @@ bool MobileAdsManager::IsVideoReady() const { return IsCanRequestAds() && IsLumo
 
 bool MobileAdsManager::IsRewardedVideoReady() const { return IsCanRequestAds() && IsLumoRewardAdsReady; }
 
-bool MobileAdsManager::IsCanShowReward() const { return IsRewardedAdReady() || (IsCanRequestAds() && IsLumoRewardAdsReady); }
+bool MobileAdsManager::IsCanShowReward() const { return IsRewardedAdReady() || IsRewardedVideoReady(); }
 
 // ---- scene changes -------------------------------------------------------------------------
 
@@ -166,7 +166,7 @@ void MobileAdsManager::ShowInterstitialAds(const std::string& nextScene) {
     const int coin = eng::Random::Range(0, 2);
     const bool due = PlayerPrefsKey::CanShowAds();
     if (coin == 0 && IsInterstitialReady() && due) return ShowSceneInterstitial();
-    if (IsCanRequestAds() && IsLumoAdsReady && due) {
+    if (IsVideoReady() && due) {
         ShowSpecialVideo(nextScene);
         PlayerPrefsKey::SceneChangeTimes = 0;
         PlayerPrefsKey::ShowSceneAdsTimes += 1;
@@ -187,7 +187,7 @@ void MobileAdsManager::ShowSceneInterstitial() {
 
 void MobileAdsManager::ShowSpecialVideo(const std::string& nextScene) {
     NextSceneName = nextScene;
-    if (IsCanRequestAds() && IsLumoAdsReady) {
+    if (IsVideoReady()) {
         SceneVideo = true;
         eng::ads::VideoAds::Show(VideoPlacement, this);
         return;

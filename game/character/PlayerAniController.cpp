@@ -184,7 +184,7 @@ bool PlayerAniController::ShowAdBeforeAction() {
     const bool videoFirst = eng::Random::Range(0, 4) == 0;
     MobileAdsManager* ads = MobileAdsManager::Instance.get();
     if (!ads) return false;
-    if (videoFirst && ads->IsCanRequestAds() && ads->IsLumoAdsReady) {
+    if (videoFirst && ads->IsVideoReady()) {
         m_videoPlacement = ads->VideoPlacement;
         eng::ads::VideoAds::Show(m_videoPlacement, this);
         return true;
