@@ -361,15 +361,11 @@ void MobileAdsManager::AttachInterstitialHandlers(InterstitialAd& ad) {
 }
 
 // A scene-change interstitial that cannot be shown never closes, so its scene change is
-// carried out here, as it would be after the close.
+// carried out here, as the close would.
 void MobileAdsManager::OnInterstitialFailedToShow(const AdError&) {
     if (!m_sceneInterstitial) return;
     m_sceneInterstitial = false;
-    if (!m_interstitialClosedTokens.empty()) {
-        InterstitialClosed.Unsubscribe(m_interstitialClosedTokens.front());
-        m_interstitialClosedTokens.pop_front();
-    }
-    LoadPendingSceneAsync();
+    OnInterstitialClosed();
 }
 
 void MobileAdsManager::ShowInterstitial() {
