@@ -2,27 +2,22 @@
 // the main scene, and a full-screen ad that covers it until its close control is clicked.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
-#include "game/GameComponents.h"
 #include "game/ads/MobileAdsManager.h"
-#include "tests/engine/backend/sdl/WindowFixture.h"
+#include "tests/scenes/SceneWindowFixture.h"
 
 namespace eng {
 namespace {
 
 using test::Rgb;
 
-class AdsWindowTest : public test::WindowFixture {
+class AdsWindowTest : public test::SceneWindowFixture {
 protected:
     void SetUp() override {
-        cat::RegisterGameComponents();
-        WindowFixture::SetUp();
+        SceneWindowFixture::SetUp();
         if (IsSkipped()) return;
         ads::AdScript script;
         script.primaryInit.delay = 0;
@@ -35,18 +30,6 @@ protected:
         h.LoadScene("MainScene");
         manager = GameObject::Create("MobileAdsManager")->AddComponent<cat::MobileAdsManager>();
         Frame(150);  // past the scene's opening reveal
-    }
-
-    void Click(Vector2 pixel) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(pixel.x);
-            e.button.y = height - static_cast<int>(pixel.y);  // window rows run top down
-            SDL_PushEvent(&e);
-            Frame();
-        }
     }
 
     cat::MobileAdsManager* manager = nullptr;
@@ -84,10 +67,7 @@ TEST_F(AdsWindowTest, AFullScreenAdCoversTheGameUntilItsCloseControlIsClicked) {
     for (Transform* child : overlay->transform().children())
         if (child->gameObject().name() == "Close") close = &child->gameObject();
     ASSERT_NE(close, nullptr);
-    Vector3 corners[4];
-    close->GetComponent<RectTransform>()->GetWorldCorners(corners);
-    Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    Click({centre.x, centre.y});
+    ClickOn(*close);
     Frame(3);
     EXPECT_FALSE(ads::SimulatedAdNetworks::Current().showing());
     EXPECT_FALSE(Near(At(2, 2), cover, 24)) << "the game shows again";

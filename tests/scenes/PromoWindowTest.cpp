@@ -1,8 +1,6 @@
 // The main scene's photo button and more-apps page in the real window.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,21 +8,18 @@
 #include "engine/io/BuildSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
-#include "engine/ui/RectTransform.h"
-#include "game/GameComponents.h"
 #include "game/promo/MoreAppsListView.h"
 #include "game/screenshot/ScreenShotControl.h"
-#include "tests/engine/backend/sdl/WindowFixture.h"
+#include "tests/scenes/SceneWindowFixture.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace eng {
 namespace {
 
-class PromoWindowTest : public test::WindowFixture {
+class PromoWindowTest : public test::SceneWindowFixture {
 protected:
     void SetUp() override {
-        cat::RegisterGameComponents();
-        WindowFixture::SetUp();
+        SceneWindowFixture::SetUp();
         std::string error;
         // Nothing is downloaded: the page keeps its built-in apps.
         for (const char* name : {"promo.moreAppsUrl", "promo.crossPromoUrl"})
@@ -38,18 +33,7 @@ protected:
     void Click(const std::string& path) {
         GameObject* target = Active(path);
         ASSERT_NE(target, nullptr) << path;
-        Vector3 corners[4];
-        target->GetComponent<RectTransform>()->GetWorldCorners(corners);
-        Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(centre.x);
-            e.button.y = height - static_cast<int>(centre.y);
-            SDL_PushEvent(&e);
-            Frame();
-        }
+        ClickOn(*target);
         Frame();
     }
     // For looking at a frame by hand: PAWVELLA_SHOT_DIR=/tmp writes it there.

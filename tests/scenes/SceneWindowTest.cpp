@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "game/GameComponents.h"
 #include "game/startup/FadeIn.h"
 #include "game/startup/LoadingSceneManager.h"
-#include "tests/engine/backend/sdl/WindowFixture.h"
+#include "tests/scenes/SceneWindowFixture.h"
 
 namespace eng {
 namespace {
@@ -20,13 +16,7 @@ namespace {
 using test::Rgb;
 
 // The game's own scenes in the real window.
-class SceneWindowTest : public test::WindowFixture {
-protected:
-    void SetUp() override {
-        cat::RegisterGameComponents();
-        WindowFixture::SetUp();
-    }
-};
+class SceneWindowTest : public test::SceneWindowFixture {};
 
 TEST_F(SceneWindowTest, LoadingBarsFilledWidthFollowsItsFillAmount) {
     h.LoadScene("LoadingScene");
@@ -95,18 +85,7 @@ TEST_F(SceneWindowTest, ClickingTheVoiceButtonOpensTheVoicePanel) {
     GameObject* panel = GameObject::Find("VoiceCanvas/VoiceMenu/MixerPanel");
     ASSERT_NE(button, nullptr);
     ASSERT_FALSE(panel && panel->activeInHierarchy());
-    Vector3 corners[4];
-    button->GetComponent<RectTransform>()->GetWorldCorners(corners);
-    Vector3 centre = (corners[0] + corners[2]) * 0.5f;  // screen pixels, origin bottom-left
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(centre.x);
-        e.button.y = height - static_cast<int>(centre.y);  // window rows run top down
-        SDL_PushEvent(&e);
-        Frame();
-    }
+    ClickOn(*button);
     Frame();
     GameObject* shown = nullptr;
     for (const auto& object : SceneManager::GetActiveScene().objects())
