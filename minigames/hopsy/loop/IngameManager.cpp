@@ -150,14 +150,9 @@ void IngameManager::CompletedLevel() {
     if (!m_reload) m_reload = StartCoroutine(CRReloadScene(reloadDelay * 2.0f));
 }
 
-// No ad layer yet: no rewarded video can be ready, so a fall always ends the game.
-void IngameManager::HandlePlayerDied() {
-    const bool rewardedVideoReady = false;
-    if (m_isRevived || !rewardedVideoReady)
-        GameOver();
-    else
-        Revive();
-}
+// A revive is offered only through a rewarded video of the mini-game's ad layer, and this game
+// has no ad layer yet: a fall ends the game, whether or not the ball was revived before.
+void IngameManager::HandlePlayerDied() { GameOver(); }
 
 void IngameManager::SetContinueGame() {
     m_isRevived = true;
