@@ -108,12 +108,10 @@ void IngameManager::PlayingGame() {
     IngameState(Tidewell::IngameState::Ingame_Playing);
     if (m_reload) StopCoroutine(m_reload);  // a revive after the end: the attempt goes on
     m_reload = {};
-    if (m_isRevived) {
+    if (m_isRevived)
         ResumeBackgroundMusic(0.5f);
-    } else {
-        UpdateLevelProgressUI();
+    else
         PlayBackgroundMusic(0.5f);
-    }
 }
 
 void IngameManager::Revive() {
@@ -162,10 +160,6 @@ void IngameManager::SetContinueGame() {
 eng::Co IngameManager::CRReloadScene(float delay) {
     co_await eng::Wait::Seconds(delay);
     eng::SceneManager::LoadScene(kSceneName);
-}
-
-void IngameManager::UpdateLevelProgressUI() {
-    // The playing view shows (currentPassedPlatform, totalPlatform) once it exists.
 }
 
 // ---- Platforms.
@@ -266,7 +260,6 @@ void IngameManager::BounceTheClosestPlatform() {
         StartCoroutine(CRChangePlatformsColor());
     }
     ++currentPassedPlatform;
-    UpdateLevelProgressUI();
 }
 
 // The new palette sweeps upward from the lowest active platform: sorted one platform per frame,

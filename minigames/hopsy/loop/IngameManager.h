@@ -91,7 +91,6 @@ protected:
 
 private:
     void ChooseLevel();
-    void UpdateLevelProgressUI();
     static float HeightOf(const PlatformController& platform);
     float PlayerTargetY() const;
     eng::Co CRMusic(float delay, int action);
