@@ -198,36 +198,27 @@ void IngameManager::CreateNextPlatform() {
     ++dataIndex;
 }
 
-float IngameManager::GetHigherPlatformPoint() const {
-    float targetY = PlayerTargetY();
-    float best = kBadDifference;
-    float result = targetY;
-    for (const auto& platform : listPlatformControl) {
-        if (!platform) continue;
-        float height = HeightOf(*platform);
-        if (height <= targetY) continue;
-        float difference = height - targetY;
-        if (difference < best) {
-            best = difference;
-            result = height;
-        }
-    }
-    return result;
-}
-
-PlatformController* IngameManager::NextPlatformAbove(float yAxis) const {
-    PlatformController* next = nullptr;
+PlatformController* IngameManager::ClosestAbove(float yAxis, bool activeOnly) const {
+    PlatformController* closest = nullptr;
     float best = kBadDifference;
     for (const auto& platform : listPlatformControl) {
-        if (!platform || !platform->gameObject().activeSelf()) continue;
+        if (!platform || (activeOnly && !platform->gameObject().activeSelf())) continue;
         float difference = HeightOf(*platform) - yAxis;
         if (difference > 0 && difference < best) {
             best = difference;
-            next = platform.get();
+            closest = platform.get();
         }
     }
-    return next;
+    return closest;
 }
+
+float IngameManager::GetHigherPlatformPoint() const {
+    float targetY = PlayerTargetY();
+    const PlatformController* above = ClosestAbove(targetY, false);
+    return above ? HeightOf(*above) : targetY;
+}
+
+PlatformController* IngameManager::NextPlatformAbove(float yAxis) const { return ClosestAbove(yAxis, true); }
 
 bool IngameManager::IsHighestPoint(float yAxis) const {
     for (const auto& platform : listPlatformControl)
