@@ -108,12 +108,10 @@ void IngameManager::PlayingGame() {
     IngameState(Tidewell::IngameState::Ingame_Playing);
     if (m_reload) StopCoroutine(m_reload);  // a revive after the end: the attempt goes on
     m_reload = {};
-    if (m_isRevived) {
+    if (m_isRevived)
         ResumeBackgroundMusic(0.5f);
-    } else {
-        UpdateLevelProgressUI();
+    else
         PlayBackgroundMusic(0.5f);
-    }
 }
 
 void IngameManager::Revive() {
@@ -150,14 +148,9 @@ void IngameManager::CompletedLevel() {
     if (!m_reload) m_reload = StartCoroutine(CRReloadScene(reloadDelay * 2.0f));
 }
 
-// No ad layer yet: no rewarded video can be ready, so a fall always ends the game.
-void IngameManager::HandlePlayerDied() {
-    const bool rewardedVideoReady = false;
-    if (m_isRevived || !rewardedVideoReady)
-        GameOver();
-    else
-        Revive();
-}
+// A revive is offered only through a rewarded video of the mini-game's ad layer, and this game
+// has no ad layer yet: a fall ends the game, whether or not the ball was revived before.
+void IngameManager::HandlePlayerDied() { GameOver(); }
 
 void IngameManager::SetContinueGame() {
     m_isRevived = true;
@@ -167,10 +160,6 @@ void IngameManager::SetContinueGame() {
 eng::Co IngameManager::CRReloadScene(float delay) {
     co_await eng::Wait::Seconds(delay);
     eng::SceneManager::LoadScene(kSceneName);
-}
-
-void IngameManager::UpdateLevelProgressUI() {
-    // The playing view shows (currentPassedPlatform, totalPlatform) once it exists.
 }
 
 // ---- Platforms.
@@ -209,36 +198,27 @@ void IngameManager::CreateNextPlatform() {
     ++dataIndex;
 }
 
-float IngameManager::GetHigherPlatformPoint() const {
-    float targetY = PlayerTargetY();
-    float best = kBadDifference;
-    float result = targetY;
-    for (const auto& platform : listPlatformControl) {
-        if (!platform) continue;
-        float height = HeightOf(*platform);
-        if (height <= targetY) continue;
-        float difference = height - targetY;
-        if (difference < best) {
-            best = difference;
-            result = height;
-        }
-    }
-    return result;
-}
-
-PlatformController* IngameManager::NextPlatformAbove(float yAxis) const {
-    PlatformController* next = nullptr;
+PlatformController* IngameManager::ClosestAbove(float yAxis, bool activeOnly) const {
+    PlatformController* closest = nullptr;
     float best = kBadDifference;
     for (const auto& platform : listPlatformControl) {
-        if (!platform || !platform->gameObject().activeSelf()) continue;
+        if (!platform || (activeOnly && !platform->gameObject().activeSelf())) continue;
         float difference = HeightOf(*platform) - yAxis;
         if (difference > 0 && difference < best) {
             best = difference;
-            next = platform.get();
+            closest = platform.get();
         }
     }
-    return next;
+    return closest;
 }
+
+float IngameManager::GetHigherPlatformPoint() const {
+    float targetY = PlayerTargetY();
+    const PlatformController* above = ClosestAbove(targetY, false);
+    return above ? HeightOf(*above) : targetY;
+}
+
+PlatformController* IngameManager::NextPlatformAbove(float yAxis) const { return ClosestAbove(yAxis, true); }
 
 bool IngameManager::IsHighestPoint(float yAxis) const {
     for (const auto& platform : listPlatformControl)
@@ -271,7 +251,6 @@ void IngameManager::BounceTheClosestPlatform() {
         StartCoroutine(CRChangePlatformsColor());
     }
     ++currentPassedPlatform;
-    UpdateLevelProgressUI();
 }
 
 // The new palette sweeps upward from the lowest active platform: sorted one platform per frame,

@@ -91,8 +91,9 @@ protected:
 
 private:
     void ChooseLevel();
-    void UpdateLevelProgressUI();
     static float HeightOf(const PlatformController& platform);
+    // The platform closest above yAxis, less than kBadDifference higher; retired ones count unless activeOnly.
+    PlatformController* ClosestAbove(float yAxis, bool activeOnly) const;
     float PlayerTargetY() const;
     eng::Co CRMusic(float delay, int action);
     eng::Co CRChangePlatformsColor();

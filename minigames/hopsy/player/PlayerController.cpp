@@ -120,15 +120,13 @@ void PlayerController::PlayerLiving() {
 void PlayerController::PlayerDied() {
     PlayerState(Tidewell::PlayerState::Player_Died);
     ServicesManager::PlaySound(&SoundManager::levelFailed);
-    if (ServicesManager::Instance && ServicesManager::Instance->ShareManager())
-        ServicesManager::Instance->ShareManager()->CreateScreenshot();
+    ServicesManager::CreateScreenshot();
 }
 
 void PlayerController::PlayerCompletedLevel() {
     PlayerState(Tidewell::PlayerState::Player_CompletedLevel);
     ServicesManager::PlaySound(&SoundManager::completedLevel);
-    if (ServicesManager::Instance && ServicesManager::Instance->ShareManager())
-        ServicesManager::Instance->ShareManager()->CreateScreenshot();
+    ServicesManager::CreateScreenshot();
 }
 
 // ---- Swipe.

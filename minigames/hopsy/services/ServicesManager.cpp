@@ -24,4 +24,8 @@ void ServicesManager::PlaySound(SoundClip Tidewell::SoundManager::*clip) {
     if (Instance && Instance->SoundManager()) Instance->SoundManager()->PlayOneSound(Instance->SoundManager()->*clip);
 }
 
+void ServicesManager::CreateScreenshot() {
+    if (Instance && Instance->ShareManager()) Instance->ShareManager()->CreateScreenshot();
+}
+
 }  // namespace Tidewell

@@ -28,6 +28,7 @@ class ServicesManager : public eng::Behaviour {
 
     // Shortcuts for callers that go on without the services: each does nothing when absent.
     static void PlaySound(SoundClip Tidewell::SoundManager::*clip);
+    static void CreateScreenshot();
 
     static void ResetStatics() { Instance = nullptr; }
     static inline eng::StaticsRegistration s_statics{&ServicesManager::ResetStatics};  // every new App calls it

@@ -80,8 +80,7 @@ void GameManager::StartGame() { StartCoroutine(CRStartGame(kStartDelay)); }
 
 eng::Co GameManager::CRStartGame(float delay) {
     co_await eng::Wait::Seconds(delay);
-    StartNewSession();
-    State(GameState::Playing);
+    StartNewSession();  // it switches the game to playing
     if (SoundManager::Instance && SoundManager::Instance->HasBackgroundMusic()) SoundManager::Instance->PlayMusic(true);
 }
 
@@ -94,10 +93,7 @@ void GameManager::GameOver() {
     gameCount += 1;
 }
 
-void GameManager::OnGameSessionOver() {
-    GameOver();
-    State(GameState::GameOver);
-}
+void GameManager::OnGameSessionOver() { GameOver(); }
 
 void GameManager::RestartGame(float delay) {
     isRestart = true;

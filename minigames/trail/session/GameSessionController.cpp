@@ -43,8 +43,6 @@ Cell GameSessionController::InitCell() const {
 }
 
 // Built on the first frame, once every object of the scene is awake and its fields are set.
-void GameSessionController::Awake() {}
-
 void GameSessionController::Start() {
     if (inputHandler) {
         swipeToken = inputHandler->Swiped.Subscribe([this](eng::Vector3 v) { OnInput_Swiped(v); });

@@ -61,7 +61,6 @@ class GameSessionController : public eng::Behaviour {
     GameSessionController();
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
