@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/audio/WavReader.h"
 #include "engine/io/AtomicFile.h"
 
 namespace eng {
@@ -108,17 +109,15 @@ SNDFILE* OpenForReading(const std::string& path, SF_INFO& info, std::string* err
 }  // namespace
 
 bool WavFile::Probe(const std::string& path, WavInfo& out, std::string* error) {
-    SF_INFO info{};
-    SNDFILE* file = OpenForReading(path, info, error);
-    if (!file) return false;
-    sf_close(file);
-    if (info.channels <= 0 || info.samplerate <= 0) {
-        SetError(error, "sound file '" + path + "' has no channels or no rate");
+    std::string reason;
+    const std::unique_ptr<WavReader> reader = WavReader::Open(path, reason);
+    if (!reader) {
+        SetError(error, std::move(reason));
         return false;
     }
-    out.sampleRate = info.samplerate;
-    out.channels = info.channels;
-    out.frames = static_cast<long long>(info.frames);
+    out.sampleRate = reader->sampleRate();
+    out.channels = reader->channels();
+    out.frames = reader->frames();
     out.cutShort = DataChunkCutShort(path);
     return true;
 }

@@ -179,14 +179,12 @@ void SceneRuntime::Activate(PendingLoad& load) {
     if (load.mode == LoadSceneMode::Single) UnloadAllButPersistent();
     Scene& scene = CreateScene(load.name);
     if (load.mode == LoadSceneMode::Single || !m_active) m_active = &scene;
-    bool loaded = load.parsed && load.parsed->data &&
-                  SceneSerializer::LoadSceneData(*load.parsed->data, load.path, scene);
-    if (!loaded && !(load.parsed && load.parsed->data)) {
+    if (!load.parsed || !load.parsed->data) {
         const std::string reason =
             "scene " + load.name + ": " + (load.parsed ? load.parsed->error : std::string("not read"));
         Log::Error(reason);
         sceneLoadFailed.Raise(load.name, reason);
-    } else if (!loaded) {
+    } else if (!SceneSerializer::LoadSceneData(*load.parsed->data, load.path, scene)) {
         sceneLoadFailed.Raise(load.name, "scene " + load.path + " holds no { \"objects\": [ ... ] }");
     }
     if (load.operation) {

@@ -30,9 +30,14 @@ Color Graphic::DrawColor(const UiElement& element) const {
 
 void Graphic::AddLocalQuad(UiDrawList& list, const UiElement& element, const Rect& r, const Rect& uv,
                            const Color& tint) const {
+    AddLocalQuad(list, element, mainTexture(), r, uv, tint);
+}
+
+void Graphic::AddLocalQuad(UiDrawList& list, const UiElement& element, const std::shared_ptr<Texture>& texture,
+                           const Rect& r, const Rect& uv, const Color& tint) {
     Vector2 corners[4] = {element.ToScreen(r.xMin(), r.yMin()), element.ToScreen(r.xMin(), r.yMax()),
                           element.ToScreen(r.xMax(), r.yMax()), element.ToScreen(r.xMax(), r.yMin())};
-    list.AddQuad(mainTexture(), element.clipped, element.clipRect, corners, uv, tint);
+    list.AddQuad(texture, element.clipped, element.clipRect, corners, uv, tint);
 }
 
 }  // namespace eng

@@ -37,6 +37,9 @@ protected:
     // A quad covering local (pivot-relative) rectangle r with texture rectangle uv.
     void AddLocalQuad(UiDrawList& list, const UiElement& element, const Rect& local, const Rect& uv,
                       const Color& tint) const;
+    // The same with a texture other than mainTexture (a graphic drawn from several pieces).
+    static void AddLocalQuad(UiDrawList& list, const UiElement& element, const std::shared_ptr<Texture>& texture,
+                             const Rect& local, const Rect& uv, const Color& tint);
     Color DrawColor(const UiElement& element) const;
 };
 

@@ -45,18 +45,15 @@ void TouchStickControl::PopulateMesh(UiDrawList& list, const UiElement& element)
     if (!Shown()) return;
     Rect r = element.rectTransform->rect();
     Color tint = DrawColor(element);
-    auto quad = [&](const Rect& local, const std::shared_ptr<Texture2D>& texture, const Color& c) {
-        Vector2 corners[4] = {element.ToScreen(local.xMin(), local.yMin()), element.ToScreen(local.xMin(), local.yMax()),
-                              element.ToScreen(local.xMax(), local.yMax()), element.ToScreen(local.xMax(), local.yMin())};
-        list.AddQuad(texture, element.clipped, element.clipRect, corners, Rect(0, 0, 1, 1), c);
-    };
-    quad(r, BuiltinSprites::Ring(), tint);
+    const Rect wholeTexture(0, 0, 1, 1);
+    AddLocalQuad(list, element, BuiltinSprites::Ring(), r, wholeTexture, tint);
     float radius = std::min(r.width, r.height) * 0.5f;
     Vector2 knobCentre = r.center() + m_value * radius * (1.0f - knobSize);
     float k = std::min(r.width, r.height) * knobSize;
     Color knob = tint;
     knob.a = std::min(1.0f, tint.a * (held() ? 1.4f : 1.0f));
-    quad(Rect(knobCentre.x - k * 0.5f, knobCentre.y - k * 0.5f, k, k), BuiltinSprites::Disc(), knob);
+    AddLocalQuad(list, element, BuiltinSprites::Disc(), Rect(knobCentre.x - k * 0.5f, knobCentre.y - k * 0.5f, k, k),
+                 wholeTexture, knob);
 }
 
 }  // namespace eng

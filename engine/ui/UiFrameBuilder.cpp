@@ -37,13 +37,6 @@ UiDrawList UiFrameBuilder::Build() {
     return list;
 }
 
-void UiFrameBuilder::AddCanvases(UiDrawList& list, bool overGui) {
-    UiService* ui = UiService::Find();
-    if (!ui) return;
-    ui->RefreshTints();
-    AddElements(list, ui->LayOutForDrawing(), overGui);
-}
-
 void UiFrameBuilder::AddGuiCommands(UiDrawList& list, const std::vector<GuiCommand>& commands, Vector2 screen) {
     for (const GuiCommand& c : commands) {
         Rect r(c.rect.x, screen.y - c.rect.y - c.rect.height, c.rect.width, c.rect.height);

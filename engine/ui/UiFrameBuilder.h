@@ -12,8 +12,6 @@ namespace eng {
 class UiFrameBuilder {
 public:
     static UiDrawList Build();
-    // The canvases below the GUI (overGui false) or above it (true).
-    static void AddCanvases(UiDrawList& list, bool overGui = false);
     // GUI rectangles have their origin at the top left; screenHeight turns them over.
     static void AddGuiCommands(UiDrawList& list, const std::vector<GuiCommand>& commands, Vector2 screenSize);
     static constexpr int kDefaultGuiFontSize = 14;
