@@ -47,6 +47,13 @@ bool Before(float da, const Collider& a, float db, const Collider& b) {
     return a.creationOrder() < b.creationOrder();
 }
 
+// A hit's normal in world space and of unit length (a zero normal stays zero).
+btVector3 WorldNormal(const btCollisionObject& object, const btVector3& normal, bool inWorldSpace) {
+    btVector3 world = inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+    if (world.length2() > 0) world.normalize();
+    return world;
+}
+
 // Keeps the nearest hit of each collider (queries meet few colliders: a plain list will do).
 class HitSet {
 public:
@@ -81,10 +88,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderProxy* proxy = BulletScene::ProxyOf(result.m_collisionObject, child);
         if (!ColliderMatches(proxy, mask, hitTriggers)) return result.m_hitFraction;
-        btVector3 normal = normalInWorldSpace
-                               ? result.m_hitNormalLocal
-                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        if (normal.length2() > 0) normal.normalize();
+        btVector3 normal = WorldNormal(*result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
         // A ray leaving a collider it started in does not hit it.
         if (normal.dot(to - from) > 0) return result.m_hitFraction;
         hits.Add(proxy, result.m_hitFraction * length, FromBt(from.lerp(to, result.m_hitFraction)), FromBt(normal));
@@ -105,10 +109,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderProxy* proxy = BulletScene::ProxyOf(result.m_hitCollisionObject, child);
         if (!ColliderMatches(proxy, mask, hitTriggers)) return result.m_hitFraction;
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                    result.m_hitNormalLocal;
-        if (normal.length2() > 0) normal.normalize();
+        btVector3 normal = WorldNormal(*result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
         if (normal.dot(direction) > 0) return result.m_hitFraction;  // moving away from it
         hits.Add(proxy, result.m_hitFraction * length, FromBt(result.m_hitPointLocal), FromBt(normal));
         return result.m_hitFraction;
