@@ -47,13 +47,6 @@ bool Before(float da, const Collider& a, float db, const Collider& b) {
     return a.creationOrder() < b.creationOrder();
 }
 
-// A hit's normal in world space and of unit length (a zero normal stays zero).
-btVector3 WorldNormal(const btCollisionObject& object, const btVector3& normal, bool inWorldSpace) {
-    btVector3 world = inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
-    if (world.length2() > 0) world.normalize();
-    return world;
-}
-
 // Keeps the nearest hit of each collider (queries meet few colliders: a plain list will do).
 class HitSet {
 public:
