@@ -81,16 +81,13 @@ AdOverlay* AdOverlay::Open(const std::string& title, double duration, std::optio
     Text* countdown = AddText(cardObject, "Countdown", {0, -130}, {380, 40}, "", 24, Color(0.2f, 0.2f, 0.25f, 1));
     Image* close = AddImage(*root, "Close", {1, 1}, {1, 1}, {-50, -50}, {80, 80}, Color(0.92f, 0.3f, 0.25f, 1));
     auto* closeButton = close->gameObject().AddComponent<Button>();
-    Text* closeLabel = AddText(close->gameObject(), "Label", {}, {80, 80}, "X", 40, Color(1, 1, 1, 1));
+    AddText(close->gameObject(), "Label", {}, {80, 80}, "X", 40, Color(1, 1, 1, 1));
 
     auto* overlay = root->AddComponent<AdOverlay>();
     overlay->duration = duration;
     overlay->watchSeconds = watchSeconds;
     overlay->clickAt = clickAt;
     overlay->m_countdown = countdown;
-    overlay->m_closeLabel = closeLabel;
-    overlay->m_closeButton = close->gameObject().GetComponent<RectTransform>();
-    overlay->m_card = cardObject.GetComponent<RectTransform>();
     overlay->m_events = events;
     Ref<AdOverlay> self = overlay;
     closeButton->onClick.Subscribe([self] {

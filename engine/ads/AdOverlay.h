@@ -13,7 +13,6 @@
 
 namespace eng {
 class EventSystem;
-class RectTransform;
 class Text;
 }  // namespace eng
 
@@ -44,9 +43,6 @@ private:
     void Refresh();
 
     Ref<Text> m_countdown;
-    Ref<Text> m_closeLabel;
-    Ref<RectTransform> m_closeButton;
-    Ref<RectTransform> m_card;
     Ref<EventSystem> m_events;  // ours, while the scene has none
     bool m_closed = false;
     bool m_clicked = false;

@@ -35,6 +35,10 @@ void SimulatedAdNetworks::After(double seconds, std::function<void()> fn) {
     m_pending.push_back({Now() + std::max(0.0, seconds), m_nextOrder++, std::move(fn)});
 }
 
+void SimulatedAdNetworks::Soon(const std::function<void()>& callback) {
+    if (callback) After(0, callback);
+}
+
 bool SimulatedAdNetworks::Fills(const AdKindScript& kind) {
     if (kind.fill >= 1) return true;
     if (kind.fill <= 0) return false;
@@ -63,10 +67,7 @@ bool SimulatedAdNetworks::StartShow(ShowSession session) {
     m_session = std::move(session);
     Report(m_session.title + ": on screen for " + std::to_string(static_cast<int>(m_session.script.duration)) + " s");
     m_overlay = AdOverlay::Open(m_session.caption.empty() ? m_session.title : m_session.caption, m_session.script.duration, m_session.script.watch, m_session.script.click);
-    auto opened = m_session.opened;
-    After(0, [opened] {
-        if (opened) opened();
-    });
+    Soon(m_session.opened);
     return true;
 }
 
@@ -75,19 +76,13 @@ AdOverlay* SimulatedAdNetworks::overlay() const { return m_overlay.get(); }
 void SimulatedAdNetworks::OverlayFinished() {
     if (!m_showing) return;
     Report(m_session.title + ": watched to the end");
-    auto finished = m_session.finished;
-    After(0, [finished] {
-        if (finished) finished();
-    });
+    Soon(m_session.finished);
 }
 
 void SimulatedAdNetworks::OverlayClicked() {
     if (!m_showing) return;
     Report(m_session.title + ": clicked");
-    auto clicked = m_session.clicked;
-    After(0, [clicked] {
-        if (clicked) clicked();
-    });
+    Soon(m_session.clicked);
 }
 
 void SimulatedAdNetworks::OverlayClosed(bool watchedToEnd) {

@@ -86,6 +86,8 @@ private:
         std::function<void()> fn;
     };
     double Now() const;
+    // A show's callback, when it has one, with the next answers.
+    void Soon(const std::function<void()>& callback);
 
     bool m_hasScript = false;
     AdScript m_script;

@@ -35,8 +35,8 @@ struct ClipReader {
     static size_t ValuesPerKey(CurveProperty property) {
         switch (property) {
             case CurveProperty::LocalPosition:
-            case CurveProperty::LocalScale: return 3;
-            case CurveProperty::LocalRotation: return 3;  // or 4
+            case CurveProperty::LocalScale:
+            case CurveProperty::LocalRotation: return 3;  // a rotation may also be a quaternion's 4
             default: return 1;
         }
     }

@@ -47,8 +47,7 @@ static float Progress(const TweenState& t, double active, bool& done) {
 
 // Where a finished tween rests: the end, or the start after an even number of yoyo legs.
 static float FinalProgress(const TweenState& t) {
-    int loops = std::max(1, t.loops);
-    return t.loopType == LoopType::Yoyo && t.loops > 0 && loops % 2 == 0 ? 0.0f : 1.0f;
+    return t.loopType == LoopType::Yoyo && t.loops > 0 && t.loops % 2 == 0 ? 0.0f : 1.0f;
 }
 
 void TweenRunner::Finish(TweenState& tween) {

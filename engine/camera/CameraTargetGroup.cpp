@@ -21,14 +21,14 @@ void CameraTargetGroup::RemoveMember(Transform* target) {
 }
 
 bool CameraTargetGroup::IsEmpty() const {
-    return std::none_of(m_Targets.begin(), m_Targets.end(), [](const Target& t) { return t.target && t.weight > 0; });
+    return std::none_of(m_Targets.begin(), m_Targets.end(), [](const Target& t) { return t.Counts(); });
 }
 
 Vector3 CameraTargetGroup::Center() const {
     Vector3 sum;
     float weights = 0;
     for (const Target& t : m_Targets) {
-        if (!t.target || t.weight <= 0) continue;
+        if (!t.Counts()) continue;
         sum = sum + t.target->position() * t.weight;
         weights += t.weight;
     }
@@ -39,7 +39,7 @@ float CameraTargetGroup::Radius() const {
     Vector3 centre = Center();
     float radius = 0;
     for (const Target& t : m_Targets) {
-        if (!t.target || t.weight <= 0) continue;
+        if (!t.Counts()) continue;
         radius = std::max(radius, Vector3::Distance(centre, t.target->position()) + t.radius);
     }
     return radius;

@@ -16,6 +16,8 @@ class CameraTargetGroup : public Behaviour {
         Ref<Transform> target;
         float weight = 1;
         float radius = 1;
+        // Alive with a positive weight: the members the group frames.
+        bool Counts() const { return target && weight > 0; }
     };
 
     std::vector<Target> m_Targets;

@@ -101,7 +101,6 @@ private:
     bool m_hasPose = false;       // m_bodyPosition is valid (the world placed the body)
     bool m_moveTarget = false;    // MovePosition / MoveRotation wait for the step
     bool m_velocityChanged = false;
-    bool m_teleport = false;
     bool m_sleeping = false;
     bool m_sleepRequest = false;
     bool m_wakeRequest = false;

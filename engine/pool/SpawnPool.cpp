@@ -75,22 +75,16 @@ GameObject* SpawnPool::Spawn(const std::string& prefabName, const Vector3& posit
 }
 
 bool SpawnPool::Despawn(GameObject& instance) {
-    Copy* copy = FindCopy(instance);
-    if (!copy || !copy->spawned) {
-        Log::Warning("SpawnPool " + poolName + ": " + instance.name() + " is not a spawned copy of this pool");
-        return false;
-    }
+    Copy* copy = SpawnedCopy(instance);
+    if (!copy) return false;
     Park(*copy);
     return true;
 }
 
 bool SpawnPool::Despawn(GameObject& instance, float delay) {
     if (delay <= 0.0f) return Despawn(instance);
-    Copy* copy = FindCopy(instance);
-    if (!copy || !copy->spawned) {
-        Log::Warning("SpawnPool " + poolName + ": " + instance.name() + " is not a spawned copy of this pool");
-        return false;
-    }
+    Copy* copy = SpawnedCopy(instance);
+    if (!copy) return false;
     m_pending.push_back({copy->object, copy->generation, Time::timeAsDouble() + delay});
     return true;
 }
@@ -135,6 +129,14 @@ SpawnPool::Copy* SpawnPool::FindCopy(const GameObject& instance) {
 const SpawnPool::Copy* SpawnPool::FindCopy(const GameObject& instance) const {
     for (const Copy& copy : m_copies)
         if (copy.object == &instance) return &copy;
+    return nullptr;
+}
+
+// The copy of instance while it is spawned; null with a warning for anything else.
+SpawnPool::Copy* SpawnPool::SpawnedCopy(const GameObject& instance) {
+    Copy* copy = FindCopy(instance);
+    if (copy && copy->spawned) return copy;
+    Log::Warning("SpawnPool " + poolName + ": " + instance.name() + " is not a spawned copy of this pool");
     return nullptr;
 }
 

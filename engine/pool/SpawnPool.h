@@ -73,6 +73,7 @@ private:
     size_t PrefabIndex(const GameObject& prefab);
     Copy* FindCopy(const GameObject& instance);
     const Copy* FindCopy(const GameObject& instance) const;
+    Copy* SpawnedCopy(const GameObject& instance);
     Copy* TakeDespawned(size_t prefab);
     Copy& MakeCopy(size_t prefab);
     void Park(Copy& copy);

@@ -12,4 +12,10 @@ btTransform ToBt(const Vector3& position, const Quaternion& rotation) {
     return btTransform(ToBt(rotation), ToBt(position));
 }
 
+btVector3 WorldNormal(const btCollisionObject& object, const btVector3& normal, bool inWorldSpace) {
+    btVector3 world = inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+    if (world.length2() > 0) world.normalize();
+    return world;
+}
+
 }  // namespace eng

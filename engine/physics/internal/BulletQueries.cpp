@@ -81,10 +81,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderProxy* proxy = BulletScene::ProxyOf(result.m_collisionObject, child);
         if (!ColliderMatches(proxy, mask, hitTriggers)) return result.m_hitFraction;
-        btVector3 normal = normalInWorldSpace
-                               ? result.m_hitNormalLocal
-                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        if (normal.length2() > 0) normal.normalize();
+        btVector3 normal = WorldNormal(*result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
         // A ray leaving a collider it started in does not hit it.
         if (normal.dot(to - from) > 0) return result.m_hitFraction;
         hits.Add(proxy, result.m_hitFraction * length, FromBt(from.lerp(to, result.m_hitFraction)), FromBt(normal));
@@ -105,10 +102,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderProxy* proxy = BulletScene::ProxyOf(result.m_hitCollisionObject, child);
         if (!ColliderMatches(proxy, mask, hitTriggers)) return result.m_hitFraction;
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                    result.m_hitNormalLocal;
-        if (normal.length2() > 0) normal.normalize();
+        btVector3 normal = WorldNormal(*result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
         if (normal.dot(direction) > 0) return result.m_hitFraction;  // moving away from it
         hits.Add(proxy, result.m_hitFraction * length, FromBt(result.m_hitPointLocal), FromBt(normal));
         return result.m_hitFraction;

@@ -20,6 +20,15 @@ std::vector<Ref<GameObject>> Listeners(Collider& collider) {
 
 }  // namespace
 
+bool ContactTracker::Pair::Involves(const Collider& c) const { return a.get() == &c || b.get() == &c; }
+
+// The exit of a pair: it carries no contact points.
+ContactTracker::Event ContactTracker::Ended(Pair&& pair) {
+    Event exit{Phase::Exit, std::move(pair)};
+    exit.pair.points.clear();
+    return exit;
+}
+
 bool ContactTracker::Listening(const GameObject* go) const {
     return go && !go->IsDestroyRequested() && go->activeInHierarchy() && (!quietScene || go->scene() != quietScene);
 }
@@ -65,9 +74,7 @@ void ContactTracker::FinishStep() {
             pair.seen = false;
             ++it;
         } else {
-            Event exit{Phase::Exit, std::move(pair)};
-            exit.pair.points.clear();
-            events.push_back(std::move(exit));
+            events.push_back(Ended(std::move(pair)));
             it = m_pairs.erase(it);
         }
     }
@@ -78,11 +85,9 @@ void ContactTracker::Leave(Collider& collider, bool deliverNow) {
     std::vector<Event> exits;
     for (auto it = m_pairs.begin(); it != m_pairs.end();) {
         Pair& pair = it->second;
-        if (pair.a.get() == &collider || pair.b.get() == &collider) {
+        if (pair.Involves(collider)) {
             // Every stored pair has been delivered as begun (pairs are made and begun in one step).
-            Event exit{Phase::Exit, std::move(pair)};
-            exit.pair.points.clear();
-            exits.push_back(std::move(exit));
+            exits.push_back(Ended(std::move(pair)));
             it = m_pairs.erase(it);
         } else {
             ++it;
@@ -97,7 +102,7 @@ void ContactTracker::Leave(Collider& collider, bool deliverNow) {
 void ContactTracker::Flush(Collider& collider) {
     std::vector<Event> now;
     for (auto it = m_waiting.begin(); it != m_waiting.end();) {
-        if (it->pair.a.get() == &collider || it->pair.b.get() == &collider) {
+        if (it->pair.Involves(collider)) {
             now.push_back(std::move(*it));
             it = m_waiting.erase(it);
         } else {
@@ -108,10 +113,8 @@ void ContactTracker::Flush(Collider& collider) {
 }
 
 void ContactTracker::Forget(Collider& collider) {
-    std::erase_if(m_pairs, [&](const auto& entry) {
-        return entry.second.a.get() == &collider || entry.second.b.get() == &collider;
-    });
-    std::erase_if(m_waiting, [&](const Event& e) { return e.pair.a.get() == &collider || e.pair.b.get() == &collider; });
+    std::erase_if(m_pairs, [&](const auto& entry) { return entry.second.Involves(collider); });
+    std::erase_if(m_waiting, [&](const Event& e) { return e.pair.Involves(collider); });
 }
 
 void ContactTracker::Clear() {

@@ -50,11 +50,13 @@ private:
         std::vector<Point> points;
         Vector3 impulse;        // on a
         Vector3 velocityA, velocityB;
+        bool Involves(const Collider& c) const;
     };
     struct Event {
         Phase phase;
         Pair pair;
     };
+    static Event Ended(Pair&& pair);
     using Key = std::pair<uint64_t, uint64_t>;
 
     void Deliver(std::vector<Event>& events);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/BulletScene.h"
@@ -15,7 +16,6 @@
 namespace eng {
 namespace {
 
-constexpr float kDegToRad = 0.0174532925f;
 constexpr int kSlideIterations = 4;
 
 // What blocks a controller: colliders that are not triggers, not itself, on colliding layers.
@@ -32,10 +32,7 @@ struct ClosestBlock : btCollisionWorld::ConvexResultCallback {
         return Blocks(scene, self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                    result.m_hitNormalLocal;
-        if (normal.length2() > 0) normal.normalize();
+        btVector3 normal = WorldNormal(*result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
         if (normal.dot(direction) > -1e-4f) return m_closestHitFraction;  // grazing or moving away
         int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         if (const ColliderProxy* hit = BulletScene::ProxyOf(result.m_hitCollisionObject, child))
@@ -90,7 +87,7 @@ struct DeepestPenetration : btCollisionWorld::ContactResultCallback {
 
 float Skin(const CharacterController& cc) { return std::max(cc.skinWidth, 0.001f); }
 bool Walkable(const CharacterController& cc, const Vector3& normal) {
-    return normal.y >= std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * kDegToRad) - 1e-3f;
+    return normal.y >= std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-3f;
 }
 Vector3 Horizontal(const Vector3& v) { return {v.x, 0, v.z}; }
 

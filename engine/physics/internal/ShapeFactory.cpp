@@ -6,15 +6,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/internal/BulletMath.h"
 
 namespace eng {
 namespace {
 
 constexpr float kMinExtent = 1e-4f;
-constexpr float kPi = 3.14159265358979f;
 
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+// Sphere radius after scaling: the largest axis scale counts.
+float SphereRadius(const ColliderShape& shape, const Vector3& scale) {
+    Vector3 s = Abs(scale);
+    return std::fabs(shape.radius) * std::max({s.x, s.y, s.z});
+}
 
 // Capsule radius and end-to-end height after scaling.
 void CapsuleSize(const ColliderShape& shape, const Vector3& scale, float& radius, float& height) {
@@ -64,10 +70,8 @@ std::unique_ptr<btCollisionShape> ShapeFactory::Make(const ColliderShape& shape,
             box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
             return box;
         }
-        case ShapeKind::Sphere: {
-            Vector3 s = Abs(scale);
-            return std::make_unique<btSphereShape>(std::max(std::fabs(shape.radius) * std::max({s.x, s.y, s.z}), kMinExtent));
-        }
+        case ShapeKind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(SphereRadius(shape, scale), kMinExtent));
         case ShapeKind::Capsule: {
             float radius = 0, height = 0;
             CapsuleSize(shape, scale, radius, height);
@@ -91,14 +95,14 @@ float ShapeFactory::Volume(const ColliderShape& shape, const Vector3& scale) {
             return size.x * size.y * size.z;
         }
         case ShapeKind::Sphere: {
-            Vector3 s = Abs(scale);
-            float r = std::fabs(shape.radius) * std::max({s.x, s.y, s.z});
-            return 4.0f / 3.0f * kPi * r * r * r;
+            float r = SphereRadius(shape, scale);
+            return 4.0f / 3.0f * Mathf::PI * r * r * r;
         }
         case ShapeKind::Capsule: {
             float radius = 0, height = 0;
             CapsuleSize(shape, scale, radius, height);
-            return kPi * radius * radius * (height - 2 * radius) + 4.0f / 3.0f * kPi * radius * radius * radius;
+            return Mathf::PI * radius * radius * (height - 2 * radius) +
+                   4.0f / 3.0f * Mathf::PI * radius * radius * radius;
         }
         case ShapeKind::Mesh: {
             if (!shape.vertices || shape.vertices->empty()) return 0;
