@@ -1,8 +1,8 @@
 #pragma once
 // A full-screen ad as the simulated networks draw it: a dark cover over the whole game (it also
 // takes every touch, so nothing underneath reacts), a card with the ad's title and countdown,
-// and a close control. The player closes it with the control or the back key (Escape); the
-// simulated viewer closes it by itself after `watchSeconds` (headless runs: at the end of the
+// and a close control. The player closes it with the control (the ads module reads no keys, so
+// the back key does not close it); the simulated viewer closes it by itself after `watchSeconds` (headless runs: at the end of the
 // countdown). Clicking the card counts as a click on the ad. Runs on unscaled time, so a paused
 // game does not hold the ad.
 #include <optional>
