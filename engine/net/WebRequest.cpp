@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/net/WebService.h"
@@ -11,10 +14,53 @@ namespace eng {
 
 namespace {
 
+// Transfers still running on their workers. An ending App only aborts them (a name lookup cannot
+// be interrupted), so the process waits for them, a bounded time, before its exit tears down what
+// they still use.
+struct RunningTransfers {
+    std::mutex mutex;
+    std::condition_variable done;
+    int count = 0;
+};
+
+RunningTransfers& Running() {
+    static RunningTransfers running;
+    return running;
+}
+
+void WaitForRunningTransfersAtExit() {
+    auto& running = Running();
+    std::unique_lock lock(running.mutex);
+    running.done.wait_for(lock, std::chrono::seconds(2), [&] { return running.count == 0; });
+}
+
 void InitCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        Running();  // built before the exit handler is registered, so it outlives it
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // Registered after curl's own set-up, so it runs before the cleanups that set-up registered.
+        std::atexit(WaitForRunningTransfersAtExit);
+    });
 }
+
+// Counts one transfer for its whole run.
+class RunningTransfer {
+public:
+    RunningTransfer() {
+        std::lock_guard lock(Running().mutex);
+        ++Running().count;
+    }
+    ~RunningTransfer() {
+        {
+            std::lock_guard lock(Running().mutex);
+            --Running().count;
+        }
+        Running().done.notify_all();
+    }
+    RunningTransfer(const RunningTransfer&) = delete;
+    RunningTransfer& operator=(const RunningTransfer&) = delete;
+};
 
 struct TransferState {
     const WebRequest* request;
@@ -77,6 +123,7 @@ const char* WebRequest::ResultName(Result result) {
 
 WebRequest::Outcome WebRequest::Transfer() const {
     InitCurlOnce();
+    const RunningTransfer running;
     Outcome outcome;
     CURL* curl = curl_easy_init();
     if (!curl) {

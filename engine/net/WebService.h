@@ -2,7 +2,8 @@
 // The App's web requests in flight: one worker thread each, finished on the main thread at the
 // start of the frame after the worker is done. An App that ends aborts the rest and lets their
 // workers wind down on their own (a name lookup cannot be interrupted, and ending must not wait
-// for it); a worker keeps what it uses alive until it returns.
+// for it); a worker keeps what it uses alive until it returns, and the process waits for running
+// transfers (at most 2 s) when it exits.
 #include <memory>
 #include <atomic>
 #include <thread>
