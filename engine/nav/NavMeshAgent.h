@@ -21,6 +21,7 @@
 namespace eng {
 
 class NavAgentSlot;
+class Rigidbody;
 
 // What the agent is doing, as the inspector shows it.
 enum class NavAgentState : int32_t {
@@ -101,10 +102,11 @@ private:
     void RefreshInspector();
 
     NavAgentSlot* m_slot = nullptr;  // the world's record while enabled
+    Ref<Rigidbody> m_heldBody;       // made kinematic while the agent drives it
     bool m_stopped = false;
     // Read back by --dump (the world keeps them current).
     Vector3 m_shownDestination;
-    float m_shownRemaining = 0;
+    float m_shownRemaining = 0;  // -1 while a path is pending
     NavAgentState m_shownState = NavAgentState::Off;
     int32_t m_linksCrossed = 0;
     int32_t m_arrivals = 0;
