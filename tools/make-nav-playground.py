@@ -100,7 +100,7 @@ def crowd():
 
 def scene():
     return [
-        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 11.5, -9.2], "rotation": [54, 0, 0]},
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 15.5, -8.6], "rotation": [62, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": [0.56, 0.68, 0.82, 1]},
                         {"type": "Antialiasing"}]},
         {"name": "Sun", "transform": {"rotation": [55, -35, 0]},
