@@ -3,6 +3,7 @@
 // Detour query; fifty crowd agents stepped beside a bare Detour crowd of fifty.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -97,27 +98,54 @@ struct BareDetour {
     }
 };
 
-// The floor: the same nearest-polygon look-ups, polygon path and corners, called on Detour itself.
-void BareDetourPathAcrossTheRoom(benchmark::State& state) {
-    IndoorRoom room;
-    if (room.tile.empty()) return state.SkipWithError("InDoorScene has no baked mesh");
-    BareDetour detour(room.tile);
+// The same nearest-polygon look-ups, polygon path and corners, called on Detour itself.
+int BarePath(BareDetour& detour) {
     const float a[3] = {kFrom.x, kFrom.y, kFrom.z}, b[3] = {kTo.x, kTo.y, kTo.z};
     const float extents[3] = {2, 4, 2};
     dtPolyRef polys[512];
     float corners[3 * 256];
-    for (auto _ : state) {
-        dtPolyRef start = 0, end = 0;
-        float from[3], to[3];
-        detour.query->findNearestPoly(a, extents, &detour.filter, &start, from);
-        detour.query->findNearestPoly(b, extents, &detour.filter, &end, to);
-        int count = 0, cornerCount = 0;
-        detour.query->findPath(start, end, from, to, &detour.filter, polys, &count, 512);
-        detour.query->findStraightPath(from, to, polys, count, corners, nullptr, nullptr, &cornerCount, 256);
-        benchmark::DoNotOptimize(cornerCount);
-    }
+    dtPolyRef start = 0, end = 0;
+    float from[3], to[3];
+    detour.query->findNearestPoly(a, extents, &detour.filter, &start, from);
+    detour.query->findNearestPoly(b, extents, &detour.filter, &end, to);
+    int count = 0, cornerCount = 0;
+    detour.query->findPath(start, end, from, to, &detour.filter, polys, &count, 512);
+    detour.query->findStraightPath(from, to, polys, count, corners, nullptr, nullptr, &cornerCount, 256);
+    return cornerCount;
+}
+
+// The floor.
+void BareDetourPathAcrossTheRoom(benchmark::State& state) {
+    IndoorRoom room;
+    if (room.tile.empty()) return state.SkipWithError("InDoorScene has no baked mesh");
+    BareDetour detour(room.tile);
+    for (auto _ : state) benchmark::DoNotOptimize(BarePath(detour));
 }
 BENCHMARK(BareDetourPathAcrossTheRoom)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// The two side by side on a shared machine: batches of each in turn, so that both see the same
+// load; "ratio" is the engine's time over the bare time.
+void PathBesideBareDetour(benchmark::State& state) {
+    IndoorRoom room;
+    if (room.tile.empty()) return state.SkipWithError("InDoorScene has no baked mesh");
+    BareDetour detour(room.tile);
+    NavMeshPath path;
+    double ours = 0, bare = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 200; ++i) {
+            NavMesh::CalculatePath(kFrom, kTo, path);
+            benchmark::DoNotOptimize(path.corners.data());
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 200; ++i) benchmark::DoNotOptimize(BarePath(detour));
+        auto t2 = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        bare += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = bare > 0 ? ours / bare : 0;
+}
+BENCHMARK(PathBesideBareDetour)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // Fifty agents on a grid over the room's floor, each walking to the mirrored point and back.
 std::vector<Vector3> CrowdSpots() {
