@@ -1,7 +1,6 @@
 #include "engine/nav/NavGeometry.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/nav/OffMeshLink.h"
 #include "engine/physics/CharacterController.h"
