@@ -207,6 +207,8 @@ struct NavWorld::Impl {
         // Without braking the agent does not slow down near the end (the crowd would, within
         // twice its radius): its path ends as it gets there, and it coasts to a halt.
         if (!agent.autoBraking) reach = std::max(reach, 2.0f * agent.radius);
+        // The straight line to the crowd's farthest known corner is never longer than the path.
+        if (ag.ncorners > 0 && dtVdist(ag.npos, &ag.cornerVerts[3 * (ag.ncorners - 1)]) > reach) return;
         if (Remaining(slot) > reach) return;
         crowd->resetMoveTarget(slot.crowdIndex);
         slot.hasTarget = false;
@@ -248,27 +250,41 @@ struct NavWorld::Impl {
         Attach(slot, Feet(slot));
     }
 
-    std::vector<Vector3> Corners(const NavAgentSlot& slot) const {
+    // The corners of the agent's corridor, into the scratch buffers; their count.
+    int FindCorners(const NavAgentSlot& slot) const {
         const dtCrowdAgent* ag = CrowdAgent(slot);
-        if (!ag || !slot.hasTarget || Pending(*ag)) return {};
-        std::vector<float> verts(3 * kMaxCorners);
-        std::vector<unsigned char> flags(kMaxCorners);
-        std::vector<dtPolyRef> polys(kMaxCorners);
+        if (!ag || !slot.hasTarget || Pending(*ag)) return -1;
         auto& corridor = const_cast<dtPathCorridor&>(ag->corridor);
-        const int n = corridor.findCorners(verts.data(), flags.data(), polys.data(), kMaxCorners, &mesh->query(),
-                                           crowd->getFilter(0));
+        return corridor.findCorners(scratchVerts, scratchFlags, scratchPolys, kMaxCorners, &mesh->query(),
+                                    crowd->getFilter(0));
+    }
+
+    std::vector<Vector3> Corners(const NavAgentSlot& slot) const {
+        const int n = FindCorners(slot);
+        if (n < 0) return {};
         std::vector<Vector3> corners{slot.position};
         if (slot.onLink) corners.push_back(slot.linkEnd);
-        for (int i = 0; i < n; ++i) corners.push_back(V(&verts[3 * static_cast<size_t>(i)]));
+        for (int i = 0; i < n; ++i) corners.push_back(V(&scratchVerts[3 * i]));
         return corners;
     }
 
     float Remaining(const NavAgentSlot& slot) const {
-        const std::vector<Vector3> corners = Corners(slot);
+        const int n = FindCorners(slot);
+        if (n < 0) return 0;
+        Vector3 at = slot.position;
         float total = 0;
-        for (size_t i = 1; i < corners.size(); ++i) total += (corners[i] - corners[i - 1]).magnitude();
+        if (slot.onLink) total += (slot.linkEnd - at).magnitude(), at = slot.linkEnd;
+        for (int i = 0; i < n; ++i) {
+            const Vector3 next = V(&scratchVerts[3 * i]);
+            total += (next - at).magnitude();
+            at = next;
+        }
         return total;
     }
+
+    mutable float scratchVerts[3 * kMaxCorners];
+    mutable unsigned char scratchFlags[kMaxCorners];
+    mutable dtPolyRef scratchPolys[kMaxCorners];
 };
 
 NavWorld::NavWorld() : m(std::make_unique<Impl>()) {}
