@@ -51,8 +51,8 @@ dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool stopped, bool avo
     p.maxSpeed = stopped ? 0.0f : std::max(agent.speed, 0.0f);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     // Detour's crowd has no priorities: a less important agent keeps more room from the others,
     // so it is the one that gives way.
@@ -106,8 +106,9 @@ struct NavWorld::Impl {
         return slot.agent->transform().position() - Vector3{0, slot.agent->baseOffset, 0};
     }
 
-    // Sampled avoidance cannot creep up to a point: on the last stretch (where the crowd slows
-    // the agent down) it steers straight, keeping only the separation from others.
+    // Sampled avoidance cannot creep up to a point, and the separation from others (felt within
+    // the whole query range) outweighs the slow last steps: on the last stretch, where the crowd
+    // slows the agent down, it steers straight; the crowd still pushes overlapping agents apart.
     static bool Approaching(const dtCrowdAgent& ag) {
         if (ag.ncorners == 0 || !(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return false;
         const float* end = &ag.cornerVerts[3 * (ag.ncorners - 1)];
