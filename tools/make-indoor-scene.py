@@ -85,8 +85,8 @@ ROOM_PATH = "Room"
 SOFA_FABRICS = ["SofaVelvet", "SofaStripes", "SofaTartan", "SofaFloral", "SofaDenim"]
 RUG_PATTERNS = ["RugRings", "RugKilim", "RugBands"]
 TABLE_WOODS = ["WoodOak", "WoodWalnut", "WoodBirch", "WoodCherry"]
-CURTAIN_COLOURS = [[0.93, 0.88, 0.78, 1], [0.56, 0.68, 0.55, 1], [0.82, 0.55, 0.58, 1], [0.86, 0.66, 0.25, 1],
-                   [0.25, 0.32, 0.52, 1]]
+CURTAIN_COLOURS = [[0.36, 0.58, 0.55, 1], [0.82, 0.5, 0.52, 1], [0.88, 0.66, 0.24, 1], [0.3, 0.36, 0.6, 1],
+                   [0.93, 0.88, 0.78, 1]]
 RESTYLE_MATERIALS = {
     "Upholstery": {"color": [1, 1, 1, 1], "mainTexture": "textures/room/SofaVelvet.png"},
     "RugWeave": {"color": [1, 1, 1, 1], "mainTexture": "textures/room/RugRings.png"},
@@ -146,7 +146,7 @@ def curtains():
     return piece("Curtains", parts, color_changer(4, CURTAIN_COLOURS, ["CurtainLeft", "CurtainRight", "Pelmet"]))
 
 
-def lamp(name, object_id, x, z, floor_y, height, shade_size):
+def lamp(name, object_id, x, z, floor_y, height, shade_size, intensity, reach):
     """A lamp whose bulb lights the room around it; it starts dark until the player switches it."""
     top = floor_y + height
     parts = [box("Base", (x, floor_y + 0.02, z), (shade_size * 0.6, 0.02, shade_size * 0.6), "Brass",
@@ -155,8 +155,8 @@ def lamp(name, object_id, x, z, floor_y, height, shade_size):
              box("Shade", (x, top, z), (shade_size, shade_size * 0.8, shade_size), "LampShade", primitive=CONE,
                  shadows=False),
              {"name": "Bulb", "transform": {"position": [x, top - 0.05, z]},
-              "components": [{"type": "Light", "lightType": 2, "color": [1, 0.82, 0.55, 1], "intensity": 1.6,
-                              "range": 4.5, "shadows": 0}]}]
+              "components": [{"type": "Light", "lightType": 2, "color": [1, 0.82, 0.55, 1], "intensity": intensity,
+                              "range": reach, "shadows": 0}]}]
     changer = {"type": "LightChanger", "ObjectID": object_id, "targetLight": f"{ROOM_PATH}/{name}/Bulb"}
     return {"name": name, "components": [changer], "children": parts}
 
@@ -164,7 +164,8 @@ def lamp(name, object_id, x, z, floor_y, height, shade_size):
 def restyled_furniture():
     side_table = box("SideTable", (-0.72, 0.3, 4.3), (0.5, 0.6, 0.5), "TableWood")
     return [rug(), sofa(), table(), curtains(), side_table,
-            lamp("FloorLamp", 5, -4.4, 4.4, 0, 1.55, 0.55), lamp("SideLamp", 6, -0.72, 4.3, 0.6, 0.45, 0.36)]
+            lamp("FloorLamp", 5, -4.4, 4.4, 0, 1.55, 0.55, 1.0, 3.5),
+            lamp("SideLamp", 6, -0.72, 4.3, 0.6, 0.45, 0.36, 0.6, 2.5)]
 
 
 def write_restyle_materials():

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the indoor room's restyle textures into assets/textures/room/: sofa fabrics, rug
-patterns and table woods, 128 x 128 PNG each, drawn here from a few formulas and a seeded noise
+patterns and table woods, 256 x 256 PNG each, drawn here from a few formulas and a seeded noise
 (running it again writes the same files). tools/make-indoor-scene.py lists them on the furniture.
 
     tools/make-room-textures.py
@@ -12,7 +12,7 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDER = os.path.join(ROOT, "assets", "textures", "room")
-SIZE = 128
+SIZE = 256
 
 
 # ---- small helpers ----------------------------------------------------------------------------

@@ -75,7 +75,7 @@ def fresh_room(rooms):
     room.shows("Room/Rug", "RugRings")
     room.shows("Room/Table", "WoodOak")
     room.expect("the curtains' colour", room.part("Room/Curtains", "ColorChanger").get("shownColor"),
-                [0.93, 0.88, 0.78, 1])
+                [0.36, 0.58, 0.55, 1])
     room.buttons(None)
     room.lit("FloorLamp", False)
     room.lit("SideLamp", False)

@@ -185,7 +185,7 @@ TEST_F(RestyleTest, APressOnAnObjectWithAnEmptyListChangesNothing) {
     manager->NextColor();
     EXPECT_EQ(manager->itemID, 1);
     EXPECT_EQ(TextureOn("Room/Sofa/SofaSeat"), "textures/room/SofaStripes.png");
-    EXPECT_EQ(Slot("Room/Curtains/CurtainLeft").color, eng::Color(0.93f, 0.88f, 0.78f, 1));
+    EXPECT_EQ(Slot("Room/Curtains/CurtainLeft").color, eng::Color(0.36f, 0.58f, 0.55f, 1));
     EXPECT_FALSE(PlayerPrefs::HasKey("Color4"));
 }
 
