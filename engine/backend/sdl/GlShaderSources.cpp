@@ -2,8 +2,8 @@
 
 namespace eng::glsl {
 
-// Meshes. Modes: 0 lit by directional lights, point lights and ambient, 1 unlit, 2 vertical gradient over the
-// mesh's v coordinate ("_BottomColor" to "_TopColor").
+// Meshes. Modes: 0 lit by directional lights, point lights and ambient, 1 unlit, 2 vertical
+// gradient over the mesh's v coordinate ("_BottomColor" to "_TopColor").
 const char* const kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
