@@ -3,7 +3,8 @@
 
 - "MainScene": the main menu canvas (walk, go out, the two mini-games, share, rate, more, exit)
   and its panels; the five action buttons call the cat through the menu.
-- "InDoorScene": both walk-scene layouts under one picker (a build setting chooses).
+- "InDoorScene": both walk-scene layouts under one picker (a build setting chooses), and the
+  restyle menu whose button the furniture and lamps show.
 - "OutScene": the courtyard, with the steered cat, its controls and its menu (written whole).
 - "GameComingSoon": where a mini-game button leads until that game's scene is among the assets.
 - sounds/ui/click.wav: the buttons' click.
