@@ -66,7 +66,8 @@ MATERIALS = {
     # The pyramid and the temple.
     "Sand": [0.91, 0.80, 0.56, 1], "Sandstone": [0.86, 0.70, 0.46, 1], "SandstoneDark": [0.70, 0.55, 0.35, 1],
     "Gold": [1.0, 0.80, 0.25, 1], "TorchFlame": [1.0, 0.62, 0.18, 1], "Spikes": [0.72, 0.74, 0.78, 1],
-    "Pit": [0.22, 0.17, 0.14, 1], "TempleStone": [0.58, 0.62, 0.58, 1], "Moss": [0.34, 0.52, 0.30, 1],
+    "Pit": [0.22, 0.17, 0.14, 1], "TempleStone": [0.58, 0.62, 0.58, 1], "TempleFloor": [0.50, 0.54, 0.50, 1],
+    "TombFloor": [0.80, 0.64, 0.42, 1], "Hill": [0.40, 0.62, 0.32, 1], "HillFar": [0.46, 0.64, 0.52, 1], "Moss": [0.34, 0.52, 0.30, 1],
     "Jade": [0.30, 0.75, 0.55, 1], "LeverRed": [0.85, 0.22, 0.18, 1], "Hint": [1.0, 0.92, 0.30, 1],
     # The animals: every kind has three coats; the first is the one its parts are drawn in.
     "DeerTan": [0.74, 0.52, 0.32, 1], "DeerRed": [0.66, 0.38, 0.22, 1], "DeerGrey": [0.62, 0.56, 0.50, 1],
@@ -259,7 +260,8 @@ def virtual_camera(sky, follow, offset, height, fov=55):
     """A camera that follows from behind and above at a fixed height."""
     return obj("Main Camera", (0, height, -8), (25, 0, 0), tag="MainCamera", components=[
         {"type": "Camera", "fieldOfView": fov, "backgroundColor": sky, "farClipPlane": 200},
-        {"type": "VirtualCamera", "follow": follow, "offset": list(offset), "damping": 0.25, "minRadius": 1},
+        {"type": "VirtualCamera", "follow": follow, "lookAt": follow + "/PlayerMark", "offset": list(offset),
+         "damping": 0.25, "minRadius": 1},
         {"type": "CustomLockCameraY", "m_YPosition": height}])
 
 
@@ -272,7 +274,7 @@ def the_cat(indoor, pos, rot=0):
             c["waterLevel"] = -10
             c["velocity"] = 4
     # A marker that the helpers following "the player" find (the cat itself is tagged "Animal").
-    cat["children"] = [CAT_MODEL.model()] + cat["children"] + [obj("PlayerMark", tag="Player")]
+    cat["children"] = [CAT_MODEL.model()] + cat["children"] + [obj("PlayerMark", (0, 0.9, 1.5), tag="Player")]
     return cat
 
 
@@ -603,9 +605,12 @@ def house(name, pos, yaw, size, wall, roof, door_level, house_type):
     w, h, d = size
     pieces = [
         block("Walls", (0, h / 2, 0), (w, h, d), wall, baked=True),
-        block("RoofLeft", (-w / 4, h + w * 0.2, 0), (w * 0.62, 0.15, d + 0.5), roof, rot=(0, 0, 34), solid=False),
-        block("RoofRight", (w / 4, h + w * 0.2, 0), (w * 0.62, 0.15, d + 0.5), roof, rot=(0, 0, -34), solid=False),
-        block("Gable", (0, h + w * 0.14, 0), (w * 0.7, w * 0.28, d - 0.1), wall, solid=False),
+        block("RoofLeft", (-w / 4 - 0.05, h + w / 4 + 0.1, 0), (w * 0.78, 0.15, d + 0.5), roof, rot=(0, 0, 45),
+              solid=False),
+        block("RoofRight", (w / 4 + 0.05, h + w / 4 + 0.1, 0), (w * 0.78, 0.15, d + 0.5), roof, rot=(0, 0, -45),
+              solid=False),
+        block("Gable", (0, h, 0), (w / math.sqrt(2) * 0.98, w / math.sqrt(2) * 0.98, d - 0.1), wall, rot=(0, 0, 45),
+              solid=False),
         block("Chimney", (w * 0.28, h + w * 0.42, -d * 0.2), (0.45, 0.9, 0.45), "StoneDark", solid=False),
         block("Beam", (0, h, d / 2 + 0.01), (w + 0.1, 0.18, 0.1), "Timber", solid=False),
         block("CornerL", (-w / 2, h / 2, d / 2 + 0.01), (0.16, h, 0.12), "Timber", solid=False),
@@ -728,9 +733,12 @@ def village(indoor):
         beasts.append(animal(f"Fox_{i + 1}", "Fox", (x, 0, z), 200 + i * 40, A + "Fields", (12, 8)))
     beasts.append(animal("Deer_Drinking", "Deer", (-10.6, 0, -14), 270, A + "PondSide", (4, 3)))
     spawn = obj("VillageSpawn", spawn_pos, (0, 0, 0), tag="Spawn")
-    objects = [virtual_camera(sky, "Cat", (0, 4.5, -6.5), 5.0)] + scene_basics(
+    hills = [shape(f"Hill{i}", SPHERE, "Hill" if i % 2 else "HillFar", (62 * math.sin(a), -4, 62 * math.cos(a)),
+                   (38, 16 + 6 * (i % 3), 30), rot=(0, math.degrees(a), 0), shadows=False)
+             for i, a in enumerate([k * 2 * math.pi / 14 for k in range(14)])]
+    objects = [virtual_camera(sky, "Cat", (0, 3.2, -6.8), 3.4)] + scene_basics(
         sky, [0.50, 0.52, 0.58, 1], (48, -35, 0), [1, 0.96, 0.86, 1], 1.0) + [
-        obj("Ground", children=ground),
+        obj("Ground", children=ground + hills),
         obj("Houses", children=town),
         obj("Landmarks", children=[pyramid, temple, exit_gate, well, pond]),
         obj("Nature", children=trees + fences + dressing),
@@ -814,6 +822,15 @@ def trial_hall(scene, stone, dark, floor_mat, accent, walls_h, lever_pos, statue
               block("HallNorth", (0, walls_h / 2, 20.2), (16.8, walls_h, 0.4), stone, baked=True),
               block("SouthWall", (0, walls_h / 2, -20.2), (10.8, walls_h, 0.4), stone, baked=True),
               block("Trim", (0, walls_h, 20.0), (16.8, 0.3, 0.3), accent, solid=False)]
+    for i in range(5):
+        for j in range(14):
+            if (i + j) % 2:
+                pieces.append(block(f"Tile{i}_{j}", (-4 + i * 2, 0.005, -19 + j * 2), (1.96, 0.01, 1.96), dark,
+                                    solid=False, shadows=False))
+    for side, x in (("W", -4.99), ("E", 4.99)):
+        pieces.append(block(f"Band{side}", (x, 0.4, -6), (0.04, 0.8, 28), dark, solid=False, shadows=False))
+        pieces.append(block(f"Frieze{side}", (x, walls_h - 0.3, -6), (0.04, 0.25, 28), accent, solid=False,
+                            shadows=False))
     for i, z in enumerate((-16, -10, -4, 2, 8)):
         pieces += [torch(f"TorchW{i}", (-4.85, 1.8, z)), torch(f"TorchE{i}", (4.85, 1.8, z))]
     for i, x in enumerate((-6, -2, 2, 6)):
@@ -829,25 +846,25 @@ def trial_hall(scene, stone, dark, floor_mat, accent, walls_h, lever_pos, statue
 
 def pyramid(indoor):
     sky = [0.09, 0.07, 0.06, 1]
-    pieces, trials, spawn, start = trial_hall("Pyramid", "Sandstone", "SandstoneDark", "Sand", "Gold", 3.2,
+    pieces, trials, spawn, start = trial_hall("Pyramid", "Sandstone", "SandstoneDark", "TombFloor", "Gold", 3.2,
                                               (2.8, 0, 15), (0, 0, 18.3))
     hieroglyphs = [block(f"Glyph{i}", (-4.99 if i % 2 else 4.99, 1.2 + (i % 3) * 0.5, -14 + i * 2.2),
                          (0.02, 0.3, 0.5), "SandstoneDark", solid=False, shadows=False) for i in range(12)]
-    return [follow_camera(sky, (0, 6.5, -5.5), 50)] + scene_basics(
-        sky, [0.42, 0.34, 0.26, 1], (70, -20, 0), [1, 0.82, 0.6, 1], 0.85) + [
+    return [follow_camera(sky, (0, 7.0, -7.5), 40, 50)] + scene_basics(
+        sky, [0.36, 0.30, 0.24, 1], (55, 35, 0), [1, 0.84, 0.62, 1], 1.0) + [
         obj("Hall", children=pieces + hieroglyphs), obj("Trials", children=trials), spawn] + cat_companions(indoor, start)
 
 
 def temple(indoor):
     sky = [0.32, 0.46, 0.40, 1]
-    pieces, trials, spawn, start = trial_hall("Temple", "TempleStone", "Moss", "TempleStone", "Jade", 2.8,
+    pieces, trials, spawn, start = trial_hall("Temple", "TempleStone", "Moss", "TempleFloor", "Jade", 2.8,
                                               (-2.8, 0, 15), (0, 0, 18.3))
     vines = [shape(f"Vine{i}", CAPSULE, "Leaves", (-5.0 if i % 2 else 5.0, 1.8, -15 + i * 3), (0.15, 1.1, 0.15),
                    rot=(0, 0, 8 if i % 2 else -8), shadows=False) for i in range(10)]
     ferns = [shape(f"Fern{i}", SPHERE, "LeavesLight", (-7 if i % 2 else 7, 0.3, 10 + i), (1.0, 0.5, 1.0))
              for i in range(8)]
-    return [follow_camera(sky, (0, 6.5, -5.5), 50)] + scene_basics(
-        sky, [0.40, 0.48, 0.42, 1], (62, 30, 0), [0.95, 1, 0.88, 1], 0.9) + [
+    return [follow_camera(sky, (0, 7.0, -7.5), 40, 50)] + scene_basics(
+        sky, [0.34, 0.40, 0.36, 1], (55, -35, 0), [1, 0.97, 0.86, 1], 1.0) + [
         obj("Hall", children=pieces + vines + ferns), obj("Trials", children=trials), spawn] + cat_companions(indoor, start)
 
 

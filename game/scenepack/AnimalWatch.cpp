@@ -1,5 +1,6 @@
 #include "game/scenepack/AnimalWatch.h"
 
+#include "engine/scene/GameObject.h"
 #include "game/scenepack/VisibleControl.h"
 
 namespace cat::scenepack {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceSlot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"

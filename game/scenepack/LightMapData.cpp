@@ -1,6 +1,7 @@
 #include "game/scenepack/LightMapData.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace cat::scenepack {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 
 namespace cat::scenepack {
 

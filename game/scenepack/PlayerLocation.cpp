@@ -1,5 +1,6 @@
 #include "game/scenepack/PlayerLocation.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace cat::scenepack {

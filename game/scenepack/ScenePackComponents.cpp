@@ -6,6 +6,7 @@
 #include "game/scenepack/AnimalsAI.h"
 #include "game/scenepack/Billboard.h"
 #include "game/scenepack/CameraMove.h"
+#include "game/scenepack/CustomLockCameraY.h"
 #include "game/scenepack/Door_SceneChange.h"
 #include "game/scenepack/GameManager.h"
 #include "game/scenepack/LevelGate.h"
@@ -34,6 +35,7 @@ void RegisterScenePackComponents() {
     ComponentRegistry::Register<SpikesDeath>();
     ComponentRegistry::Register<LevelGate>();
     ComponentRegistry::Register<CameraMove>();
+    ComponentRegistry::Register<CustomLockCameraY>();
     ComponentRegistry::Register<PlayerMove2>();
     ComponentRegistry::Register<Billboard>();
     ComponentRegistry::Register<PlayerLocation>();

@@ -1,6 +1,7 @@
 #include "game/scenepack/VisibleControl.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/scenepack/AnimalWatch.h"
 #include "game/scenepack/AnimalsAI.h"
