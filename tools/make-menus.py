@@ -354,7 +354,7 @@ def courtyard_scene(indoor):
             control("PounceButton", "TouchButtonControl", [1, 0], [-60, 50], [64, 64], {"action": 3}),
         ]),
         courtyard_menu(),
-    ]
+    ] + tool("make-scenepack.py").courtyard_gate()  # the way into the themed level
     return objects
 
 

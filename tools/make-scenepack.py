@@ -535,7 +535,9 @@ def prop_animators():
 # ---- trials: lever and statue, ceiling spikes, spike floor -------------------------------------
 
 def lever_and_statue(name, pos, yaw, statue_pos, stone, accent):
-    lever = obj(f"{name}Lever", pos, (0, yaw, 0), components=[
+    # The lever's reach is a trigger on "Ignore Raycast", so that a tap's ray passes through it
+    # to the hint.
+    lever = obj(f"{name}Lever", pos, (0, yaw, 0), layer="Ignore Raycast", components=[
         {"type": "AudioSource", "playOnAwake": False, "clip": sound("lever")},
         {"type": "LeverLogic", "LeverAnimator": f"{name}Lever", "StatueAnimatorToEnable": f"{name}Statue",
          "PopUp": f"{name}Lever/PopUp", "Distance": 3},
@@ -685,11 +687,11 @@ def village(indoor):
         block("PostR", (0.7, 1.3, 0), (0.12, 1.4, 0.12), "Timber", solid=False),
         block("Roof", (0, 2.1, 0), (1.9, 0.12, 1.2), "RoofRed", rot=(0, 0, 0), solid=False)])
     # The pond: water the animals' floor test does not count as floor, in a ring of stones.
-    pond = obj("Pond", (-16, 0, -14), children=[
-        shape("Water", CYLINDER, "Pond", (0, 0.03, 0), (8, 0.03, 6), solid=False, shadows=False,
+    pond = obj("Pond", (6, 0, -10), children=[
+        shape("Water", CYLINDER, "Pond", (0, 0.03, 0), (6, 0.03, 4.5), solid=False, shadows=False,
               extra=[{"type": "BoxCollider", "size": [0.7, 1, 0.7]}])] + [
         shape(f"Stone{i}", SPHERE, "Stone" if i % 2 else "StoneDark",
-              (4.2 * math.cos(a), 0.15, 3.2 * math.sin(a)), (0.9, 0.5, 0.8), solid=True)
+              (3.2 * math.cos(a), 0.15, 2.4 * math.sin(a)), (0.8, 0.45, 0.7), solid=True)
         for i, a in enumerate([k * 2 * math.pi / 16 for k in range(16)])])
     pyramid = obj("PyramidGate", (-22, 0, 30), children=[
         block(f"Tier{i}", (0, 0.6 + i * 1.2, 0), (14 - i * 2.6, 1.2, 14 - i * 2.6), "Sandstone" if i % 2 == 0 else
@@ -713,14 +715,14 @@ def village(indoor):
         ((-20, 0, -30), 1.3), ((22, 0, -28), 1.4), ((-38, 0, -20), 1.6), ((38, 0, -4), 1.5)])]
     fences = [fence_run("PastureFenceN", (14, 16), (34, 16), 10), fence_run("PastureFenceS", (14, -22), (34, -22), 10),
               fence_run("PastureFenceE", (34, -22), (34, 16), 14)]
-    dressing = [flowers("FlowersA", (-4, 0, -12), "Blossom", 9, 1), flowers("FlowersB", (4, 0, -9), "Sunflower", 8, 2),
+    dressing = [flowers("FlowersA", (-4, 0, -12), "Blossom", 9, 1), flowers("FlowersB", (5, 0, -16), "Sunflower", 8, 2),
                 flowers("FlowersC", (-5, 0, 6), "Sunflower", 7, 3), flowers("FlowersD", (5, 0, 9), "Blossom", 8, 4),
                 shape("HayA", CYLINDER, "Hay", (18, 0.5, 10), (1.2, 0.5, 1.2), solid=True),
                 shape("HayB", CYLINDER, "Hay", (20, 0.5, 12), (1.2, 0.5, 1.2), solid=True)]
     # Roaming areas, and twenty animals: sheep in the pasture, deer in the meadow to the west,
     # boars by the woods to the north, foxes about the fields; one deer drinks at the pond.
     areas = [obj("Pasture", (24, 0, -3)), obj("WestMeadow", (-26, 0, -2)), obj("NorthWoods", (-4, 0, 30)),
-             obj("Fields", (26, 0, 28)), obj("PondSide", (-16, 0, -14)), obj("Roadside", (-2.5, 0, -14))]
+             obj("Fields", (26, 0, 28)), obj("PondSide", (6, 0, -10)), obj("Roadside", (-2.5, 0, -14))]
     A = "Animals/Areas/"
     beasts = [animal("Sheep_Greeter", "Sheep", (-2.5, 0, -14), 120, A + "Roadside", (3, 3))]
     for i, (x, z) in enumerate([(20, -10), (24, -4), (28, 2), (22, 6), (30, -14), (18, 0), (26, 10)]):
@@ -731,7 +733,7 @@ def village(indoor):
         beasts.append(animal(f"Boar_{i + 1}", "Boar", (x, 0, z), i * 90, A + "NorthWoods", (16, 8)))
     for i, (x, z) in enumerate([(24, 26), (30, 30), (20, 32)]):
         beasts.append(animal(f"Fox_{i + 1}", "Fox", (x, 0, z), 200 + i * 40, A + "Fields", (12, 8)))
-    beasts.append(animal("Deer_Drinking", "Deer", (-10.6, 0, -14), 270, A + "PondSide", (4, 3)))
+    beasts.append(animal("Deer_Drinking", "Deer", (1.9, 0, -10), 90, A + "PondSide", (4, 3)))
     spawn = obj("VillageSpawn", spawn_pos, (0, 0, 0), tag="Spawn")
     hills = [shape(f"Hill{i}", SPHERE, "Hill" if i % 2 else "HillFar", (62 * math.sin(a), -4, 62 * math.cos(a)),
                    (38, 16 + 6 * (i % 3), 30), rot=(0, math.degrees(a), 0), shadows=False)
@@ -951,10 +953,10 @@ def fix_paths(objects):
 # ---- the courtyard's gate (tools/make-menus.py places it) ------------------------------------
 
 def courtyard_gate():
-    """A stone arch by the courtyard's east fence that leads into the themed level."""
-    gate = gate_arch("LevelGate", (9.6, 0, 4), -90, "Stone", "Portal", [
+    """A stone arch at the courtyard's far fence that leads into the themed level."""
+    gate = gate_arch("LevelGate", (8.0, 0, 10.2), 180, "Stone", "Portal", [
         {"type": "LevelGate", "SceneName": PACK_SCENES[0]}, trigger_box((2.2, 2, 1.2), (0, 1, 0))])
-    sign = obj("GateSign", (9.4, 0, 6.4), (0, -90, 0), children=[
+    sign = obj("GateSign", (5.6, 0, 9.8), (0, 180, 0), children=[
         block("Post", (0, 0.6, 0), (0.12, 1.2, 0.12), "TimberDark", solid=False),
         block("Board", (0, 1.3, 0), (0.9, 0.45, 0.06), "Timber", solid=False),
         shape("Paw", SPHERE, "Gold", (0, 1.3, -0.05), (0.25, 0.25, 0.04), shadows=False)])

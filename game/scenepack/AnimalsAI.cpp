@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/scenepack/VisibleControl.h"
 #include "game/startup/AudioManager.h"
@@ -156,9 +157,13 @@ void AnimalsAI::SwitchOff() {
     gameObject().SetActive(false);
 }
 
+// The cat's body is a rigid body of several colliders (its touchable parts ride on it): the one
+// that touches first may be a part, so the body's own tag counts too.
 void AnimalsAI::OnCollisionEnter(eng::Collision& collision) {
-    if (CurrentState == AIState::Death || !collision.collider || !collision.collider->CompareTag("Animal")) return;
-    EnterHit();
+    if (CurrentState == AIState::Death || !collision.collider) return;
+    const bool cat = collision.collider->CompareTag("Animal") ||
+                     (collision.rigidbody && collision.rigidbody->CompareTag("Animal"));
+    if (cat) EnterHit();
 }
 
 }  // namespace cat::scenepack

@@ -1,6 +1,7 @@
 #include "game/scenepack/LeverLogic.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -53,6 +54,7 @@ void LeverLogic::LateUpdate() {
 
 void LeverLogic::Activate() {
     finish = true;
+    eng::Log::Info("LeverLogic " + gameObject().name() + ": the lever is pulled");
     if (LeverAnimator) LeverAnimator->SetTrigger("ActivateLever");
     if (StatueAnimatorToEnable) StatueAnimatorToEnable->SetTrigger("ActivateStatue");
     if (auto* source = GetComponent<eng::AudioSource>()) source->Play();

@@ -1,5 +1,6 @@
 #include "game/scenepack/SpikesDeath.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@ eng::Co SpikesDeath::Restart(eng::Ref<eng::Transform> cat) {
     if (FadeIn::Instance) FadeIn::Instance->StartFadeIn(kFade);
     co_await eng::Wait::Seconds(kHold);
     if (cat && Spawn) {
+        eng::Log::Info("SpikesDeath " + gameObject().name() + ": the cat starts again at " + Spawn->gameObject().name());
         cat->position(Spawn->position());
         if (auto* body = cat->gameObject().GetComponent<eng::Rigidbody>()) body->velocity(eng::Vector3::zero());
     }

@@ -37,7 +37,8 @@ void VisibleControl::OnBecameInvisible() {
 
 void VisibleControl::KeepWatching() {
     if (!m_watch) {
-        eng::GameObject* stand = eng::GameObject::Create(gameObject().name() + " watch", gameObject().scene());
+        const std::string& animal = AISet ? AISet->gameObject().name() : gameObject().name();
+        eng::GameObject* stand = eng::GameObject::Create(animal + " watch", gameObject().scene());
         stand->SetActive(false);
         m_watch = stand->AddComponent<AnimalWatch>();
         m_watch->Control = this;
