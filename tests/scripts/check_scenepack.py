@@ -198,6 +198,28 @@ def check_spikes(pawvella):
     return problems
 
 
+def check_round_trip(pawvella):
+    """From the courtyard through its gate: the level's entry hands over to the village, where
+    the cat stands at the spawn with the level's manager beside it; backing through the village's
+    exit, the cat is in the courtyard again and the manager has gone with the level."""
+    problems = []
+    result = run(pawvella, "OutScene", "pack_courtyard_round_trip.json", 470)
+    if isinstance(result, str):
+        return [result]
+    found, persistent, scene, _ = result
+    if scene != "Village" or manager(persistent) is None:
+        return ["through the gate: scene %r, manager %r" % (scene, manager(persistent))]
+    if not near(found["Cat"]["transform"]["position"], VILLAGE_SPAWN, 0.2):
+        problems.append("the cat came into the village at %r" % found["Cat"]["transform"]["position"])
+    result = run(pawvella, "OutScene", "pack_courtyard_round_trip.json", 800)
+    if isinstance(result, str):
+        return [result]
+    found, persistent, scene, _ = result
+    if scene != "OutScene" or manager(persistent) is not None:
+        problems.append("through the exit: scene %r, manager %r" % (scene, manager(persistent)))
+    return problems
+
+
 CASES = {
     "off_floor_stays_idle": check_off_floor,
     "bumped_animal_flinches": check_bump,
@@ -205,6 +227,7 @@ CASES = {
     "house_door_and_back": check_house_door,
     "lever_fires_once": check_lever,
     "spikes": check_spikes,
+    "courtyard_gate_and_exit": check_round_trip,
 }
 
 
