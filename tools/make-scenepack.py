@@ -66,7 +66,7 @@ MATERIALS = {
     # The pyramid and the temple.
     "Sand": [0.91, 0.80, 0.56, 1], "Sandstone": [0.86, 0.70, 0.46, 1], "SandstoneDark": [0.70, 0.55, 0.35, 1],
     "Gold": [1.0, 0.80, 0.25, 1], "TorchFlame": [1.0, 0.62, 0.18, 1], "Spikes": [0.72, 0.74, 0.78, 1],
-    "Pit": [0.22, 0.17, 0.14, 1], "TempleStone": [0.58, 0.62, 0.58, 1], "TempleFloor": [0.50, 0.54, 0.50, 1],
+    "Pit": [0.22, 0.17, 0.14, 1], "TempleStone": [0.58, 0.62, 0.58, 1], "TempleFloor": [0.50, 0.54, 0.50, 1], "TempleTile": [0.42, 0.47, 0.42, 1],
     "TombFloor": [0.80, 0.64, 0.42, 1], "Hill": [0.40, 0.62, 0.32, 1], "HillFar": [0.46, 0.64, 0.52, 1], "Moss": [0.34, 0.52, 0.30, 1],
     "Jade": [0.30, 0.75, 0.55, 1], "LeverRed": [0.85, 0.22, 0.18, 1], "Hint": [1.0, 0.92, 0.30, 1],
     # The animals: every kind has three coats; the first is the one its parts are drawn in.
@@ -516,7 +516,7 @@ def prop_animators():
                                                    pos("Figure/Eyes", [[0, 0, 0, -0.2]])]}
     clips["StatueAwake"] = {"length": 2.5, "curves": [
         pos("Figure", [[0, 0, 0, 0], [2.0, 0, 0.6, 0], [2.5, 0, 0.5, 0]]),
-        rot("Figure", [[0, 0, 0, 0], [2.5, 0, 180, 0]]),
+        rot("Figure", [[0, 0, 0, 0], [0.8, 0, 120, 0], [1.6, 0, 240, 0], [2.5, 0, 360, 0]]),
         pos("Figure/Eyes", [[0, 0, 0, -0.2], [0.6, 0, 0, 0.02]])]}
     controller("SpikesCeiling", "Enable", "Raised", "Dropped", back_after=True)
     clips["SpikesCeilingRaised"] = {"length": 1, "curves": [pos("Spikes", [[0, 0, 0, 0]])]}
@@ -551,7 +551,7 @@ def lever_and_statue(name, pos, yaw, statue_pos, stone, accent):
             {"type": "MeshFilter", "primitive": SPHERE}, {"type": "MeshRenderer", "materials": [mat("Hint")],
                                                           "castShadows": False},
             {"type": "SphereCollider", "isTrigger": True, "radius": 0.9}, {"type": "Billboard"}],
-            scale=(0.45, 0.45, 0.45), children=[
+            scale=(0.6, 0.6, 0.6), children=[
                 shape("Hand", CUBE, "Gold", (0, 0, -0.55), (0.3, 0.9, 0.1), shadows=False),
                 shape("Arrow", CONE, "Gold", (0, -0.9, -0.55), (0.6, 0.5, 0.3), rot=(180, 0, 0), shadows=False)]),
     ])
@@ -810,7 +810,7 @@ def houses(indoor):
 
 # ---- the pyramid and the temple --------------------------------------------------------------
 
-def trial_hall(scene, stone, dark, floor_mat, accent, walls_h, lever_pos, statue_pos):
+def trial_hall(scene, stone, dark, floor_mat, tile, accent, walls_h, lever_pos, statue_pos):
     """A long hall: the spawn at the south end, ceiling spikes over the passage, a spike pit
     to jump or walk round, the lever by the statue at the north end, the way out behind the spawn."""
     start = (0, 0, -14)
@@ -827,7 +827,7 @@ def trial_hall(scene, stone, dark, floor_mat, accent, walls_h, lever_pos, statue
     for i in range(5):
         for j in range(14):
             if (i + j) % 2:
-                pieces.append(block(f"Tile{i}_{j}", (-4 + i * 2, 0.005, -19 + j * 2), (1.96, 0.01, 1.96), dark,
+                pieces.append(block(f"Tile{i}_{j}", (-4 + i * 2, 0.005, -19 + j * 2), (1.96, 0.01, 1.96), tile,
                                     solid=False, shadows=False))
     for side, x in (("W", -4.99), ("E", 4.99)):
         pieces.append(block(f"Band{side}", (x, 0.4, -6), (0.04, 0.8, 28), dark, solid=False, shadows=False))
@@ -848,7 +848,7 @@ def trial_hall(scene, stone, dark, floor_mat, accent, walls_h, lever_pos, statue
 
 def pyramid(indoor):
     sky = [0.09, 0.07, 0.06, 1]
-    pieces, trials, spawn, start = trial_hall("Pyramid", "Sandstone", "SandstoneDark", "TombFloor", "Gold", 3.2,
+    pieces, trials, spawn, start = trial_hall("Pyramid", "Sandstone", "SandstoneDark", "TombFloor", "SandstoneDark", "Gold", 3.2,
                                               (2.8, 0, 15), (0, 0, 18.3))
     hieroglyphs = [block(f"Glyph{i}", (-4.99 if i % 2 else 4.99, 1.2 + (i % 3) * 0.5, -14 + i * 2.2),
                          (0.02, 0.3, 0.5), "SandstoneDark", solid=False, shadows=False) for i in range(12)]
@@ -859,7 +859,7 @@ def pyramid(indoor):
 
 def temple(indoor):
     sky = [0.32, 0.46, 0.40, 1]
-    pieces, trials, spawn, start = trial_hall("Temple", "TempleStone", "Moss", "TempleFloor", "Jade", 2.8,
+    pieces, trials, spawn, start = trial_hall("Temple", "TempleStone", "Moss", "TempleFloor", "TempleTile", "Jade", 2.8,
                                               (-2.8, 0, 15), (0, 0, 18.3))
     vines = [shape(f"Vine{i}", CAPSULE, "Leaves", (-5.0 if i % 2 else 5.0, 1.8, -15 + i * 3), (0.15, 1.1, 0.15),
                    rot=(0, 0, 8 if i % 2 else -8), shadows=False) for i in range(10)]
@@ -908,8 +908,8 @@ def park():
     return [
         obj("FollowCamera", (0, 6, -20), (25, 0, 0), tag="MainCamera", components=[
             {"type": "Camera", "fieldOfView": 55, "backgroundColor": sky},
-            {"type": "VirtualCamera", "follow": "Ranger", "offset": [0, 5, -7], "damping": 0.3, "minRadius": 1},
-            {"type": "CustomLockCameraY", "m_YPosition": 6}]),
+            {"type": "VirtualCamera", "follow": "Ranger", "offset": [0, 4, -8], "damping": 0.3, "minRadius": 1},
+            {"type": "CustomLockCameraY", "m_YPosition": 4.5}]),
         obj("InspectionCamera", (0, 9, -22), (28, 0, 0), tag="MainCamera", active=False, components=[
             {"type": "Camera", "fieldOfView": 60, "backgroundColor": sky, "depth": 1}, {"type": "CameraMove"}]),
     ] + scene_basics(sky, [0.5, 0.52, 0.58, 1], (50, -30, 0), [1, 0.96, 0.88, 1], 1.0) + [

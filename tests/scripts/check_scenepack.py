@@ -220,6 +220,34 @@ def check_round_trip(pawvella):
     return problems
 
 
+def check_park(pawvella):
+    """The park's ranger walks with the arrow keys and jumps with Space; its ground marker keeps
+    under it and the follow camera keeps its locked height; Return hands over to the free-flying
+    inspection camera, which W flies forward along its view."""
+    problems = []
+    result = run(pawvella, "WildAnimalPark", "pack_park_ranger.json", 90)
+    if isinstance(result, str):
+        return [result]
+    found = result[0]
+    ranger, mark, follow = (found[n]["transform"]["position"] for n in ("Ranger", "RangerMark", "FollowCamera"))
+    if ranger[2] < -11 or ranger[1] < 0.3:
+        problems.append("the ranger did not walk and jump: %r" % ranger)
+    if not near(mark, [ranger[0], 0.02, ranger[2]], 0.01):
+        problems.append("the marker is at %r under a ranger at %r" % (mark, ranger))
+    if abs(follow[1] - 4.5) > 1e-3:
+        problems.append("the follow camera is at height %.3f, not 4.5" % follow[1])
+    result = run(pawvella, "WildAnimalPark", "pack_park_ranger.json", 200)
+    if isinstance(result, str):
+        return [result]
+    found = result[0]
+    inspection = found["InspectionCamera"]
+    if not inspection.get("active", True) or found["Ranger"].get("active", True):
+        problems.append("Return did not hand over to the inspection camera")
+    if inspection["transform"]["position"][2] < -20:
+        problems.append("the inspection camera did not fly: %r" % inspection["transform"]["position"])
+    return problems
+
+
 CASES = {
     "off_floor_stays_idle": check_off_floor,
     "bumped_animal_flinches": check_bump,
@@ -228,6 +256,7 @@ CASES = {
     "lever_fires_once": check_lever,
     "spikes": check_spikes,
     "courtyard_gate_and_exit": check_round_trip,
+    "park_ranger_and_inspection": check_park,
 }
 
 
