@@ -763,8 +763,9 @@ def interior(name, x, size, wall, rug, spawn_name, extra):
               block("Skirting", (0, 0.08, d / 2 - 0.02), (w, 0.16, 0.06), "Timber", solid=False),
               block("Rug", (0, 0.01, 0.3), (w * 0.45, 0.02, d * 0.4), rug, solid=False, shadows=False),
               block("WindowBack", (w * 0.2, 1.8, d / 2 - 0.01), (1.2, 0.9, 0.04), "Window", solid=False, shadows=False),
-              doorway("Door", (0, 0, -d / 2 - 0.1), 180, VILLAGE, side=-1),
-              obj(spawn_name, (0, 0, -d / 2 + 1.6), (0, 0, 0))]
+              # A half door in the low front wall, so that the view into the room stays open.
+              doorway("Door", (0, 0, -d / 2 - 0.1), 180, VILLAGE, side=-1, height=0.9),
+              obj(spawn_name, (0, 0, -d / 2 + 2.2), (0, 0, 0))]
     return obj(name, (x, 0, 0), children=pieces + extra)
 
 
@@ -903,7 +904,9 @@ def park():
         shape("Hat", CYLINDER, "Hay", (0, 1.86, 0), (0.55, 0.04, 0.55)),
         shape("Crown", CYLINDER, "Hay", (0, 1.95, 0), (0.3, 0.12, 0.3)),
         shape("Pack", CUBE, "Timber", (0, 1.1, -0.25), (0.4, 0.5, 0.2))])
-    fences = [fence_run("FenceN", (-12, 12), (12, 12), 12), fence_run("FenceS", (-12, -9), (12, -9), 12),
+    # The south fence leaves a gap for the ranger to walk in by.
+    fences = [fence_run("FenceN", (-12, 12), (12, 12), 12), fence_run("FenceSW", (-12, -9), (-1.5, -9), 5),
+              fence_run("FenceSE", (1.5, -9), (12, -9), 5),
               fence_run("FenceW", (-12, -9), (-12, 12), 10), fence_run("FenceE", (12, -9), (12, 12), 10)]
     return [
         obj("FollowCamera", (0, 6, -20), (25, 0, 0), tag="MainCamera", components=[
