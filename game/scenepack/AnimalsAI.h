@@ -27,8 +27,6 @@
 
 namespace cat::scenepack {
 
-class VisibleControl;
-
 class AnimalsAI : public eng::Behaviour {
     PAW_COMPONENT(AnimalsAI)
     static constexpr float kArrived = 0.5f;     // distance at which the walk ends
