@@ -693,19 +693,19 @@ def village(indoor):
         shape(f"Stone{i}", SPHERE, "Stone" if i % 2 else "StoneDark",
               (3.2 * math.cos(a), 0.15, 2.4 * math.sin(a)), (0.8, 0.45, 0.7), solid=True)
         for i, a in enumerate([k * 2 * math.pi / 16 for k in range(16)])])
-    pyramid = obj("PyramidGate", (-22, 0, 30), children=[
+    pyramid = obj("PyramidGate", (-22, 0, 31), (0, 180, 0), children=[
         block(f"Tier{i}", (0, 0.6 + i * 1.2, 0), (14 - i * 2.6, 1.2, 14 - i * 2.6), "Sandstone" if i % 2 == 0 else
               "SandstoneDark", baked=True) for i in range(5)] + [
         floor("Sand", (0, -0.08, 0), (20, 0.2, 20), "Sand"),
         doorway("Door", (0, 0, 7.05), 0, PYRAMID, frame="Gold", leaf="SandstoneDark", width=1.6, height=2.2)])
-    temple = obj("TempleGate", (22, 0, 30), children=[
-        floor("Steps", (0, 0.2, 0), (12, 0.4, 10), "TempleStone"),
+    temple = obj("TempleGate", (22, 0, 30), (0, 180, 0), children=[
+        floor("Steps", (0, 0.06, 0), (12, 0.12, 10), "TempleStone"),
         block("Hall", (0, 2.4, -1), (9, 4.0, 6), "TempleStone", baked=True),
         block("Roof", (0, 4.7, -0.5), (10.5, 0.6, 8), "Moss", solid=False),
         block("Crest", (0, 5.3, -0.5), (6, 0.6, 5), "TempleStone", solid=False)] + [
         shape(f"Column{i}", CYLINDER, "TempleStone", (x, 2.4, 3.2), (0.6, 2.0, 0.6), solid=True)
         for i, x in enumerate((-4, -2.2, 2.2, 4))] + [
-        doorway("Door", (0, 0.4, 2.05), 0, TEMPLE, frame="Jade", leaf="Moss", width=1.6, height=2.4)])
+        doorway("Door", (0, 0.12, 2.05), 0, TEMPLE, frame="Jade", leaf="Moss", width=1.6, height=2.4)])
     exit_gate = gate_arch("ExitGate", (0, 0, -31), 180, "Stone", "Portal", [
         {"type": "LevelGate", "SceneName": "OutScene"}, trigger_box((2.2, 2, 1), (0, 1, 0))])
     trees = [tree(f"Tree{i}", p, s, i % 3 == 0) for i, (p, s) in enumerate([

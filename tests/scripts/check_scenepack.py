@@ -248,6 +248,28 @@ def check_park(pawvella):
     return problems
 
 
+def check_landmarks(pawvella):
+    """Along the village's roads to the pyramid and to the temple: each door loads its scene with
+    the cat at that scene's spawn, and the return point is stored in front of the door (at the
+    cat's height: the temple stands on a low step)."""
+    problems = []
+    for script, scene, level, door in (("pack_to_the_pyramid.json", "Pyramid", 3, [-22, 0, 21.95]),
+                                       ("pack_to_the_temple.json", "Temple", 4, [22, 0.12, 25.95])):
+        result = run(pawvella, "ThemedLevel", script, 1360)
+        if isinstance(result, str):
+            return [result]
+        found, persistent, loaded, _ = result
+        gm = manager(persistent)
+        if loaded != scene or gm is None:
+            problems.append("the walk to the %s ended in %r" % (scene, loaded))
+            continue
+        if not near(found["Cat"]["transform"]["position"], found["Spawn"]["transform"]["position"]):
+            problems.append("in the %s the cat is at %r" % (scene, found["Cat"]["transform"]["position"]))
+        if gm["lastLevel"] != level or not near(gm["LastDoor"], door, 0.1):
+            problems.append("after the %s's door: level %r, return point %r" % (scene, gm["lastLevel"], gm["LastDoor"]))
+    return problems
+
+
 CASES = {
     "off_floor_stays_idle": check_off_floor,
     "bumped_animal_flinches": check_bump,
@@ -257,6 +279,7 @@ CASES = {
     "spikes": check_spikes,
     "courtyard_gate_and_exit": check_round_trip,
     "park_ranger_and_inspection": check_park,
+    "village_to_pyramid_and_temple": check_landmarks,
 }
 
 
