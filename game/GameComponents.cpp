@@ -5,6 +5,7 @@
 #include "game/menus/MenusComponents.h"
 #include "game/movement/MovementComponents.h"
 #include "game/promo/PromoComponents.h"
+#include "game/scenepack/ScenePackComponents.h"
 #include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/voice/VoiceComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterWorldComponents();
     RegisterPromoComponents();
     RegisterScreenshotComponents();
+    scenepack::RegisterScenePackComponents();
 }
 
 }  // namespace cat

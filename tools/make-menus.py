@@ -379,7 +379,7 @@ def courtyard_scene(indoor):
         ]),
         courtyard_menu(),
         indoor.navigation("OutScene", cell_size=0.08),
-    ]
+    ] + tool("make-scenepack.py").courtyard_gate()  # the way into the themed level
     return objects
 
 

@@ -1,6 +1,7 @@
 #include "engine/camera/CameraComponents.h"
 
 #include "engine/camera/CameraTargetGroup.h"
+#include "engine/camera/MixingCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -9,6 +10,7 @@ namespace eng {
 void RegisterCameraComponents() {
     ComponentRegistry::Register<CameraTargetGroup>();
     ComponentRegistry::Register<VirtualCamera>();
+    ComponentRegistry::Register<MixingCamera>();
 }
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 
 namespace eng {
 
-// Registers CameraTargetGroup and VirtualCamera for scene and template files.
+// Registers CameraTargetGroup, VirtualCamera and MixingCamera for scene and template files.
 void RegisterCameraComponents();
 
 }  // namespace eng

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,9 +15,8 @@ void VirtualCamera::VisitFields(FieldVisitor& f) {
     f("damping", damping);
     f("minRadius", minRadius);
     f("framingScale", framingScale);
+    f("fieldOfView", fieldOfView);
 }
-
-Camera* VirtualCamera::Output() const { return output ? output.get() : Camera::main(); }
 
 Vector3 VirtualCamera::PointOf(const Transform* t) {
     if (!t) return {};
@@ -43,28 +41,32 @@ Vector3 VirtualCamera::AimPoint() const { return lookAt ? PointOf(lookAt.get()) 
 
 void VirtualCamera::OnEnable() { placed = false; }
 
-void VirtualCamera::SnapToTarget() {
-    Camera* camera = Output();
-    if (!camera) return;
-    aim = AimPoint();
-    positionVelocity = aimVelocity = {};
-    camera->transform().position(DesiredPosition());
-    camera->transform().LookAt(aim);
-    placed = true;
-}
-
-void VirtualCamera::LateUpdate() {
-    Camera* camera = Output();
-    if (!camera || (!follow && !lookAt)) return;
+void VirtualCamera::PlacePosition(CameraPose& pose, float deltaTime) {
     if (!placed || damping <= 0) {
-        SnapToTarget();
+        pose.position = DesiredPosition();
+        aim = AimPoint();
+        positionVelocity = aimVelocity = {};
+        placed = true;
         return;
     }
-    float dt = Time::deltaTime();
-    Transform& t = camera->transform();
-    t.position(Vector3::SmoothDamp(t.position(), DesiredPosition(), positionVelocity, damping, Mathf::Infinity, dt));
-    aim = Vector3::SmoothDamp(aim, AimPoint(), aimVelocity, damping, Mathf::Infinity, dt);
-    t.LookAt(aim);
+    pose.position = Vector3::SmoothDamp(pose.position, DesiredPosition(), positionVelocity, damping, Mathf::Infinity, deltaTime);
+    aim = Vector3::SmoothDamp(aim, AimPoint(), aimVelocity, damping, Mathf::Infinity, deltaTime);
+}
+
+void VirtualCamera::RunStage(CameraStage stage, CameraPose& pose, float deltaTime) {
+    switch (stage) {
+        case CameraStage::Body:
+            if (HasPose()) PlacePosition(pose, deltaTime);
+            pose.fieldOfView = fieldOfView > 0 ? fieldOfView : OutputFieldOfView();
+            break;
+        case CameraStage::Aim:
+            if (Vector3 dir = aim - pose.position; HasPose() && dir.sqrMagnitude() >= 1e-12f)
+                pose.rotation = Quaternion::LookRotation(dir);
+            break;
+        case CameraStage::Noise:
+        case CameraStage::Finalize:
+            break;
+    }
 }
 
 }  // namespace eng

@@ -84,6 +84,10 @@ public:
     bool touchControlsEnabled() const { return m_touchControlsEnabled; }
     void touchControlsEnabled(bool enabled);
 
+    // The pointer held in the window (Cursor::lockState); the window backend follows it.
+    bool cursorLocked() const { return m_cursorLocked; }
+    void cursorLocked(bool locked) { m_cursorLocked = locked; }
+
     // ---- Scripts: a script player feeds its events at the start of their frames, before the
     // frame samples; a recorder hears every device event (not the on-screen controls, which
     // follow from the touches) with the frame that will apply it.
@@ -143,6 +147,7 @@ private:
     int64_t m_sampledFrame = -1;  // the frame whose input was last sampled
     InputDevice m_device;
     bool m_touchControlsEnabled = true;
+    bool m_cursorLocked = false;
     Axis m_horizontal, m_vertical;
     Vector2 m_mouseDelta;
     std::string m_typedPending, m_inputString;

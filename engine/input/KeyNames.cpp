@@ -6,7 +6,7 @@
 namespace eng {
 namespace {
 
-constexpr std::array<std::pair<KeyCode, const char*>, 19> kNamed{{
+constexpr std::array<std::pair<KeyCode, const char*>, 21> kNamed{{
     {KeyCode::Backspace, "Backspace"},   {KeyCode::Tab, "Tab"},
     {KeyCode::Return, "Return"},         {KeyCode::Escape, "Escape"},
     {KeyCode::Space, "Space"},           {KeyCode::Delete, "Delete"},
@@ -16,7 +16,8 @@ constexpr std::array<std::pair<KeyCode, const char*>, 19> kNamed{{
     {KeyCode::RightControl, "RightControl"}, {KeyCode::LeftControl, "LeftControl"},
     {KeyCode::RightAlt, "RightAlt"},     {KeyCode::LeftAlt, "LeftAlt"},
     {KeyCode::Mouse0, "Mouse0"},         {KeyCode::Mouse1, "Mouse1"},
-    {KeyCode::Mouse2, "Mouse2"},
+    {KeyCode::Mouse2, "Mouse2"},         {KeyCode::Home, "Home"},
+    {KeyCode::End, "End"},
 }};
 
 int Code(KeyCode key) { return static_cast<int>(key); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -22,6 +23,10 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
     int sortingOrder = 0;
+    // Baked lighting: which lightmap the renderer samples (-1: none; nothing is baked yet) and
+    // where in it (scale x, y, offset x, y).
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1, 1, 0, 0};
 
     void VisitFields(FieldVisitor& f) override;
 

@@ -176,6 +176,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
 
 bool SdlBackend::RunFrame(float dt) {
     SDL_Event e;
+    m_input->SyncCursorLock();
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (m_closed || m_app.quitRequested() || StopSignal::Received()) return false;
     if (m_app.paused()) {

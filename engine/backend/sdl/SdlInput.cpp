@@ -49,6 +49,8 @@ KeyCode SdlInput::MapKey(int32_t k) {
         case SDLK_UP: return KeyCode::UpArrow;
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
         case SDLK_RIGHT: return KeyCode::RightArrow;
         case SDLK_LSHIFT: return KeyCode::LeftShift;
         case SDLK_RSHIFT: return KeyCode::RightShift;
@@ -58,6 +60,16 @@ KeyCode SdlInput::MapKey(int32_t k) {
         case SDLK_RALT: return KeyCode::RightAlt;
         default: return KeyCode::None;
     }
+}
+
+void SdlInput::SyncCursorLock() {
+    const bool wanted = m_input.cursorLocked();
+    if (wanted == m_relative) return;
+    if (SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) != 0) {
+        m_input.cursorLocked(m_relative);  // the system refused: the flag says what holds
+        return;
+    }
+    m_relative = wanted;
 }
 
 bool SdlInput::Handle(const SDL_Event& e) {
@@ -78,7 +90,14 @@ bool SdlInput::Handle(const SDL_Event& e) {
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;  // SDL's copy of a touch
-            m_input.MouseMove({ToScreenX(static_cast<float>(e.motion.x)), ToScreenY(static_cast<float>(e.motion.y))});
+            if (m_relative) {
+                m_pointerX += ToScreenX(static_cast<float>(e.motion.xrel));
+                m_pointerY += ToScreenY(0) - ToScreenY(static_cast<float>(e.motion.yrel));  // y grows upwards
+            } else {
+                m_pointerX = ToScreenX(static_cast<float>(e.motion.x));
+                m_pointerY = ToScreenY(static_cast<float>(e.motion.y));
+            }
+            m_input.MouseMove({m_pointerX, m_pointerY});
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

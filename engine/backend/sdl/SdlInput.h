@@ -20,6 +20,8 @@ public:
     // True when the event was input.
     bool Handle(const SDL_Event& event);
     static KeyCode MapKey(int32_t sdlKeycode);
+    // Switches SDL's relative mouse mode to follow Cursor::lockState (once per frame).
+    void SyncCursorLock();
 
 private:
     float ToScreenX(float windowX) const;
@@ -29,6 +31,8 @@ private:
     InputService& m_input;
     int m_windowWidth = 1, m_windowHeight = 1, m_drawableWidth = 1, m_drawableHeight = 1;
     std::map<int64_t, int> m_fingers;
+    bool m_relative = false;  // relative mouse mode: motion adds up to a pointer of our own
+    float m_pointerX = 0, m_pointerY = 0;  // that pointer, in screen pixels
 };
 
 }  // namespace eng
