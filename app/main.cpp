@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
-    cli.add_option("--gl", window.gl, "the window's OpenGL: core (desktop OpenGL 3.3, the default) or es (OpenGL ES 3.0, as on a phone)")
+    cli.add_option("--gl", window.gl,
+                   "the window's OpenGL: core (desktop OpenGL 3.3, the default) or es (OpenGL ES 3.0, as on a phone)")
         ->check(CLI::IsMember({"core", "es"}));
     // The world a run plays in: the ad networks' script, the local date, build settings.
     cli.add_option("--ads", options.world.adsFile, "script the simulated ad networks with this JSON file");
