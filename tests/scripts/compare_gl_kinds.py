@@ -2,7 +2,8 @@
 """Draws one scene in the window on both kinds of OpenGL context, desktop 3.3 core and ES 3.0
 (Mesa held to exactly 3.0), and compares the two pictures with paw_image_diff; a call either
 context refused (the renderer warns of every OpenGL error) fails it too. Prints "<scene>: the same screen on core and es" and exits 0
-when they match; names what went wrong otherwise. Needs a display (make test gives it Xvfb).
+when they match; names what went wrong otherwise. Needs a display (make test gives it Xvfb);
+without one it says so and exits 77, which the test counts as skipped.
 
     compare_gl_kinds.py PAWVELLA PAW_IMAGE_DIFF SCENE OUTPUT_FOLDER
 """
@@ -38,6 +39,9 @@ def main():
         print(__doc__)
         return 2
     pawvella, image_diff, scene, folder = sys.argv[1:]
+    if not os.environ.get("DISPLAY"):
+        print("%s: no display to open the window on: skipped" % scene)
+        return 77
     os.makedirs(folder, exist_ok=True)
     pictures = {kind: os.path.join(folder, "%s_%s.png" % (scene, kind)) for kind in ("core", "es")}
     problems = []
