@@ -5,8 +5,9 @@ JOBS     ?= $(shell nproc)
 WERROR   ?= OFF
 CMAKE    := cmake
 ARGS     ?=
+GL       ?= core
 
-.PHONY: all deps configure build run test test-repeat test-asan bench fuzz clean
+.PHONY: all deps configure build run test test-repeat test-asan bench gallery fuzz clean
 
 all: build
 
@@ -38,6 +39,11 @@ test-asan:
 
 bench: build
 	@scripts/bench.sh $(BUILD)
+
+# Every scene drawn in the window into $(BUILD)/gallery/$(GL)/: GL=core (default) or GL=es.
+gallery: configure
+	@$(CMAKE) --build $(BUILD) -j$(JOBS) --target pawvella
+	@scripts/gallery.sh $(BUILD) $(GL)
 
 # Each parser's libFuzzer program (clang, ASan, UBSan) for FUZZ_SECONDS (60) from the seed corpus.
 fuzz:

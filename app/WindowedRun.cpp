@@ -46,6 +46,7 @@ int WindowedRun::Run() {
     pass("--screenshot", m_window.screenshot);
     pass("--safe-area", m_window.safeArea);
     pass("--size", m_window.size);
+    pass("--gl", m_window.gl);
     if (m_window.fullscreen) arguments.push_back("--fullscreen");
     if (m_window.vsync) arguments.push_back("--vsync");
     std::string error;

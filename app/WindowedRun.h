@@ -13,6 +13,7 @@ struct WindowSettings {
     std::string size;        // "WxH" in points
     bool fullscreen = false;
     bool vsync = false;
+    std::string gl;          // "core" or "es": the kind of OpenGL context
 };
 
 class WindowedRun {

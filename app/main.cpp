@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "window size as WxH");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    cli.add_option("--gl", window.gl,
+                   "the window's OpenGL: core (desktop OpenGL 3.3, the default) or es (OpenGL ES 3.0, as on a phone)")
+        ->check(CLI::IsMember({"core", "es"}));
     // The world a run plays in: the ad networks' script, the local date, build settings.
     cli.add_option("--ads", options.world.adsFile, "script the simulated ad networks with this JSON file");
     cli.add_option("--date", options.world.date, "the device's local date and time, as 2023-09-12T10:00");
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
     }
     if (headless && !window.screenshot.empty())
         return Refuse("--screenshot needs the window, not --headless (without a display, run it under xvfb-run)");
+    if (headless && !window.gl.empty()) return Refuse("--gl needs the window, not --headless");
     if (!app::ProgramSetup::CheckOutputs(options, window.screenshot)) return 2;
     app::ProgramSetup::RegisterEverything();
 

@@ -20,8 +20,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)  # tests only: a
 
 # The desktop backend is optional so that a machine without SDL2 still builds the headless game.
 find_package(SDL2 CONFIG QUIET)
-find_package(GLEW QUIET)
-find_package(OpenGL QUIET COMPONENTS OpenGL)
+pkg_check_modules(EPOXY QUIET IMPORTED_TARGET epoxy)  # GL functions for desktop and ES contexts alike
 
 # stb is header-only; its implementations are compiled once in engine/io.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)

@@ -20,7 +20,7 @@ HEADER_ENDINGS = (".h", ".hpp")
 SOURCE_ENDINGS = HEADER_ENDINGS + (".cpp", ".cc", ".c")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 THIRD_PARTY = re.compile(
-    r"^(SDL|GL/|GLES|GLEW|bullet/|btBullet|Bullet|LinearMath/|BulletCollision/|BulletDynamics/|"
+    r"^(SDL|GL/|GLES|GLEW|epoxy/|bullet/|btBullet|Bullet|LinearMath/|BulletCollision/|BulletDynamics/|"
     r"sqlite3|curl/|nlohmann/|soundtouch/|SoundTouch|kiss_fft|kissfft|sndfile|stb/|stb_|AL/|"
     r"Detour|Recast)")
 TABLE = "engine/ModuleEdges.txt"

@@ -57,11 +57,12 @@ def scenery_tree(rng, index, x, z):
             shape("Crown%d" % index, SPHERE, "LeavesLight", (x, 1.2 * s, z), (1.6 * s, 1.3 * s, 1.6 * s))]
 
 
-def side_scenery(rng, side, length, width, skip):
+def side_scenery(rng, side, length, width, skip, first):
     """Trees in a band just outside one long side of a chunk, in local cell coordinates.
 
     side is "left"/"right" (a vertical chunk's long sides) or "bottom"/"top" (a horizontal one's);
-    skip is the range along the side where the neighbouring chunk joins, left bare.
+    skip is the range along the side where the neighbouring chunk joins, left bare. Trees are
+    numbered on from `first`, so both sides of a chunk share one run of names.
     """
     nodes = []
     along = -0.5 + rng.uniform(0.3, 1.2)
@@ -70,7 +71,7 @@ def side_scenery(rng, side, length, width, skip):
             out = rng.uniform(1.4, 3.2)
             across = {"left": -0.5 - out, "bottom": -0.5 - out, "right": width - 0.5 + out, "top": width - 0.5 + out}[side]
             x, z = (across, along) if side in ("left", "right") else (along, across)
-            nodes += scenery_tree(rng, len(nodes), x, z)
+            nodes += scenery_tree(rng, first + len(nodes) // 2, x, z)
         along += rng.uniform(2.6, 3.8)
     return nodes
 
@@ -84,7 +85,7 @@ def chunk(name, size, grass, skip=None):
     sides = ("left", "right") if vertical else ("bottom", "top")
     scenery = []
     for side in sides:
-        scenery += side_scenery(rng, side, max(w, l), min(w, l), (skip or {}).get(side))
+        scenery += side_scenery(rng, side, max(w, l), min(w, l), (skip or {}).get(side), len(scenery) // 2)
     return obj(name, [{"type": "EnvironmentChunkVisualController", "unitConverter": "Board",
                        "trees": ["Templates/Tree", "Templates/TreeRound"], "fences": ["Templates/Fence"],
                        "hayStacks": ["Templates/HayStack"], "bushes": ["Templates/Bush", "Templates/BushSmall"]}],
@@ -171,9 +172,22 @@ def label(name, text, rect, size, color=(1, 1, 1, 1), alignment=4):
                              "color": list(color), "raycastTarget": False}], layer="UI")
 
 
-def button(name, text, rect, color):
+def centred(x, y, w, h):
+    """A rectangle of w x h units whose centre sits (x, y) from the centre of its parent."""
+    return ui_rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [x, y], [w, h])
+
+
+def button(name, text, rect, color, font=30):
     return obj(name, [rect, {"type": "Image", "color": color}, {"type": "Button"}],
-               [label("Label", text, ui_rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), 30)], layer="UI")
+               [label("Label", text, ui_rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), font)], layer="UI")
+
+
+def offer_button(name, text, note, rect, color):
+    """A button with its offer on top and, smaller, what it asks of the player under it."""
+    return obj(name, [rect, {"type": "Image", "color": color}, {"type": "Button"}], [
+        label("Label", text, ui_rect([0, 0.42], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), 28),
+        label("Note", note, ui_rect([0, 0], [1, 0.42], [0.5, 0.5], [0, 4], [0, 0]), 17, color=(1, 1, 1, 0.85))],
+        layer="UI")
 
 
 def canvas():
@@ -191,10 +205,18 @@ def canvas():
         button("PlayButton", "PLAY", ui_rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -20], [220, 80]), [0.95, 0.55, 0.15, 1])],
         layer="UI")
     over = obj("GameOverPanel", [full, {"type": "Image", "color": [0, 0, 0, 0.55]}], [
-        label("Title", "GAME OVER", ui_rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 180], [440, 80]), 54),
-        label("FinalScore", "0", ui_rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 100], [300, 80]), 64),
-        button("RestartButton", "RESTART", ui_rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -10], [240, 76]), [0.3, 0.7, 0.3, 1]),
-        button("HomeButton", "HOME", ui_rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -110], [240, 76]), [0.95, 0.55, 0.15, 1])],
+        label("Title", "GAME OVER", centred(0, 192, 440, 46), 40),
+        label("FinalScore", "0", centred(0, 146, 300, 46), 44),
+        # The picture of the end, with its share button under it.
+        obj("PictureFrame", [centred(-112, 40, 208, 158), {"type": "Image", "color": [1, 1, 1, 0.9], "raycastTarget": False}], [
+            obj("Picture", [ui_rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-8, -8]), {"type": "RawImage", "raycastTarget": False}],
+                layer="UI")], layer="UI"),
+        button("ShareButton", "SHARE", centred(-112, -66, 200, 48), [0.25, 0.55, 0.85, 1], font=24),
+        # The two video offers; the panel shows each only while it can be served.
+        offer_button("RecoverButton", "REVIVE", "watch a video", centred(115, 81, 210, 76), [0.85, 0.3, 0.45, 1]),
+        offer_button("EarnCoinsButton", "+50 COINS", "watch a video", centred(115, -8, 210, 76), [0.95, 0.72, 0.12, 1]),
+        button("RestartButton", "RESTART", centred(-112, -142, 200, 64), [0.3, 0.7, 0.3, 1]),
+        button("HomeButton", "HOME", centred(115, -142, 210, 64), [0.95, 0.55, 0.15, 1])],
         layer="UI", active=False)
     return obj("Canvas", [{"type": "RectTransform"}, {"type": "Canvas"},
                           {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [480, 800], "matchWidthOrHeight": 0.5},
@@ -202,7 +224,11 @@ def canvas():
                           {"type": "UIManager", "inGameUI": "Canvas/HUD", "gameOverUI": "Canvas/GameOverPanel",
                            "scoreText": "Canvas/HUD/Score", "bestScoreText": "Canvas/HUD/Best",
                            "coinText": "Canvas/HUD/Coins/Amount", "finalScoreText": "Canvas/GameOverPanel/FinalScore",
-                           "restartButton": "Canvas/GameOverPanel/RestartButton", "homeButton": "Canvas/GameOverPanel/HomeButton"}],
+                           "restartButton": "Canvas/GameOverPanel/RestartButton", "homeButton": "Canvas/GameOverPanel/HomeButton",
+                           "recoverButton": "Canvas/GameOverPanel/RecoverButton",
+                           "earnCoinsButton": "Canvas/GameOverPanel/EarnCoinsButton",
+                           "earnCoinsText": "Canvas/GameOverPanel/EarnCoinsButton/Label",
+                           "shareButton": "Canvas/GameOverPanel/ShareButton"}],
                [hud, play, over], layer="UI")
 
 
@@ -267,7 +293,8 @@ def scene():
         obj("Game", [{"type": "GameSessionController", "targetGroupPrefab": "Templates/TargetGroup", "leaderCam": "LeaderCam",
                       "flockPrefab": "Templates/Flock", "inputHandler": "Input", "environmentManager": "Board",
                       "container": "Actors", "leaderInitPosition": [3, 0]},
-                     {"type": "GameManager", "gameSession": "Game"},
+                     {"type": "GameManager", "gameSession": "Game", "startPlayerPosition": [3, 0, -1]},
+                     {"type": "ScreenshotSharer", "picture": "Canvas/GameOverPanel/PictureFrame/Picture"},
                      {"type": "AutoPlayer", "session": "Game", "playButton": "Canvas/PlayPanel/PlayButton",
                       "restartButton": "Canvas/GameOverPanel/RestartButton"}]),
         canvas(),
@@ -288,14 +315,31 @@ def compact(node, indent=0):
     return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
+def duplicate_names(nodes, path=""):
+    """Every "parent/name" that two siblings share: a reference by path finds only the first."""
+    seen, twice = set(), []
+    for node in nodes:
+        full = node["name"] if not path else path + "/" + node["name"]
+        if full in seen:
+            twice.append(full)
+        seen.add(full)
+        twice += duplicate_names(node.get("children", []), full)
+    return twice
+
+
 def main():
+    built = scene()
+    twice = duplicate_names(built["objects"])
+    if twice:
+        raise SystemExit("siblings share a name: " + ", ".join(twice))
     os.makedirs("assets/materials/trail", exist_ok=True)
+    os.makedirs("assets/scenes", exist_ok=True)
     for name, color in MATERIALS.items():
         with open(material(name).replace("materials/", "assets/materials/"), "w") as f:
             json.dump({"name": name, "shader": "Standard", "color": color}, f)
             f.write("\n")
     with open("assets/scenes/Brooktail.json", "w") as f:
-        f.write(compact(scene()))
+        f.write(compact(built))
         f.write("\n")
 
 

@@ -7,6 +7,7 @@
 #include "minigames/trail/environment/EnvironmentManager.h"
 #include "minigames/trail/environment/EnvironmentUnitToRealWorldConverter.h"
 #include "minigames/trail/flock/AutoDestroySelf.h"
+#include "minigames/trail/flock/EnemyController.h"
 #include "minigames/trail/flock/FlockController.h"
 #include "minigames/trail/flock/FollowerController.h"
 #include "minigames/trail/flock/InputHandler.h"
@@ -16,6 +17,7 @@
 #include "minigames/trail/services/CharacterManager.h"
 #include "minigames/trail/services/CoinController.h"
 #include "minigames/trail/services/CoinManager.h"
+#include "minigames/trail/services/ScreenshotSharer.h"
 #include "minigames/trail/services/ScoreManager.h"
 #include "minigames/trail/services/SoundManager.h"
 #include "minigames/trail/session/AutoPlayer.h"
@@ -40,6 +42,7 @@ void RegisterTrailComponents() {
     ComponentRegistry::Register<JumpLineController>();
     ComponentRegistry::Register<InputHandler>();
     ComponentRegistry::Register<AutoDestroySelf>();
+    ComponentRegistry::Register<EnemyController>();
     ComponentRegistry::Register<ScoreManager>();
     ComponentRegistry::Register<CoinManager>();
     ComponentRegistry::Register<CharacterData>();
@@ -54,6 +57,7 @@ void RegisterTrailComponents() {
     ComponentRegistry::Register<AutoPlayer>();
     ComponentRegistry::Register<AdDisplayer>();
     ComponentRegistry::Register<TurnHint>();
+    ComponentRegistry::Register<ScreenshotSharer>();
 }
 
 }  // namespace Brooktail

@@ -1,6 +1,6 @@
 #pragma once
 // An offscreen render target: a colour texture and optionally a depth buffer.
-#include <GL/glew.h>
+#include "engine/backend/sdl/GlApi.h"
 
 namespace eng {
 

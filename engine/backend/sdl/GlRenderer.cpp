@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/backend/sdl/GlShaderSources.h"
+#include "engine/backend/sdl/GlslDialect.h"
+#include "engine/core/Log.h"
 #include "engine/render/Antialiasing.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
@@ -73,7 +76,7 @@ float DistanceTo(const Camera& camera, const DrawItem& item) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() = default;
+GlRenderer::GlRenderer(GlCapabilities caps) : m_caps(caps) {}
 
 GlRenderer::~GlRenderer() {
     if (m_uiVbo) glDeleteBuffers(1, &m_uiVbo);
@@ -98,8 +101,12 @@ bool GlRenderer::Initialize(std::string& error) {
         {&m_composite, "composite", glsl::kFullScreenVertex, glsl::kCompositeFragment},
         {&m_fxaa, "fxaa", glsl::kFullScreenVertex, glsl::kFxaaFragment},
     };
-    for (const Program& p : programs)
-        if (!p.shader->Build(p.name, p.vs, p.fs, error)) return false;
+    // Each source gets the version line and precisions of this context's kind.
+    for (const Program& p : programs) {
+        const std::string vs = glsl::ForContext(m_caps.kind, p.vs);
+        const std::string fs = glsl::ForContext(m_caps.kind, p.fs);
+        if (!p.shader->Build(p.name, vs.c_str(), fs.c_str(), error)) return false;
+    }
     glGenVertexArrays(1, &m_emptyVao);
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiVbo);
@@ -113,6 +120,7 @@ bool GlRenderer::Initialize(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
+    ReportGlErrors("start-up");
     m_initialized = true;
     return true;
 }
@@ -120,7 +128,10 @@ bool GlRenderer::Initialize(std::string& error) {
 std::string GlRenderer::DeviceVersion() const {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::string("OpenGL ") + (version ? version : "?") + " [" + (renderer ? renderer : "?") + "]";
+    std::string text = version ? version : "?";
+    // An ES context names itself ("OpenGL ES 3.0 Mesa ..."); a desktop one gives the number only.
+    if (text.rfind("OpenGL", 0) != 0) text = "OpenGL " + text;
+    return text + " [" + (renderer ? renderer : "?") + "]";
 }
 
 GLuint GlRenderer::WhiteTexture() { return m_resources.TextureFor(Texture2D::whiteTexture()); }
@@ -132,7 +143,7 @@ void GlRenderer::RenderFrame(int width, int height) {
     m_width = width;
     m_height = height;
     m_resources.Purge();
-    m_screen.Ensure(width, height, GL_RGBA16F, true);
+    m_screen.Ensure(width, height, m_caps.HdrColorFormat(), true);
 
     std::vector<Camera*> cameras = Service().Cameras();
     for (Camera* camera : cameras)
@@ -156,6 +167,19 @@ void GlRenderer::RenderFrame(int width, int height) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ReportGlErrors("a frame");
+}
+
+// A call the context refused (a format or function one kind lacks) leaves an error behind; each
+// code is told once, so that a slip shows in any run without flooding the log.
+void GlRenderer::ReportGlErrors(const char* during) {
+    for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
+        if (!m_reportedErrors.insert(code).second) continue;
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(code));
+        Log::Warning(std::string("GlRenderer: OpenGL error ") + hex + " during " + during + " (" + NameOf(m_caps.kind) +
+                     " context)");
+    }
 }
 
 void GlRenderer::RenderCamera(Camera& camera) {
@@ -167,7 +191,7 @@ void GlRenderer::RenderCamera(Camera& camera) {
         camera.targetTexture->MarkRendered();
     } else {
         int w = std::max(1, m_width), h = std::max(1, m_height);
-        m_screen.Ensure(w, h, GL_RGBA16F, true);
+        m_screen.Ensure(w, h, m_caps.HdrColorFormat(), true);
         DrawCamera(camera, m_screen);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -209,7 +233,7 @@ void GlRenderer::DrawCamera(Camera& camera, GlFramebuffer& target) {
     ShadowState shadows = RenderShadows(camera, casters);
 
     GlFramebuffer* dest = &target;
-    if (post && m_post.Ensure(target.width(), target.height(), GL_RGBA16F, true)) dest = &m_post;
+    if (post && m_post.Ensure(target.width(), target.height(), m_caps.HdrColorFormat(), true)) dest = &m_post;
     dest->Bind();
     glViewport(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.width), static_cast<GLsizei>(vp.height));
     glEnable(GL_SCISSOR_TEST);
@@ -471,7 +495,7 @@ void GlRenderer::PostProcess(Camera& camera, GlFramebuffer& source, GlFramebuffe
     GLuint bloomTexture = 0;
     float bloomIntensity = 0;
     int bw = std::max(1, w / 2), bh = std::max(1, h / 2);
-    if (bloom && m_bloomA.Ensure(bw, bh, GL_RGBA16F, false) && m_bloomB.Ensure(bw, bh, GL_RGBA16F, false)) {
+    if (bloom && m_bloomA.Ensure(bw, bh, m_caps.HdrColorFormat(), false) && m_bloomB.Ensure(bw, bh, m_caps.HdrColorFormat(), false)) {
         glViewport(0, 0, bw, bh);
         m_bloomA.Bind();
         m_bright.Use();

@@ -1,15 +1,18 @@
 #pragma once
-// The OpenGL 3.3 renderer of the window backend. Per frame (RenderFrame): cameras with a target
+// The renderer of the window backend, on an OpenGL 3.3 core or an OpenGL ES 3.0 context alike
+// (GlCapabilities says which; every GL call it makes exists in both). Per frame (RenderFrame): cameras with a target
 // texture, then the screen's cameras in depth order, each with its shadow map, sky, opaque and
 // transparent meshes and its post effects (bloom, colour correction, FXAA) while they are
 // enabled; then the user interface and the immediate-mode GUI over everything. Needs a current
 // GL context on the calling thread for its whole life.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include <GL/glew.h>
+#include "engine/backend/sdl/GlApi.h"
 
+#include "engine/backend/sdl/GlCapabilities.h"
 #include "engine/backend/sdl/GlFramebuffer.h"
 #include "engine/backend/sdl/GlResources.h"
 #include "engine/backend/sdl/GlShader.h"
@@ -26,12 +29,13 @@ class UiDrawList;
 
 class GlRenderer : public RenderBackend {
 public:
-    GlRenderer();
+    explicit GlRenderer(GlCapabilities caps = {});
     ~GlRenderer() override;
 
     // Compiles the programs; false with the reason when the driver cannot.
     bool Initialize(std::string& error);
-    // "OpenGL 3.3 (...)": what SystemInfo::graphicsDeviceVersion reports.
+    // "OpenGL 4.5 (Core Profile) ... [renderer]" or "OpenGL ES 3.0 ... [renderer]": what
+    // SystemInfo::graphicsDeviceVersion reports.
     std::string DeviceVersion() const;
 
     // The whole frame into the window's framebuffer of the given size in pixels.
@@ -60,7 +64,9 @@ private:
     void DrawFullScreen();
     void DrawUi(const UiDrawList& list, int width, int height);
     GLuint WhiteTexture();
+    void ReportGlErrors(const char* during);
 
+    GlCapabilities m_caps;
     GlResources m_resources;
     GlShader m_surface, m_shadow, m_sky, m_ui, m_bright, m_blur, m_composite, m_fxaa;
     GlFramebuffer m_screen, m_post, m_bloomA, m_bloomB, m_ldr, m_shadowMap, m_lastFrame;
@@ -69,6 +75,7 @@ private:
     bool m_frameShadows = false;
     int m_width = 0, m_height = 0;
     bool m_initialized = false;
+    std::set<GLenum> m_reportedErrors;
 };
 
 }  // namespace eng

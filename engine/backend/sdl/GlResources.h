@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <GL/glew.h>
+#include "engine/backend/sdl/GlApi.h"
 
 #include "engine/backend/sdl/GlFramebuffer.h"
 

@@ -1,9 +1,10 @@
 #pragma once
-// A linked GLSL 3.30 program with its uniform locations looked up once.
+// A linked GLSL program with its uniform locations looked up once (sources complete with their
+// version line: see GlslDialect).
 #include <string>
 #include <unordered_map>
 
-#include <GL/glew.h>
+#include "engine/backend/sdl/GlApi.h"
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"

@@ -4,8 +4,7 @@ namespace eng::glsl {
 
 // Meshes. Modes: 0 lit by directional lights, point lights and ambient, 1 unlit, 2 vertical
 // gradient over the mesh's v coordinate ("_BottomColor" to "_TopColor").
-const char* const kSurfaceVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kSurfaceVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -32,8 +31,7 @@ void main() {
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
-in vec3 vWorld;
+const char* const kSurfaceFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in float vGradient;
@@ -105,20 +103,17 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kShadowVertex = R"(layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
-void main() {}
+const char* const kShadowFragment = R"(void main() {}
 )";
 
 // One triangle covering the screen; vUv runs 0..1 over the viewport.
-const char* const kFullScreenVertex = R"(#version 330 core
-out vec2 vUv;
+const char* const kFullScreenVertex = R"(out vec2 vUv;
 uniform float uDepth;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
@@ -130,8 +125,7 @@ void main() {
 // Sky behind everything. Modes: 0 procedural (tint above, ground below, a sun towards the main
 // light, drifting clouds turned by "_Rotation"), 1 panorama texture turned by "_Rotation",
 // 2 screen gradient from "_BottomColor" to "_TopColor".
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kSkyFragment = R"(in vec2 vUv;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform int uMode;
@@ -183,8 +177,7 @@ void main() {
 )";
 
 // User interface in screen pixels (origin bottom-left).
-const char* const kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* const kUiVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
@@ -197,16 +190,14 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kUiFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
 void main() { fragColor = texture(uMainTex, vUv) * vColor; }
 )";
 
-const char* const kBrightPassFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kBrightPassFragment = R"(in vec2 vUv;
 uniform sampler2D uSource;
 uniform float uThreshold;
 out vec4 fragColor;
@@ -218,8 +209,7 @@ void main() {
 }
 )";
 
-const char* const kBlurFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kBlurFragment = R"(in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uStep;
 out vec4 fragColor;
@@ -235,8 +225,7 @@ void main() {
 )";
 
 // Scene plus bloom, then the colour grade (saturation and contrast about mid grey).
-const char* const kCompositeFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kCompositeFragment = R"(in vec2 vUv;
 uniform sampler2D uSource;
 uniform sampler2D uBloom;
 uniform float uBloomIntensity;
@@ -257,8 +246,7 @@ void main() {
 )";
 
 // Fast approximate anti-aliasing over luminance edges.
-const char* const kFxaaFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kFxaaFragment = R"(in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
 out vec4 fragColor;

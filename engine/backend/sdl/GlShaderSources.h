@@ -1,5 +1,9 @@
 #pragma once
-// GLSL 3.30 core sources of the window renderer's programs.
+// GLSL sources of the window renderer's programs, without a version line: GlslDialect gives each
+// the first lines of the context's kind. A new shader keeps to what GLSL 3.30 core and GLSL ES
+// 3.00 share: no implicit int-to-float conversions (write 1.0, float(i)), `texture` rather than
+// texture2D, `in`/`out` and one `out vec4` colour, only float, int, sampler2D and
+// sampler2DShadow uniforms (other sampler kinds need a precision line added to the ES header).
 namespace eng::glsl {
 
 extern const char* const kSurfaceVertex;

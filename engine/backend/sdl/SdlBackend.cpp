@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include <GL/glew.h>
+#include "engine/backend/sdl/GlApi.h"
 #include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/DesktopShareSheet.h"
@@ -52,9 +52,10 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     m_sdlStarted = true;
+    const bool es = options.glContext == GlContextKind::Es3;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -66,21 +67,22 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    const char* wanted = es ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) {
-        error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+        error = std::string("cannot create an ") + wanted + " context: " + SDL_GetError();
         return false;
     }
     SDL_GL_MakeCurrent(m_window, m_context);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    glewExperimental = GL_TRUE;
-    GLenum glew = glewInit();
-    glGetError();  // glewInit may leave an error behind on core profiles
-    if (glew != GLEW_OK && glew != GLEW_ERROR_NO_GLX_DISPLAY) {
-        error = std::string("cannot load OpenGL functions: ") + reinterpret_cast<const char*>(glewGetErrorString(glew));
+    // The functions come from the context itself (GlApi.h); what it is must match what was asked.
+    const bool gotEs = !epoxy_is_desktop_gl();
+    if (gotEs != es || epoxy_gl_version() < (es ? 30 : 33)) {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        error = std::string("asked for an ") + wanted + " context, got \"" + (version ? version : "nothing") + "\"";
         return false;
     }
-    m_renderer = std::make_unique<GlRenderer>();
+    m_renderer = std::make_unique<GlRenderer>(GlCapabilities::Detect(options.glContext));
     if (!m_renderer->Initialize(error)) return false;
 
     auto& platform = m_app.Service<PlatformService>();

@@ -50,6 +50,14 @@ bool WindowOptions::ParseArguments(const std::vector<std::string>& args, std::st
                 error = "--size wants WIDTHxHEIGHT, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--gl") {
+            if (!value(v)) return false;
+            auto kind = ParseGlContextKind(v);
+            if (!kind) {
+                error = "--gl wants core or es, not \"" + v + "\"";
+                return false;
+            }
+            glContext = *kind;
         } else if (a == "--fullscreen") {
             fullscreen = true;
         } else if (a == "--vsync") {

@@ -1,10 +1,11 @@
 #pragma once
-// How the desktop window runs: size, pacing, a simulated notch, and the screenshot mode
-// (render `frames` frames at a fixed step and write the last one to a PNG).
+// How the desktop window runs: size, pacing, a simulated notch, the kind of OpenGL context, and
+// the screenshot mode (render `frames` frames at a fixed step and write the last one to a PNG).
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/GlContextKind.h"
 #include "engine/math/Rect.h"
 
 namespace eng {
@@ -21,11 +22,13 @@ struct WindowOptions {
     int frames = 0;                // > 0: stop after this many frames
     float fixedDeltaTime = 0;      // > 0: every frame advances the game by this, without pacing
     bool hidden = false;           // no visible window (tests); rendering is unchanged
+    GlContextKind glContext = GlContextKind::DesktopCore;
 
     // "x,y,w,h" in pixels; false when the text is not four numbers with w, h > 0.
     static bool ParseSafeArea(const std::string& text, Rect& area);
-    // Reads --screenshot FILE, --frames N, --safe-area x,y,w,h, --size WxH, --fullscreen and
-    // --vsync from argv, leaving other arguments alone. False with a message on a bad value.
+    // Reads --screenshot FILE, --frames N, --safe-area x,y,w,h, --size WxH, --fullscreen,
+    // --vsync and --gl core|es from argv, leaving other arguments alone. False with a message on
+    // a bad value.
     bool ParseArguments(const std::vector<std::string>& arguments, std::string& error);
 };
 

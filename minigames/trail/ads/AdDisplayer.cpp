@@ -8,6 +8,7 @@
 #include "engine/scene/InstanceSlot.h"
 #include "game/ads/MobileAdsManager.h"
 #include "minigames/trail/session/GameManager.h"
+#include "minigames/trail/session/UIManager.h"
 
 namespace Brooktail {
 
@@ -54,6 +55,7 @@ void AdDisplayer::OnGameStateChanged(GameState state) {
     if (state != GameState::GameOver || !showInterstitialAd || !cat::MobileAdsManager::Instance) return;
     gameCount += 1;
     if (gameCount >= gamesPerInterstitial && cat::MobileAdsManager::Instance->IsInterstitialReady()) {
+        interstitialDue = true;
         StartCoroutine(CRShowInterstitial());
         gameCount = 0;
     }
@@ -61,8 +63,28 @@ void AdDisplayer::OnGameStateChanged(GameState state) {
 
 eng::Co AdDisplayer::CRShowInterstitial() {
     co_await eng::Wait::Seconds(showInterstitialDelay);
-    // An empty scene name asks the manager for the ad alone.
-    if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->ShowInterstitial();
+    if (UIManager::IsGameOverPanelOpen()) eng::Log::Info("AdDisplayer: the interstitial waits for the game-over panel to close");
+    co_await eng::Wait::Until([this] { return !interstitialDue || !UIManager::IsGameOverPanelOpen(); });
+    if (interstitialDue) ShowDueInterstitial();
+}
+
+// The continuations on the ad itself end the "on screen" time, whether it closes or fails.
+void AdDisplayer::ShowDueInterstitial() {
+    interstitialDue = false;
+    cat::MobileAdsManager* ads = cat::MobileAdsManager::Instance.get();
+    if (!ads || !ads->IsInterstitialReady() || !ads->interstitial) return;
+    eng::Ref<AdDisplayer> self = this;
+    auto done = [self] {
+        if (self) self->interstitialOnScreen = false;
+    };
+    ads->interstitial->OnAdFullScreenContentClosed.Subscribe(done);
+    ads->interstitial->OnAdFullScreenContentFailed.Subscribe([done](const eng::ads::AdError&) { done(); });
+    interstitialOnScreen = true;
+    ads->ShowInterstitial();
+}
+
+bool AdDisplayer::CanShowRewardedAd() {
+    return cat::MobileAdsManager::Instance && cat::MobileAdsManager::Instance->IsCanShowReward();
 }
 
 void AdDisplayer::ShowRewardedAdToRecoverLostGame() { ShowRewarded(CompleteRewardedAdToRecoverLostGame, LumoAdsLose); }
@@ -72,6 +94,8 @@ void AdDisplayer::ShowRewardedAdToEarnCoins() { ShowRewarded(CompleteRewardedAdT
 void AdDisplayer::ShowRewarded(eng::Event<>& completed, bool& videoFlag) {
     cat::MobileAdsManager* ads = cat::MobileAdsManager::Instance.get();
     if (!ads || !ads->IsCanShowReward()) return;
+    if (interstitialDue) eng::Log::Info("AdDisplayer: the rewarded video takes the place of the due interstitial");
+    interstitialDue = false;
     if (ads->IsRewardedAdReady()) {
         // The continuation unsubscribes itself first, then hands the reward on.
         auto token = std::make_shared<eng::EventToken>(0);

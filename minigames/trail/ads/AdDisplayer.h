@@ -1,9 +1,13 @@
 #pragma once
 // The mini-game's ads: a banner when it starts, an interstitial every few games over, and two
-// rewarded-video flows (recover a lost game, earn coins) for the game's buttons, all through the
-// app-wide ad manager when there is one. A single instance that survives scene loads; the count
-// of games over is process-wide. The reward's event is raised whenever a video ends, watched
-// or not, and also when it fails to show; who listens decides what it gives.
+// rewarded-video flows (recover a lost game, earn coins) for the game-over panel's buttons, all
+// through the app-wide ad manager when there is one. A single instance that survives scene
+// loads; the count of games over is process-wide. The reward's event is raised whenever a video
+// ends, watched or not, and also when it fails to show; who listens decides what it gives.
+//
+// A due interstitial never covers the game-over panel while the player chooses there: after its
+// delay it waits for the panel to close (restart), and a rewarded video the player starts from
+// the panel takes its place.
 #include <string>
 
 #include "engine/ads/VideoAdShowListener.h"
@@ -39,6 +43,14 @@ class AdDisplayer : public eng::Behaviour, public eng::ads::VideoAdShowListener 
 
     void ShowRewardedAdToRecoverLostGame();
     void ShowRewardedAdToEarnCoins();
+    // Whether a rewarded flow could start now (what the panel's offer buttons show).
+    static bool CanShowRewardedAd();
+    bool IsInterstitialDue() const { return interstitialDue; }
+    // From the game over that made an interstitial due until it has closed or failed to show
+    // (or turned out not ready): a game started meanwhile would play its first turn under it.
+    static bool IsInterstitialComing() {
+        return Instance && (Instance->interstitialDue || Instance->interstitialOnScreen);
+    }
 
     // The video network's answers about a rewarded show this displayer started.
     void OnLumoAdsShowFailure(const std::string& placementId, eng::ads::VideoAdShowError error,
@@ -62,7 +74,10 @@ private:
     void ShowRewarded(eng::Event<>& completed, bool& videoFlag);
     void FinishVideo(const std::string& placementId);
     eng::Co CRShowInterstitial();
+    void ShowDueInterstitial();
     eng::EventToken stateToken = 0;
+    bool interstitialDue = false;
+    bool interstitialOnScreen = false;
 };
 
 }  // namespace Brooktail

@@ -89,6 +89,14 @@ void FlockController::RemoveFirstFollower() {
     flockPosition -= lastMovingDir;
 }
 
+void FlockController::ReviveFollower(const eng::GameObject* followerTemplate) {
+    Prune();
+    if (!followers.empty()) return;
+    Cell at = flockPosition;
+    CreateFollowers(1, at, followerTemplate);
+    transform().localPosition(EnvironmentUnitToRealWorldConverter::ConvertBoardToRealWorldPos(at));
+}
+
 void FlockController::DestroyAllFollowers() {
     for (auto& r : followers)
         if (r) {

@@ -36,6 +36,8 @@ class FlockController : public eng::Behaviour {
     void JumpToPosition(Cell position);
     void RemoveFirstFollower();
     void DestroyAllFollowers();
+    // One follower back on the flock's cell when none is left (a lost game resumed).
+    void ReviveFollower(const eng::GameObject* followerTemplate);
 
 private:
     void Prune();

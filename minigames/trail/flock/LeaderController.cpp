@@ -76,15 +76,38 @@ void LeaderController::StartJumpToNextStop() {
     if (ScoreManager::Instance) ScoreManager::Instance->AddScore(1);
     std::vector<Cell> route = PlanTurn(DrawStepCount());
     history.Start(lastJumpCeil, route);
-    line = nullptr;
-    if (jumpLineController) {
-        if (auto* copy = eng::Instantiate(*jumpLineController, transform().parent())) {
-            copy->gameObject().SetActive(true);
-            line = copy;
-        }
-    }
+    StartLine();
     // Runs at once up to the first real hop, which sets isMoving before it waits.
     StartCoroutine(CRJumpTurn(std::move(route)));
+}
+
+void LeaderController::StartLine() {
+    line = nullptr;
+    if (!jumpLineController) return;
+    if (auto* copy = eng::Instantiate(*jumpLineController, transform().parent())) {
+        copy->gameObject().SetActive(true);
+        line = copy;
+    }
+}
+
+void LeaderController::ReplayRoute() {
+    StartLine();
+    replaying = true;
+    StartCoroutine(CRReplayRoute());
+}
+
+// The history is the cell the flock came from followed by the route; the line shows the route.
+eng::Co LeaderController::CRReplayRoute() {
+    const std::vector<Cell> cells = history.Cells();
+    eng::Vector3 raise{0, 0.15f, 0};
+    for (size_t i = 1; i < cells.size(); ++i) {
+        if (i > 1) co_await eng::Wait::Seconds(delayBetweenJump + jumpStepTime);
+        eng::Vector3 local = EnvironmentUnitToRealWorldConverter::ConvertBoardToRealWorldPos(cells[i]);
+        eng::Transform* parent = transform().parent();
+        if (line) line->AddPosition((parent ? parent->TransformPoint(local) : local) + raise);
+    }
+    if (line) line->FadeOut();
+    replaying = false;
 }
 
 eng::Co LeaderController::CRJumpTurn(std::vector<Cell> route) {

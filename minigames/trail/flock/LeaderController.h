@@ -44,6 +44,10 @@ class LeaderController : public eng::Behaviour {
 
     void SetPosition(Cell position, Cell lastJumpCell);
     void StartJumpToNextStop();
+    // Draws this turn's route again in a fresh trail line, point by point at the pace of the
+    // hops, without moving (a resumed game shows the player where to go); then it fades.
+    void ReplayRoute();
+    bool IsReplayingRoute() const { return replaying; }
     bool IsPositionOnRecentPath(Cell position) const { return history.IsPositionOnRecentPath(position); }
     void ActivatePosition(Cell position) { history.ActivatePosition(position); }
     // The plan of this turn, drawn from the process-wide random source.
@@ -58,8 +62,11 @@ private:
     eng::Co CRJumpTurn(std::vector<Cell> route);
     eng::Co CRHop(Cell target);
     void MaybeDropCoin(Cell cellLeft);
+    void StartLine();
+    eng::Co CRReplayRoute();
     JumpHistory history;
     eng::Ref<JumpLineController> line;
+    bool replaying = false;
 };
 
 }  // namespace Brooktail

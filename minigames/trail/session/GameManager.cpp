@@ -7,7 +7,9 @@
 #include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "minigames/trail/ads/AdDisplayer.h"
 #include "minigames/trail/services/CharacterManager.h"
+#include "minigames/trail/services/ScreenshotSharer.h"
 #include "minigames/trail/services/ScoreManager.h"
 #include "minigames/trail/services/SoundManager.h"
 #include "minigames/trail/session/GameSessionController.h"
@@ -16,6 +18,7 @@ namespace Brooktail {
 
 void GameManager::VisitFields(eng::FieldVisitor& f) {
     f("targetFrameRate", targetFrameRate);
+    f("startPlayerPosition", startPlayerPosition);
     f("coinFrequency", coinFrequency);
     f("playerController", playerController);
     f("gameSession", gameSession);
@@ -47,11 +50,13 @@ void GameManager::OnEnable() {
     characterToken = CharacterManager::CurrentCharacterChanged.Subscribe([this](int index) { CreateNewCharacter(index); });
     if (auto* session = Session())
         sessionToken = session->GameOver.Subscribe([this] { OnGameSessionOver(); });
+    recoverToken = AdDisplayer::CompleteRewardedAdToRecoverLostGame.Subscribe([this] { RecoverLostGame(); });
 }
 
 void GameManager::OnDisable() {
     CharacterManager::CurrentCharacterChanged.Unsubscribe(characterToken);
     if (auto* session = Session()) session->GameOver.Unsubscribe(sessionToken);
+    AdDisplayer::CompleteRewardedAdToRecoverLostGame.Unsubscribe(recoverToken);
 }
 
 void GameManager::OnDestroy() {
@@ -80,6 +85,8 @@ void GameManager::StartGame() { StartCoroutine(CRStartGame(kStartDelay)); }
 
 eng::Co GameManager::CRStartGame(float delay) {
     co_await eng::Wait::Seconds(delay);
+    // The leader shows its route only once: no turn starts under a full-screen ad.
+    co_await eng::Wait::Until([] { return !AdDisplayer::IsInterstitialComing(); });
     StartNewSession();  // it switches the game to playing
     if (SoundManager::Instance && SoundManager::Instance->HasBackgroundMusic()) SoundManager::Instance->PlayMusic(true);
 }
@@ -93,7 +100,17 @@ void GameManager::GameOver() {
     gameCount += 1;
 }
 
-void GameManager::OnGameSessionOver() { GameOver(); }
+void GameManager::OnGameSessionOver() {
+    if (ScreenshotSharer::Instance) ScreenshotSharer::Instance->CaptureScreen();
+    GameOver();
+}
+
+void GameManager::RecoverLostGame() {
+    GameSessionController* session = Session();
+    if (gameState != GameState::GameOver || !session || !session->RecoverLostGame()) return;
+    State(GameState::Playing);
+    if (SoundManager::Instance && SoundManager::Instance->HasBackgroundMusic()) SoundManager::Instance->PlayMusic(true);
+}
 
 void GameManager::RestartGame(float delay) {
     isRestart = true;

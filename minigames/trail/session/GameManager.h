@@ -1,8 +1,11 @@
 #pragma once
-// The mini-game's state and its flow: prepare, play, game over, restart by reloading the scene
-// (the reloaded manager then starts by itself 0.05 s later), and a new character.
+// The mini-game's state and its flow: prepare, play, game over (with a picture of the screen),
+// restart by reloading the scene (the reloaded manager then starts by itself 0.05 s later, or
+// once the interstitial that the restart let through has closed), a lost game taken up again
+// after a video, and a new character.
 #include "engine/core/Event.h"
 #include "engine/core/Statics.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "minigames/trail/session/GameState.h"
@@ -21,6 +24,7 @@ class GameManager : public eng::Behaviour {
     static inline int gameCount = 0;
 
     int32_t targetFrameRate = 30;
+    eng::Vector3 startPlayerPosition;  // a designer's note of where the player starts; nothing moves it
     float coinFrequency = 0.1f;
     eng::Ref<eng::GameObject> playerController;
     eng::Ref<eng::Behaviour> gameSession;  // the GameSessionController
@@ -34,6 +38,9 @@ class GameManager : public eng::Behaviour {
     void StartNewSession();
     void StartGame();
     void GameOver();
+    // The reward of the video offered on the game-over panel: a lost session goes on where it
+    // ended and the game plays again. Only while the game is over and the session allows it.
+    void RecoverLostGame();
     void RestartGame(float delay);
     void CreateNewCharacter(int curChar);
     void HidePlayer();
@@ -56,6 +63,7 @@ private:
     GameState gameState = GameState::Prepare;
     eng::EventToken characterToken = 0;
     eng::EventToken sessionToken = 0;
+    eng::EventToken recoverToken = 0;
 };
 
 }  // namespace Brooktail

@@ -69,6 +69,7 @@ void GameSessionController::Reset() {
         if (targetGroup) targetGroup->gameObject().SetActive(true);
     }
     sessionOver = false;
+    recovered = false;
     if (leaderCam) leaderCam->enabled(false);
     CreateLeader();
     CreateFlock();
@@ -117,10 +118,14 @@ void GameSessionController::CreateFlock() {
     if (!flock) return;
     flock->gameObject().SetActive(true);
     flock->environmentManager = environmentManager;
-    CharacterData* character = CharacterManager::Instance ? CharacterManager::Instance->CurrentCharacter() : nullptr;
     Cell head = InitCell() + Cell::Down();
-    flock->CreateFollowers(initFlockCount, head, character ? character->Follower.get() : nullptr);
+    flock->CreateFollowers(initFlockCount, head, FollowerTemplate());
     flock->transform().localPosition(EnvironmentUnitToRealWorldConverter::ConvertBoardToRealWorldPos(head));
+}
+
+const eng::GameObject* GameSessionController::FollowerTemplate() const {
+    CharacterData* character = CharacterManager::Instance ? CharacterManager::Instance->CurrentCharacter() : nullptr;
+    return character ? character->Follower.get() : nullptr;
 }
 
 void GameSessionController::StartNewSession() {
@@ -141,14 +146,44 @@ void GameSessionController::OnInput_Tapped() {
     if (flock) flock->MoveInDirection(flock->LastMovingDirection());
 }
 
+bool GameSessionController::CanRecoverLostGame() const {
+    return sessionOver && !recovered && leader && flock && flock->FollowerCount() == 0 && FollowerTemplate() &&
+           leader->History().HasGoal();
+}
+
+bool GameSessionController::RecoverLostGame() {
+    if (!CanRecoverLostGame()) return false;
+    recovered = true;
+    sessionOver = false;
+    flock->ReviveFollower(FollowerTemplate());
+    eng::Log::Info("Brooktail: the front follower is back at (" + std::to_string(flock->Position().x) + ", " +
+                   std::to_string(flock->Position().y) + "), turn " + std::to_string(turnCounter) + " goes on");
+    if (loop) StopCoroutine(loop);
+    loop = StartCoroutine(CRResumedSession());
+    return true;
+}
+
 eng::Co GameSessionController::CRSessionLoop() {
     if (flock) flock->allowToMove = false;
     turnCounter = 0;
     co_await eng::Wait::Seconds(1);
+    co_await CRPlayTurns(false);
+}
+
+eng::Co GameSessionController::CRResumedSession() {
+    if (flock) flock->allowToMove = false;
+    if (leader) leader->ReplayRoute();
+    co_await eng::Wait::NextFrame();
+    co_await eng::Wait::Until([this] { return !leader || !leader->IsReplayingRoute(); });
+    co_await CRPlayTurns(true);
+}
+
+eng::Co GameSessionController::CRPlayTurns(bool resumedTurn) {
     while (leader && flock) {
-        co_await CRTurn();
+        if (!resumedTurn) co_await CRTurn();
         co_await CRFollowPhase();
-        EndTurn();
+        EndTurn(!resumedTurn);
+        resumedTurn = false;
         if (sessionOver) {
             GameOver.Raise();
             co_return;
@@ -190,10 +225,13 @@ eng::Co GameSessionController::CRFollowPhase() {
     }
 }
 
-void GameSessionController::EndTurn() {
+void GameSessionController::EndTurn(bool counts) {
     if (flock) flock->allowToMove = false;
-    turnCounter += 1;
-    bool harder = Difficulty::AfterTurn(turnCounter, Settings());
+    bool harder = false;
+    if (counts) {
+        turnCounter += 1;
+        harder = Difficulty::AfterTurn(turnCounter, Settings());
+    }
     eng::Log::Info("Brooktail: turn " + std::to_string(turnCounter) + (sessionOver ? " lost the last follower" : " done") +
                    ", followers " + std::to_string(flock ? flock->FollowerCount() : 0) +
                    (harder ? ", MaxStepCount " + std::to_string(PlayerUnlockedMaxStep()) : ""));

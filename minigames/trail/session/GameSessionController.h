@@ -54,6 +54,11 @@ class GameSessionController : public eng::Behaviour {
 
     void Reset();
     void StartNewSession();
+    // A session lost for the first time can be taken up again once: the front follower comes
+    // back on the last cell the flock stood on rightly, the leader draws the turn's route again,
+    // and the same turn goes on (score, turn count and reached cells kept).
+    bool CanRecoverLostGame() const;
+    bool RecoverLostGame();
 
     void OnInput_Swiped(eng::Vector3 swipe);
     void OnInput_Tapped();
@@ -70,14 +75,19 @@ private:
     void CreateLeader();
     void CreateFlock();
     eng::Co CRSessionLoop();
+    eng::Co CRResumedSession();
+    eng::Co CRPlayTurns(bool resumedTurn);
     eng::Co CRTurn();
     eng::Co CRFollowPhase();
-    void EndTurn();
+    // `counts`: the turn adds to the turn counter (a resumed turn counted when it was lost).
+    void EndTurn(bool counts);
+    const eng::GameObject* FollowerTemplate() const;
 
     eng::Ref<eng::CameraTargetGroup> targetGroup;
     eng::Ref<LeaderController> leader;
     eng::Ref<FlockController> flock;
     bool sessionOver = false;
+    bool recovered = false;
     bool built = false;
     int turnCounter = 0;
     eng::EventToken swipeToken = 0;

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/scene/InstanceSlot.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ads/MobileAdsManager.h"
 #include "minigames/trail/ads/AdDisplayer.h"
 #include "minigames/trail/services/CharacterManager.h"
 #include "minigames/trail/services/CoinManager.h"
 #include "minigames/trail/services/ScoreManager.h"
+#include "minigames/trail/services/ScreenshotSharer.h"
 #include "minigames/trail/services/SoundManager.h"
 #include "minigames/trail/session/GameManager.h"
+#include "minigames/trail/session/GameSessionController.h"
 
 namespace Brooktail {
 
@@ -24,6 +28,18 @@ void UIManager::VisitFields(eng::FieldVisitor& f) {
     f("endButton", endButton);
     f("restartButton", restartButton);
     f("homeButton", homeButton);
+    f("recoverButton", recoverButton);
+    f("earnCoinsButton", earnCoinsButton);
+    f("earnCoinsText", earnCoinsText);
+    f("shareButton", shareButton);
+}
+
+void UIManager::Awake() { Instance = this; }
+
+void UIManager::OnDestroy() { eng::InstanceSlot::Release(Instance, this); }
+
+bool UIManager::IsGameOverPanelOpen() {
+    return Instance && Instance->gameOverUI && Instance->gameOverUI->activeInHierarchy();
 }
 
 void UIManager::OnEnable() {
@@ -38,6 +54,10 @@ void UIManager::OnEnable() {
     bind(endButton, &UIManager::EndGame);
     bind(restartButton, &UIManager::RestartGame);
     bind(homeButton, &UIManager::GoHome);
+    bind(recoverButton, &UIManager::WatchVideoToRecover);
+    bind(earnCoinsButton, &UIManager::WatchVideoForCoins);
+    bind(shareButton, &UIManager::ShareScreenshot);
+    earnedToken = AdDisplayer::CompleteRewardedAdToEarnCoins.Subscribe([this] { OnCoinsEarned(); });
 }
 
 void UIManager::OnDisable() {
@@ -45,6 +65,7 @@ void UIManager::OnDisable() {
     ScoreManager::ScoreUpdated.Unsubscribe(scoreToken);
     ScoreManager::HighscoreUpdated.Unsubscribe(bestToken);
     CoinManager::CoinsUpdated.Unsubscribe(coinToken);
+    AdDisplayer::CompleteRewardedAdToEarnCoins.Unsubscribe(earnedToken);
     for (auto& [button, token] : clicks)
         if (button) button->onClick.Unsubscribe(token);
     clicks.clear();
@@ -66,13 +87,69 @@ void UIManager::OnGameStateChanged(GameState state) {
     if (state == GameState::GameOver) Invoke([this] { ShowGameOverUI(); }, 1.0f);
     if (state == GameState::Playing) {
         if (inGameUI) inGameUI->SetActive(true);
-        if (gameOverUI) gameOverUI->SetActive(false);
+        CloseGameOverUI();
     }
 }
 
 void UIManager::ShowGameOverUI() {
+    // A game taken up again within the second before the panel is due shows no panel.
+    if (!GameManager::Instance || GameManager::Instance->State() != GameState::GameOver) return;
+    coinsEarnedHere = false;
     ShowTexts();
+    if (inGameUI) inGameUI->SetActive(false);  // the panel shows the score itself
     if (gameOverUI) gameOverUI->SetActive(true);
+    ShowOffers();
+}
+
+void UIManager::CloseGameOverUI() {
+    if (gameOverUI) gameOverUI->SetActive(false);
+}
+
+// While the panel is open the offers follow what the ad layer can serve.
+void UIManager::Update() {
+    if (IsGameOverPanelOpen()) ShowOffers();
+}
+
+void UIManager::ShowOffers() {
+    bool videoReady = AdDisplayer::CanShowRewardedAd();
+    auto* session = GameManager::Instance ? dynamic_cast<GameSessionController*>(GameManager::Instance->gameSession.get()) : nullptr;
+    auto offer = [videoReady](eng::Button* button, bool available) {
+        if (!button) return;
+        if (button->gameObject().activeSelf() != available) button->gameObject().SetActive(available);
+        if (button->interactable() != videoReady) button->interactable(videoReady);
+    };
+    offer(recoverButton.get(), session && session->CanRecoverLostGame());
+    AdDisplayer* ads = AdDisplayer::Instance.get();
+    bool coinsOffered = ads && ads->watchAdToEarnCoins && !coinsEarnedHere;
+    offer(earnCoinsButton.get(), coinsOffered);
+    if (earnCoinsText && ads) {
+        std::string label = "+" + std::to_string(ads->rewardedCoins) + " COINS";
+        if (earnCoinsText->text != label) earnCoinsText->text = label;
+    }
+    if (shareButton) {
+        bool picture = ScreenshotSharer::Instance && ScreenshotSharer::Instance->Screenshot();
+        if (shareButton->gameObject().activeSelf() != picture) shareButton->gameObject().SetActive(picture);
+    }
+}
+
+void UIManager::WatchVideoToRecover() {
+    if (AdDisplayer::Instance) AdDisplayer::Instance->ShowRewardedAdToRecoverLostGame();
+}
+
+void UIManager::WatchVideoForCoins() {
+    if (AdDisplayer::Instance) AdDisplayer::Instance->ShowRewardedAdToEarnCoins();
+}
+
+void UIManager::OnCoinsEarned() {
+    if (!CoinManager::Instance || !AdDisplayer::Instance) return;
+    CoinManager::Instance->AddCoins(AdDisplayer::Instance->rewardedCoins);
+    eng::Log::Info("Brooktail: the video earned " + std::to_string(AdDisplayer::Instance->rewardedCoins) + " coins");
+    coinsEarnedHere = true;
+    ShowOffers();
+}
+
+void UIManager::ShareScreenshot() {
+    if (ScreenshotSharer::Instance) ScreenshotSharer::Instance->Share();
 }
 
 void UIManager::StartGame() {
@@ -83,7 +160,9 @@ void UIManager::EndGame() {
     if (GameManager::Instance) GameManager::Instance->GameOver();
 }
 
+// The panel closes at once, which lets a due interstitial show before the reloaded game starts.
 void UIManager::RestartGame() {
+    CloseGameOverUI();
     if (GameManager::Instance) GameManager::Instance->RestartGame(0.2f);
 }
 

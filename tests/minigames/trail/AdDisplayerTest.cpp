@@ -74,5 +74,20 @@ TEST_F(AdDisplayerTest, ARewardedVideoEndingAnyWayGrantsItsFlowOnce) {
     EXPECT_FALSE(displayer->LumoAdsCoin);
 }
 
+TEST_F(AdDisplayerTest, ARewardedVideoStartedWhileAnInterstitialIsDueTakesItsPlace) {
+    StartAndSettle();
+    AdDisplayer* displayer = StartDisplayer();
+    eng::Log::ClearCaptured();
+    for (int k = 0; k < 3; ++k) GameOver();
+    EXPECT_TRUE(displayer->IsInterstitialDue());
+    EXPECT_TRUE(AdDisplayer::IsInterstitialComing()) << "a game started now would wait for it";
+    displayer->ShowRewardedAdToEarnCoins();
+    EXPECT_FALSE(displayer->IsInterstitialDue());
+    EXPECT_FALSE(AdDisplayer::IsInterstitialComing());
+    WatchToTheEnd();
+    h.RunFor(3);
+    EXPECT_EQ(Interstitials(), 0) << "one ad for this game over: the one the player chose";
+}
+
 }  // namespace
 }  // namespace Brooktail::test

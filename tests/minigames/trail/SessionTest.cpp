@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiComponents.h"
 #include "minigames/trail/TrailComponents.h"
+#include "minigames/trail/ads/AdDisplayer.h"
+#include "minigames/trail/services/ScreenshotSharer.h"
 #include "minigames/trail/environment/EnvironmentUnitToRealWorldConverter.h"
 #include "minigames/trail/services/CharacterManager.h"
 #include "minigames/trail/services/CoinController.h"
@@ -160,10 +162,96 @@ protected:
         return false;
     }
 
+    // Steps off the route until no follower is left; the flock's cell is then the last one it
+    // stood on rightly.
+    void LoseEveryFollower() {
+        FlockController* flock = session->Flock();
+        while (flock->FollowerCount() > 0) {
+            ASSERT_TRUE(h.RunUntil([&] { return !flock->IsMoving(); }, 2));
+            Cell d;
+            ASSERT_TRUE(WrongStep(d)) << "no wrong step next to the head";
+            int before = flock->FollowerCount();
+            flock->MoveInDirection(d);
+            ASSERT_TRUE(h.RunUntil([&] { return flock->FollowerCount() == before - 1; }, 2));
+        }
+    }
+
+    // Moves the head along the route from where it stands to the cell behind the leader.
+    void FollowTheRouteToItsGoal() {
+        FlockController* flock = session->Flock();
+        const std::vector<Cell>& route = session->Leader()->RecentJumpHistory();
+        Cell goal = session->Leader()->History().Goal();
+        auto at = std::find(route.begin(), route.end(), flock->Followers()[0]->crrPosition);
+        ASSERT_NE(at, route.end()) << "the head stands on the route";
+        for (; *at != goal; ++at) {
+            ASSERT_TRUE(h.RunUntil([&] { return !flock->IsMoving() && flock->allowToMove; }, 3));
+            flock->MoveInDirection(*(at + 1) - *at);
+        }
+    }
+
     eng::test::GameHarness h;
     GameManager* game = nullptr;
     GameSessionController* session = nullptr;
 };
+
+TEST_F(TrailSessionTest, ALostGameTakenUpAgainAfterTheVideoGoesOnWithItsTurnOncePerSession) {
+    StartAndWaitForTheFlocksTurn();
+    FlockController* flock = session->Flock();
+    Cell first = session->Leader()->RecentJumpHistory()[1];
+    flock->MoveInDirection(first - flock->Followers()[0]->crrPosition);
+    LoseEveryFollower();
+    ASSERT_TRUE(h.RunUntil([&] { return game->State() == GameState::GameOver; }, 2));
+    Cell lastGood = flock->Position();
+    int turns = session->TurnCounter();
+    int score = ScoreManager::Instance->Score;
+    eng::Ref<JumpLineController> oldLine = session->Leader()->CurrentLine();
+    h.RunFor(1.6f);  // the panel is up
+    EXPECT_FALSE(oldLine) << "the turn's line has faded and gone";
+
+    ASSERT_TRUE(session->CanRecoverLostGame());
+    AdDisplayer::CompleteRewardedAdToRecoverLostGame.Raise();  // what the end of the video raises
+    EXPECT_EQ(game->State(), GameState::Playing);
+    EXPECT_FALSE(session->IsSessionOver());
+    ASSERT_EQ(flock->FollowerCount(), 1);
+    EXPECT_EQ(flock->Followers()[0]->crrPosition, lastGood) << "back where the flock last stood rightly";
+    EXPECT_TRUE(session->Leader()->IsReplayingRoute());
+    ASSERT_NE(session->Leader()->CurrentLine(), nullptr) << "the route is drawn again";
+    EXPECT_FALSE(flock->allowToMove) << "frozen while it is drawn";
+    ASSERT_TRUE(h.RunUntil([&] { return flock->allowToMove; }, 3));
+    EXPECT_EQ(session->Leader()->CurrentLine()->lineRenderer->positions.size(),
+              session->Leader()->RecentJumpHistory().size() - 1) << "every cell of the route";
+
+    FollowTheRouteToItsGoal();
+    ASSERT_TRUE(h.RunUntil([&] { return ScoreManager::Instance->Score == score + 1; }, 3)) << "the next turn starts";
+    EXPECT_EQ(session->TurnCounter(), turns) << "the resumed turn had counted when it was lost";
+    EXPECT_EQ(flock->FollowerCount(), 1);
+
+    ASSERT_TRUE(h.RunUntil([&] { return flock->allowToMove; }, 20));
+    LoseEveryFollower();
+    ASSERT_TRUE(h.RunUntil([&] { return game->State() == GameState::GameOver; }, 2));
+    EXPECT_FALSE(session->CanRecoverLostGame()) << "once per session";
+    AdDisplayer::CompleteRewardedAdToRecoverLostGame.Raise();
+    EXPECT_EQ(game->State(), GameState::GameOver);
+    EXPECT_EQ(flock->FollowerCount(), 0);
+}
+
+TEST(ScreenshotSharerCrop, TheMiddleOfTheCaptureFillsTheFrame) {
+    struct Case {
+        int width, height;
+        float aspect;
+        eng::Rect expected;
+    } cases[] = {{1080, 1920, 4.0f / 3, {0, 0.2890625f, 1, 0.421875f}},
+                 {1280, 720, 4.0f / 3, {0.125f, 0, 0.75f, 1}},
+                 {400, 300, 4.0f / 3, {0, 0, 1, 1}},
+                 {0, 300, 4.0f / 3, {0, 0, 1, 1}}};
+    for (const Case& c : cases) {
+        eng::Rect r = ScreenshotSharer::CentreCrop(c.width, c.height, c.aspect);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(r.width, c.expected.width, 1e-5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(r.height, c.expected.height, 1e-5f) << c.width << "x" << c.height;
+    }
+}
 
 TEST_F(TrailSessionTest, AMoveWhileTheFlockIsFrozenIsRetriedOnceAndThenDropped) {
     FlockController* flock = session->Flock();
@@ -199,7 +287,7 @@ TEST_F(TrailSessionTest, AWrongStepCostsTheHeadAndTheLastOneEndsTheGame) {
     // One right step first: the flock starts below the board, where no wrong step is walkable.
     Cell first = session->Leader()->RecentJumpHistory()[1];
     flock->MoveInDirection(first - flock->Followers()[0]->crrPosition);
-    for (int expected = 3; expected >= 0; --expected) {
+    for (int expected = flock->FollowerCount() - 1; expected >= 0; --expected) {
         ASSERT_TRUE(h.RunUntil([&] { return !flock->IsMoving(); }, 2));
         Cell d;
         ASSERT_TRUE(WrongStep(d)) << "no wrong step next to the head";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <SDL2/SDL.h>
 
 #include <filesystem>
 
+#include "engine/backend/sdl/GlslDialect.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/input/Input.h"
@@ -148,7 +151,7 @@ TEST(WindowOptionsTest, CommandLineValues) {
     WindowOptions o;
     std::string error;
     ASSERT_TRUE(o.ParseArguments({"--screenshot", "a.png", "--frames", "30", "--safe-area", "0,80,1080,1800", "--size",
-                                  "400x700", "--vsync", "--other"},
+                                  "400x700", "--vsync", "--gl", "es", "--other"},
                                  error))
         << error;
     EXPECT_EQ(o.screenshotPath, "a.png");
@@ -157,17 +160,34 @@ TEST(WindowOptionsTest, CommandLineValues) {
     EXPECT_EQ(o.width, 400);
     EXPECT_EQ(o.height, 700);
     EXPECT_TRUE(o.vsync);
+    EXPECT_EQ(o.glContext, GlContextKind::Es3);
+    EXPECT_EQ(WindowOptions{}.glContext, GlContextKind::DesktopCore) << "desktop core unless asked";
     EXPECT_FLOAT_EQ(o.fixedDeltaTime, 1.0f / 60.0f) << "screenshot runs step a fixed 1/60 s";
 
     struct Bad {
         std::vector<std::string> args;
     };
     const Bad bad[] = {{{"--frames", "0"}}, {{"--frames", "x"}}, {{"--safe-area", "1,2,3"}},
-                       {{"--safe-area", "0,0,-5,10"}}, {{"--size", "big"}}, {{"--screenshot"}}};
+                       {{"--safe-area", "0,0,-5,10"}}, {{"--size", "big"}}, {{"--screenshot"}},
+                       {{"--gl", "vulkan"}}, {{"--gl"}}};
     for (const Bad& b : bad) {
         WindowOptions w;
         EXPECT_FALSE(w.ParseArguments(b.args, error)) << b.args.front();
     }
+}
+
+TEST(GlslDialectTest, EachContextKindGetsItsVersionLineAndTheSourceStaysAsWritten) {
+    const char* body = "in vec2 vUv;\nout vec4 fragColor;\nvoid main() { fragColor = vec4(vUv, 0.0, 1.0); }\n";
+    EXPECT_EQ(glsl::ForContext(GlContextKind::DesktopCore, body), std::string("#version 330 core\n") + body);
+    std::string es = glsl::ForContext(GlContextKind::Es3, body);
+    EXPECT_EQ(es.rfind("#version 300 es\n", 0), 0u);
+    for (const char* line : {"precision highp float;", "precision highp int;", "precision highp sampler2DShadow;"})
+        EXPECT_NE(es.find(line), std::string::npos) << line;
+    EXPECT_EQ(es.substr(es.size() - std::strlen(body)), body);
+    // A source written with its own version line gets the context's instead.
+    std::string withOwn = std::string("#version 330 core\n") + body;
+    EXPECT_EQ(glsl::ForContext(GlContextKind::Es3, withOwn.c_str()), es);
+    EXPECT_EQ(glsl::ForContext(GlContextKind::DesktopCore, withOwn.c_str()), std::string("#version 330 core\n") + body);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A 240 x 400 window on the real desktop backend (under Xvfb in CI) at 60 Hz, read back after
-// each frame. Skips when there is no display.
+// each frame. Skips when there is no display. PAW_TEST_GL=es runs it on an OpenGL ES 3.0 context
+// (the Render.WindowTestsOnGlEs run), otherwise desktop core.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,9 +28,15 @@ protected:
         options.width = 240;
         options.height = 400;
         options.fixedDeltaTime = 1.0f / 60.0f;
+        options.glContext = TestedGlContext();
         backend = std::make_unique<SdlBackend>(h.app());
         std::string error;
         if (!backend->Open(options, error)) GTEST_SKIP() << "no display for the window backend: " << error;
+    }
+
+    static GlContextKind TestedGlContext() {
+        const char* kind = std::getenv("PAW_TEST_GL");
+        return ParseGlContextKind(kind ? kind : "core").value_or(GlContextKind::DesktopCore);
     }
 
     void Frame(int count = 1) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorCorrectionCurves.h"
 #include "engine/render/QualitySettings.h"
@@ -60,6 +61,14 @@ protected:
 
     Camera* camera = nullptr;
 };
+
+TEST_F(WindowRenderTest, TheContextIsTheKindAskedFor) {
+    const std::string version = SystemInfo::graphicsDeviceVersion();
+    if (TestedGlContext() == GlContextKind::Es3)
+        EXPECT_EQ(version.rfind("OpenGL ES 3", 0), 0u) << version;
+    else
+        EXPECT_EQ(version.find("OpenGL ES"), std::string::npos) << version;
+}
 
 TEST_F(WindowRenderTest, ClearsToTheCameraBackgroundAtTheWindowSize) {
     Frame();
