@@ -50,6 +50,8 @@ void ScreenShotControl::VisitFields(eng::FieldVisitor& f) {
     f("TextureShot", TextureShot);
     f("TopTittle", TopTittle);
     f("Buttons", Buttons);
+    f("SavedToast", SavedToast);
+    f("ToastSeconds", ToastSeconds);
     f("IsTakeShot", IsTakeShot);
     f("IsInit", IsInit);
 }
@@ -167,6 +169,13 @@ void ScreenShotControl::SaveScreenShot() {
     eng::Log::Info("screenshot saved to " + tempPath);
     if (ScreenShotPanel) ScreenShotPanel->SetActive(false);
     ShowBanner();
+    if (SavedToast) StartCoroutine(ShowSavedToast());
+}
+
+eng::Co ScreenShotControl::ShowSavedToast() {
+    SavedToast->SetActive(true);
+    co_await eng::Wait::Realtime(ToastSeconds);
+    if (SavedToast) SavedToast->SetActive(false);
 }
 
 void ScreenShotControl::ShareTexture() {

@@ -41,6 +41,8 @@ class ScreenShotControl : public eng::Behaviour {
     eng::Ref<eng::RawImage> TextureShot;
     eng::Ref<eng::GameObject> TopTittle;
     std::vector<eng::Ref<eng::GameObject>> Buttons;
+    eng::Ref<eng::GameObject> SavedToast;  // shown for ToastSeconds once a photo is saved
+    float ToastSeconds = 1.6f;
     bool IsTakeShot = false;
     bool IsInit = false;
 
@@ -60,6 +62,7 @@ class ScreenShotControl : public eng::Behaviour {
 private:
     eng::Co Capture();
     void LayoutPanel(int width, int height);
+    eng::Co ShowSavedToast();
     void ShowBanner();
 };
 

@@ -48,7 +48,7 @@ protected:
 TEST_F(PromoWindowTest, ThePhotoButtonPreviewsAndSavesAPngInTheDataFolder) {
     h.LoadScene("MainScene");
     Frame(60);  // past the opening fade
-    Click("PromoCanvas/CameraButton");
+    Click("PromoCanvas/SafeArea/RightColumn/CameraButton");
     Frame(3);
     GameObject* panel = Active("PromoCanvas/ScreenShot/ScreenShotPanel");
     ASSERT_NE(panel, nullptr);
@@ -57,7 +57,7 @@ TEST_F(PromoWindowTest, ThePhotoButtonPreviewsAndSavesAPngInTheDataFolder) {
     auto* control = FindObjectOfType<cat::ScreenShotControl>();
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->tempTexture->width(), width);
-    Click("PromoCanvas/ScreenShot/ScreenShotPanel/Save");
+    Click("PromoCanvas/ScreenShot/ScreenShotPanel/Frame/Card/Buttons/Save");
     EXPECT_FALSE(panel->activeInHierarchy());
     const std::filesystem::path saved = control->tempPath;
     EXPECT_EQ(saved.parent_path(), h.dataFolder());
@@ -70,7 +70,7 @@ TEST_F(PromoWindowTest, ThePhotoButtonPreviewsAndSavesAPngInTheDataFolder) {
 TEST_F(PromoWindowTest, MoreAppsOpensItsScrollingPageOfApps) {
     h.LoadScene("MainScene");
     Frame(60);  // past the opening fade
-    Click("PromoCanvas/MoreAppsButton");
+    Click("PromoCanvas/SafeArea/RightColumn/MoreAppsButton");
     Frame(2);
     GameObject* panel = Active("PromoCanvas/MoreApps/MoreAppsPanel");
     ASSERT_NE(panel, nullptr);
@@ -79,7 +79,7 @@ TEST_F(PromoWindowTest, MoreAppsOpensItsScrollingPageOfApps) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), 3);
     Keep("promo_more.png");
-    Click("PromoCanvas/MoreApps/MoreAppsPanel/Close");
+    Click("PromoCanvas/MoreApps/MoreAppsPanel/Frame/Card/Close");
     EXPECT_FALSE(panel->activeInHierarchy());
 }
 

@@ -3,6 +3,7 @@
 // joined the game yet leads to a scene that says so and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoldButton.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "game/menus/MenuSceneChange.h"
@@ -102,7 +104,7 @@ TEST_F(SceneMenus, TheActionButtonsPlayTheCatsActionsThroughTheMenu) {
 TEST_F(SceneMenus, WalkGoOutAndBackBetweenTheThreeScenes) {
     h.LoadScene("MainScene");
     h.Step(2);
-    Click("MenuCanvas/MainPanel/SafeTop/WalkButton");
+    Click("MenuCanvas/MainPanel/SafeArea/LeftColumn/WalkButton");
     EXPECT_EQ(eng::PlayerPrefs::GetInt("HaveEnterWalk"), 1);
     Arrive("InDoorScene");
     ASSERT_TRUE(UIWalkSceneOld::Instance) << "the older layout is the build's choice";
@@ -110,22 +112,22 @@ TEST_F(SceneMenus, WalkGoOutAndBackBetweenTheThreeScenes) {
     EXPECT_TRUE(UIWalkSceneOld::Instance->MoveControl);
     EXPECT_TRUE(eng::TouchManager::ControlsEnabled());
 
-    Click("WalkMenus/WalkMenuOld/SafeTop/GoOut");
+    Click("WalkMenus/WalkMenuOld/SafeArea/GoOut");
     EXPECT_FALSE(eng::TouchManager::ControlsEnabled()) << "put away while the scene changes";
     Arrive("OutScene");
     ASSERT_TRUE(UICourtyard::Instance);
     EXPECT_TRUE(UICourtyard::Instance->MoveControl) << "found for the jump button";
     EXPECT_TRUE(eng::TouchManager::ControlsEnabled());
 
-    Click("CourtyardMenu/SafeTop/Indoors");
+    Click("CourtyardMenu/SafeArea/Indoors");
     Arrive("InDoorScene");
-    Click("WalkMenus/WalkMenuOld/SafeTop/Back");
+    Click("WalkMenus/WalkMenuOld/SafeArea/Back");
     Arrive("MainScene");
     EXPECT_FALSE(UIOutDoor::instance->WalkAnimator->enabled()) << "the walk button has been used";
 
-    Click("MenuCanvas/MainPanel/SafeTop/OutButton");
+    Click("MenuCanvas/MainPanel/SafeArea/LeftColumn/OutButton");
     Arrive("OutScene");
-    Click("CourtyardMenu/SafeTop/Back");
+    Click("CourtyardMenu/SafeArea/Back");
     Arrive("MainScene");
     NoWarnings();
 }
@@ -138,7 +140,7 @@ TEST_F(SceneMenus, TheOtherWalkLayoutIsABuildSettingAway) {
     ASSERT_TRUE(UIWalkScene::Instance);
     EXPECT_FALSE(UIWalkSceneOld::Instance);
     PlayerPrefsKey::CurrentState = PlayerState::Agent;
-    Click("WalkMenus/WalkMenuNew/SafeTop/GoOut");
+    Click("WalkMenus/WalkMenuNew/SafeArea/GoOut");
     EXPECT_EQ(PlayerPrefsKey::CurrentState, PlayerState::Control);
     Arrive("OutScene");
     NoWarnings();
@@ -148,7 +150,7 @@ TEST_F(SceneMenus, LeavingTheCourtyardInLaserModeHandsTheCatBackToTheStick) {
     h.LoadScene("OutScene");
     h.Step(2);
     PlayerPrefsKey::CurrentState = PlayerState::Agent;
-    Click("CourtyardMenu/SafeTop/Back");
+    Click("CourtyardMenu/SafeArea/Back");
     EXPECT_EQ(PlayerPrefsKey::CurrentState, PlayerState::Control);
 }
 
@@ -160,17 +162,17 @@ TEST_F(SceneMenus, TheCourtyardSwapsTheEnterButtonForTheExitButtonWithoutARoom) 
     EXPECT_FALSE(menu->EnterButton->activeSelf());
     menu->ShowEnterButton();
     EXPECT_TRUE(menu->EnterButton->activeSelf());
-    Click("CourtyardMenu/EnterButton");
+    Click("CourtyardMenu/SafeArea/EnterButton");
     EXPECT_FALSE(menu->EnterButton->activeSelf());
     EXPECT_TRUE(menu->ExitButton->activeSelf());
     EXPECT_FALSE(menu->JumpButton->activeSelf());
-    Click("CourtyardMenu/ExitButton");
+    Click("CourtyardMenu/SafeArea/ExitButton");
     EXPECT_FALSE(menu->ExitButton->activeSelf());
     EXPECT_TRUE(menu->JumpButton->activeSelf());
 }
 
 TEST_F(SceneMenus, TheMiniGameButtonsStartTheirGamesAtOnceWithoutAFade) {
-    for (const char* button : {"MenuCanvas/MainPanel/SafeTop/HopsyButton", "MenuCanvas/MainPanel/SafeTop/TrailButton"}) {
+    for (const char* button : {"MenuCanvas/MainPanel/SafeArea/LeftColumn/HopsyButton", "MenuCanvas/MainPanel/SafeArea/LeftColumn/TrailButton"}) {
         h.LoadScene("MainScene");
         h.Step(2);
         const std::string game = eng::GameObject::Find(button)->GetComponent<eng::Button>()->onClickCalls.at(0);
@@ -207,7 +209,7 @@ TEST_F(SceneMenus, TheChargedJumpButtonChargesWhileHeldAndJumpsOnRelease) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(h.RunUntil([&] { return menu->MoveControl->IsCanJump(); }, 5));
     h.RunFor(0.3f);
-    auto* jump = eng::GameObject::Find("WalkMenus/WalkMenuOld/ButtonJump")->GetComponent<eng::HoldButton>();
+    auto* jump = eng::GameObject::Find("WalkMenus/WalkMenuOld/SafeArea/ButtonJump")->GetComponent<eng::HoldButton>();
     ASSERT_NE(jump, nullptr);
     jump->Press();
     h.Step(10);
@@ -226,16 +228,16 @@ TEST_F(SceneMenus, TheMoreGamesPanelOffersEachOfTheMakersAppsThroughTheDownloadP
     auto* more = menu->MoreAppPanel->GetComponent<UIMore>();
     ASSERT_NE(more, nullptr);
     ASSERT_EQ(more->moreApp.size(), 23u) << "the build's 23 store links";
-    Click("MenuPanels/MoreAppPanel/Card/App17");
+    Click("MenuPanels/MoreAppPanel/Frame/Card/App17");
     EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
     EXPECT_TRUE(menu->DownLoadPanel->activeSelf());
-    Click("MenuPanels/DownLoadPanel/Card/Open");
+    Click("MenuPanels/DownLoadPanel/Frame/Card/Open");
     EXPECT_EQ(h.platform().openedUrls, (std::vector<std::string>{"market://details?id=com.pawvella.kitten.pro"}));
     menu->CloseDownLoad();
     more->ClickMoreApp(23);
     EXPECT_FALSE(menu->DownLoadPanel->activeSelf()) << "no app there";
     EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
-    Click("MenuPanels/MoreAppPanel/Card/Close");
+    Click("MenuPanels/MoreAppPanel/Frame/Card/Close");
     EXPECT_FALSE(menu->MoreAppPanel->activeSelf());
 }
 
@@ -256,25 +258,35 @@ TEST_F(SceneMenus, ThePosterOnTheWallOffersItsAppUnlessAPanelIsOpen) {
     EXPECT_EQ(menu->CurrentLink, poster->GameLink);
 }
 
-// The top rows of every menu hang from a line that keeps below a notch (the headless screen is
-// 1080 x 1920 pixels, 480 x 853.3 units).
-TEST_F(SceneMenus, TheTopRowsKeepBelowTheSafeAreasTopEdge) {
+// Every menu's buttons hang inside the screen's safe area, whatever the shape of the screen and
+// wherever the notch is; the main menu's also rise above the banner (in pixels: the banner's
+// height of 480-unit-wide measure, times the screen's width / 480).
+TEST_F(SceneMenus, TheMenusKeepInsideTheSafeAreaAndAboveTheBanner) {
     struct Case {
         const char* scene;
-        const char* line;
-        float safeHeight;
-        float y;
+        const char* area;
+        int width, height;
+        eng::Rect safe;
+        bool banner;
     };
-    for (const Case& c : {Case{"MainScene", "MenuCanvas/MainPanel/SafeTop", 1920, 426.667f},
-                          Case{"MainScene", "MenuCanvas/MainPanel/SafeTop", 1800, 373.333f},
-                          Case{"InDoorScene", "WalkMenus/WalkMenuOld/SafeTop", 1800, 373.333f},
-                          Case{"OutScene", "CourtyardMenu/SafeTop", 1680, 320.0f}}) {
-        PlayerPrefsKey::SafeArea = eng::Rect(0, 0, 1080, c.safeHeight);
+    PlayerPrefsKey::BannerHeight = 60;
+    for (const Case& c : {Case{"MainScene", "MenuCanvas/MainPanel/SafeArea", 1080, 1920, {0, 40, 1080, 1780}, true},
+                          Case{"MainScene", "ActionCanvas/SafeArea", 1280, 720, {58, 0, 1164, 720}, true},
+                          Case{"InDoorScene", "WalkMenus/WalkMenuOld/SafeArea", 1920, 1080, {86, 0, 1748, 1080}, false},
+                          Case{"OutScene", "CourtyardMenu/SafeArea", 720, 1280, {0, 26, 720, 1196}, false}}) {
+        h.platform().SetScreenSize(c.width, c.height, 480);
+        h.platform().SetSafeArea(c.safe);
         h.LoadScene(c.scene);
         h.Step(2);
-        eng::GameObject* line = eng::GameObject::Find(c.line);
-        ASSERT_NE(line, nullptr) << c.line;
-        EXPECT_NEAR(line->transform().localPosition().y, c.y, 0.01f) << c.scene << " " << c.safeHeight;
+        eng::GameObject* area = eng::GameObject::Find(c.area);
+        ASSERT_NE(area, nullptr) << c.area;
+        eng::Vector3 corners[4];
+        area->GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
+        const float bottom = c.banner ? std::max(c.safe.y, 60.0f * c.width / 480) : c.safe.y;
+        EXPECT_NEAR(corners[0].x, c.safe.x, 0.5f) << c.scene << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(corners[0].y, bottom, 0.5f) << c.scene << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(corners[2].x, c.safe.xMax(), 0.5f) << c.scene << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(corners[2].y, c.safe.yMax(), 0.5f) << c.scene << " " << c.width << "x" << c.height;
     }
 }
 
