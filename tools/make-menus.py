@@ -222,8 +222,9 @@ def more_apps():
 
 MENU = "MenuCanvas"
 PANELS = "MenuPanels"
-# The right-hand column is shared by four canvases (the voice button, the photo and promotion
-# buttons, the menu's own); each places its buttons in its own slots of one column.
+# The right-hand column is shared by two canvases (the menu's and the photo and more-apps
+# buttons' own); each places its buttons in its own slots of one column. Every button sits below
+# the panels that open over it, so an open panel's dimmer covers them all.
 # The buttons that show only once their content has arrived come last, so no gap opens above
 # the others.
 RIGHT_SLOTS = ["VoiceButton", "CameraButton", "ShareButton", "RateButton", "MoreButton", "ExitButton",
@@ -258,10 +259,12 @@ def main_menu():
         if o["name"] == "WalkButton":
             o["components"].append({"type": "ButtonPulse", "enabled": False})
     right = right_column("RightColumn", [
+        ("VoiceButton", TEAL, "Voice", ["VoiceCanvas/VoiceMenu:UIMixer.ShowPanel"], "voice", True),
         ("ShareButton", PINK, "Share", [menu_call("Share")], "share", True),
         ("RateButton", ORANGE, "Rate", [menu_call("ShowRatePanel")], "rate", True),
         ("MoreButton", TEAL, "More", [menu_call("ShowMoreApp")], "more", True),
         ("ExitButton", GREY, "Exit", [menu_call("ShowExitPanel")], "exit", True),
+        ("PromoButton", PINK, "New!", ["CrossPromo:CrossPromoController.ShowPromoWindow"], "promo", False),
     ])
     main_panel = ui("MainPanel", [stretch()], [safe_area([left, right], banner=True)])
     busy = ui("Busy", [rect([0.5, 1], [0, -14], [260, 44], pivot=[0.5, 1]), rounded([0.2, 0.12, 0.08, 0.7], 14)],
@@ -313,7 +316,7 @@ VOICES = ["Common", "Robot", "Zombie", "Child", "Deep", "Giant", "Echo", "Ghost"
 
 
 def voice_canvas():
-    """The voice button and the panel of voices (over a dimmed screen)."""
+    """The panel of voices (over a dimmed screen); the menu's voice button opens it."""
     path = "VoiceCanvas/VoiceMenu/MixerPanel"
     toggles = []
     for i, voice in enumerate(VOICES):
@@ -332,13 +335,11 @@ def voice_canvas():
     title = label("Pick a voice", 26, INK, name="Title", box=rect([0.5, 1], [0, -14], [380, 40], pivot=[0.5, 1]))
     panel = modal("MixerPanel", card(420, 480, [title] + toggles + close, edge=TEAL),
                   components=[{"type": "ToggleGroup", "allowSwitchOff": False}])
-    voice_button = right_column("RightColumn", [
-        ("VoiceButton", TEAL, "Voice", ["VoiceCanvas/VoiceMenu:UIMixer.ShowPanel"], "voice", True)])
     menu = ui("VoiceMenu", [stretch(), {"type": "UIMixer", "HideAds": True, "InitOnStart": True,
                                         "UGUIToggles": [f"{path}/Frame/Card/{v}" for v in VOICES],
                                         "Group": [f"audio/mixer.json#{v}" for v in VOICES], "MixerPanel": path}],
-              [safe_area([voice_button], banner=True), panel])
-    # Above the photo and promotion buttons, so that the open panel's dimmer covers them too.
+              [panel])
+    # Above the photo and more-apps buttons, so that the open panel's dimmer covers them too.
     return canvas("VoiceCanvas", 25, [menu])
 
 
@@ -398,7 +399,7 @@ def promo_canvas():
 
 
 def cross_promo():
-    """The promotion button and the full-screen promotion window."""
+    """The full-screen promotion window (the menu holds its button)."""
     window = "CrossPromo/PromoWindow"
     content = card(420, 560, [
         ui("Picture", [rect([0.5, 0.5], [0, 40], [360, 360]), rounded(WHITE, 12)]),
@@ -407,11 +408,9 @@ def cross_promo():
         *button("Close", [1, 1], [-10, -10], [50, 50], RED, "", ["CrossPromo:CrossPromoController.HidePromoWindow"],
                 pivot=[1, 1], icon="close"),
     ], edge=PINK)
-    buttons = right_column("RightColumn", [
-        ("PromoButton", PINK, "New!", ["CrossPromo:CrossPromoController.ShowPromoWindow"], "promo", False)])
-    return canvas("CrossPromo", 30, [safe_area([buttons], banner=True), modal("PromoWindow", content)],
+    return canvas("CrossPromo", 30, [modal("PromoWindow", content)],
                   [{"type": "CrossPromoController", "PromoWindow": window,
-                    "PromoButton": "CrossPromo/SafeArea/RightColumn/PromoButton",
+                    "PromoButton": f"{MENU}/MainPanel/SafeArea/RightColumn/PromoButton",
                     "PlayBtn": f"{window}/Frame/Card/Play", "OkBtn": f"{window}/Frame/Card/Ok",
                     "PromoImage": f"{window}/Frame/Card/Picture"}])
 
@@ -586,8 +585,8 @@ def loading_canvas():
     paw = ui("Paw", [rect([0.5, 0.5], [0, 110], [150, 150]), rounded(ORANGE, 75, raycast=False, shadow=0.35)],
              [label(glyph("paw"), 84, WHITE, name="Icon", font=ICONS)])
     name = label("Pawvella", 56, INK, name="Title", box=rect([0.5, 0.5], [0, -20], [440, 80]))
-    bar = ui("BarBack", [rect([0.5, 0.5], [0, -110], [340, 30]), rounded([0.45, 0.3, 0.18, 1], 15, raycast=False)])
-    fill = ui("ProgressBar", [rect([0.5, 0.5], [0, -110], [330, 20]),
+    bar = ui("BarBack", [rect([0.5, 0.5], [0, -110], [364, 30]), rounded([0.45, 0.3, 0.18, 1], 15, raycast=False)])
+    fill = ui("ProgressBar", [rect([0.5, 0.5], [0, -110], [352, 20]),
                               {"type": "Image", "color": ORANGE, "imageType": 3, "fillMethod": 0, "fillAmount": 0,
                                "raycastTarget": False}])
     word = label("Loading", 22, INK, name="Loading", box=rect([0.5, 0.5], [0, -150], [300, 34]))
@@ -714,6 +713,9 @@ def main():
         put_object("MainScene", obj)
     listen_badge()
     put_object("LoadingScene", loading_canvas())
+    put_object("LoadingScene", {"name": "LoadingSceneManager", "components": [
+        {"type": "LoadingSceneManager", "LoadingProgressBar": "Canvas/SafeArea/Centre/ProgressBar", "ProgressBarSpeed": 2,
+         "ExitFadeDuration": 0.2}]})
     put_object("InDoorScene", walk_menus())
     write_scene("OutScene", courtyard_scene(indoor))
     if not tool("make-cat.py").place_model("OutScene"):

@@ -49,9 +49,9 @@ TEST_F(InputReplay, AnObjectInTheRoomIsAimedAtThroughTheMainCamera) {
 }
 
 TEST_F(InputReplay, AUiElementIsAimedAtItsRectangleCentreAndHiddenObjectsNotAtAll) {
-    auto point = ScreenTargets::Locate("VoiceCanvas/VoiceMenu/SafeArea/RightColumn/VoiceButton");
+    auto point = ScreenTargets::Locate("MenuCanvas/MainPanel/SafeArea/RightColumn/VoiceButton");
     ASSERT_TRUE(point.has_value());
-    auto* rect = eng::GameObject::Find("VoiceCanvas/VoiceMenu/SafeArea/RightColumn/VoiceButton")->GetComponent<eng::RectTransform>();
+    auto* rect = eng::GameObject::Find("MenuCanvas/MainPanel/SafeArea/RightColumn/VoiceButton")->GetComponent<eng::RectTransform>();
     EXPECT_TRUE(rect->ContainsScreenPoint(*point));
     struct Missing {
         const char* path;

@@ -107,7 +107,7 @@ TEST_F(Pointer, AShortDragOffTheCatDoesNothing) {
 
 TEST_F(Pointer, APressThatStartsOnTheMenuIsIgnoredEvenWhenItEndsOnTheCat) {
     Ready();
-    ASSERT_NE(eng::GameObject::Find("ActionCanvas/Action3"), nullptr);
+    ASSERT_NE(eng::GameObject::Find("ActionCanvas/SafeArea/Actions/Action3"), nullptr);
     // The middle button of the row: bottom centre, 24 units up, 64 high, on a 480-unit canvas.
     const float unit = static_cast<float>(eng::Screen::width()) / 480.0f;
     const eng::Vector2 onButton{static_cast<float>(eng::Screen::width()) / 2, (24 + 32) * unit};

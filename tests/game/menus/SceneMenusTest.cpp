@@ -96,7 +96,7 @@ TEST_F(SceneMenus, TheActionButtonsPlayTheCatsActionsThroughTheMenu) {
     PlayerAniController* cat = UIOutDoor::instance->playerSet.get();
     ASSERT_NE(cat, nullptr);
     h.RunFor(3);  // the cat's entry
-    Click("ActionCanvas/Action3");
+    Click("ActionCanvas/SafeArea/Actions/Action3");
     EXPECT_EQ(cat->actionName, "3");
     NoWarnings();
 }
@@ -195,9 +195,9 @@ TEST_F(SceneMenus, AMiniGameNotYetInTheGameLeadsToASceneThatSaysSoAndBack) {
     h.Step();
     ASSERT_EQ(h.activeSceneName(), "GameComingSoon") << "loaded at once";
     h.Step();
-    auto* message = eng::GameObject::Find("Canvas/Card/Message")->GetComponent<eng::Text>();
+    auto* message = eng::GameObject::Find("Canvas/SafeArea/Card/Message")->GetComponent<eng::Text>();
     EXPECT_NE(message->text.find("\"Tidepool_Home\""), std::string::npos) << message->text;
-    Click("Canvas/Card/Back");
+    Click("Canvas/SafeArea/Card/Back");
     h.Step();
     EXPECT_EQ(h.activeSceneName(), "MainScene");
 }

@@ -69,7 +69,7 @@ TEST_F(MainSceneVoice, TheCatCarriesTheRepeatAndThePanelItsTenVoices) {
 TEST_F(MainSceneVoice, TheVoiceButtonOpensThePanelAndAToggleChangesTheVoice) {
     h.Step();
     EXPECT_EQ(Routed(), "Child") << "the stored voice is applied when the menu starts";
-    eng::GameObject::Find("VoiceCanvas/VoiceMenu/SafeArea/RightColumn/VoiceButton")->GetComponent<eng::Button>()->Press();
+    eng::GameObject::Find("MenuCanvas/MainPanel/SafeArea/RightColumn/VoiceButton")->GetComponent<eng::Button>()->Press();
     ASSERT_TRUE(mixer->MixerPanel->activeSelf());
     EXPECT_TRUE(mixer->UGUIToggles[3]->isOn());
     mixer->UGUIToggles[1]->isOn(true);
