@@ -153,13 +153,24 @@ def canvas(name, children):
         {"type": "UIResolution"}], "children": children}
 
 
+# What each on-screen action button does, as an icon of the icon font: jump, swipe, pounce.
+CONTROL_ICONS = {1: "\uf062", 2: "\uf255", 3: "\uf0e7"}
+
+
 def control(name, kind, anchor, pos, size, extra=None):
     c = {"type": kind}
     c.update(extra or {})
-    return {"name": name, "layer": "UI", "components": [
+    o = {"name": name, "layer": "UI", "components": [
         {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
          "anchoredPosition": pos, "sizeDelta": size},
         c]}
+    icon = CONTROL_ICONS.get(c.get("action"))
+    if icon:
+        o["children"] = [{"name": "Icon", "layer": "UI", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Text", "text": icon, "fontSize": int(size[1] * 0.4), "alignment": 4,
+             "color": [0.27, 0.19, 0.13, 0.85], "raycastTarget": False, "font": "fonts/forkawesome-webfont.ttf"}]}]
+    return o
 
 
 def scene():

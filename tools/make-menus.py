@@ -368,16 +368,16 @@ def promo_canvas():
     # The preview: the title above the picture, the buttons below it (the control moves the
     # title's and the buttons' holders to the picture's edges once it knows the picture's shape).
     preview = ui("ScreenShotPanel", [stretch(), {"type": "Image", "color": DIM}], [safe_area([card(440, 600, [
-        ui("TextureBox", [rect([0.5, 0.5], [0, 10], [262, 262]), rounded(WHITE, 10)]),
-        ui("TextureShot", [rect([0.5, 0.5], [0, 10], [250, 250]), {"type": "RawImage", "raycastTarget": False}]),
+        ui("TextureBox", [rect([0.5, 0.5], [0, 0], [272, 272]), rounded(WHITE, 10)]),
+        ui("TextureShot", [rect([0.5, 0.5], [0, 0], [260, 260]), {"type": "RawImage", "raycastTarget": False}]),
         ui("TopTittle", [rect([0.5, 0.5], [0, 200], [0, 0])],
-           [label("Your photo", 26, INK, name="Title", box=rect([0.5, 0.5], [0, 18], [380, 40], pivot=[0.5, 0]))]),
+           [label("Your photo", 26, INK, name="Title", box=rect([0.5, 0.5], [0, 26], [380, 40], pivot=[0.5, 0]))]),
         ui("Buttons", [rect([0.5, 0.5], [0, -200], [0, 0])],
-           button("Save", [0.5, 0.5], [-128, -16], [118, 52], GREEN, "Save", [f"{shot}:ScreenShotControl.SaveScreenShot"],
+           button("Save", [0.5, 0.5], [-128, -24], [118, 52], GREEN, "Save", [f"{shot}:ScreenShotControl.SaveScreenShot"],
                   font=18, pivot=[0.5, 1], icon="save")
-           + button("Share", [0.5, 0.5], [0, -16], [118, 52], BLUE, "Share", [f"{shot}:ScreenShotControl.ShareTexture"],
+           + button("Share", [0.5, 0.5], [0, -24], [118, 52], BLUE, "Share", [f"{shot}:ScreenShotControl.ShareTexture"],
                     font=18, pivot=[0.5, 1], icon="share")
-           + button("Close", [0.5, 0.5], [128, -16], [118, 52], GREY, "Close",
+           + button("Close", [0.5, 0.5], [128, -24], [118, 52], GREY, "Close",
                     [f"{shot}:ScreenShotControl.CloseScreenShot"], font=18, pivot=[0.5, 1], icon="close")),
     ], edge=PURPLE)], name="Frame", margin=6)], active=False)
     return canvas("PromoCanvas", 12, [
@@ -394,6 +394,7 @@ def promo_canvas():
                                       "TextureShot": f"{shot}/ScreenShotPanel/Frame/Card/TextureShot",
                                       "TopTittle": f"{shot}/ScreenShotPanel/Frame/Card/TopTittle",
                                       "Buttons": [f"{shot}/ScreenShotPanel/Frame/Card/Buttons"],
+                                      "PreviewCard": f"{shot}/ScreenShotPanel/Frame/Card",
                                       "SavedToast": "PromoCanvas/SafeArea/SavedToast"}], [preview]),
     ])
 
@@ -445,10 +446,10 @@ NEW = "WalkMenus/WalkMenuNew"
 
 def top_row(call, second, second_caption, second_icon):
     """Back to the main menu and on to the next scene, along the top of the safe area."""
-    return (button("Back", [0, 1], [12, -12], [124, 50], ORANGE, "Back", [call("BackToMain")], pivot=[0, 1], icon="back")
+    return (button("Back", [0, 1], [12, -12], [124, 50], ORANGE, "Back", [call("BackToMain")], font=18, pivot=[0, 1], icon="back")
             + button(second, [0, 1], [146, -12], [124, 50], TEAL, second_caption, [call(second == "GoOut" and "GoToOut"
                                                                                         or "GoToInDoor")],
-                     pivot=[0, 1], icon=second_icon))
+                     font=18, pivot=[0, 1], icon=second_icon))
 
 
 def walk_menus():

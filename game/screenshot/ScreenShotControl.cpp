@@ -50,6 +50,8 @@ void ScreenShotControl::VisitFields(eng::FieldVisitor& f) {
     f("TextureShot", TextureShot);
     f("TopTittle", TopTittle);
     f("Buttons", Buttons);
+    f("PreviewCard", PreviewCard);
+    f("PreviewCardPadding", PreviewCardPadding);
     f("SavedToast", SavedToast);
     f("ToastSeconds", ToastSeconds);
     f("IsTakeShot", IsTakeShot);
@@ -153,6 +155,7 @@ void ScreenShotControl::LayoutPanel(int width, int height) {
     };
     for (auto& button : Buttons) moveTo(button.get(), -c);
     moveTo(TopTittle.get(), c);
+    if (PreviewCard) PreviewCard->sizeDelta.y = shotHeight + PreviewCardPadding;
 }
 
 void ScreenShotControl::ShowBanner() {

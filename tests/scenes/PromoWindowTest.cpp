@@ -8,6 +8,7 @@
 #include "engine/io/BuildSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
+#include "engine/ui/RectTransform.h"
 #include "game/promo/MoreAppsListView.h"
 #include "game/screenshot/ScreenShotControl.h"
 #include "tests/scenes/SceneWindowFixture.h"
@@ -57,8 +58,18 @@ TEST_F(PromoWindowTest, ThePhotoButtonPreviewsAndSavesAPngInTheDataFolder) {
     auto* control = FindObjectOfType<cat::ScreenShotControl>();
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->tempTexture->width(), width);
+    // The title sits above the picture, not over it.
+    Vector3 shot[4], title[4];
+    control->TextureShot->GetComponent<RectTransform>()->GetWorldCorners(shot);
+    Active("PromoCanvas/ScreenShot/ScreenShotPanel/Frame/Card/TopTittle/Title")->GetComponent<RectTransform>()->GetWorldCorners(title);
+    EXPECT_GE(title[0].y, shot[1].y);
     Click("PromoCanvas/ScreenShot/ScreenShotPanel/Frame/Card/Buttons/Save");
     EXPECT_FALSE(panel->activeInHierarchy());
+    // A toast says so, and goes by itself.
+    ASSERT_TRUE(control->SavedToast);
+    EXPECT_TRUE(control->SavedToast->activeInHierarchy());
+    Frame(static_cast<int>(control->ToastSeconds * 60) + 30);
+    EXPECT_FALSE(control->SavedToast->activeInHierarchy());
     const std::filesystem::path saved = control->tempPath;
     EXPECT_EQ(saved.parent_path(), h.dataFolder());
     std::ifstream file(saved, std::ios::binary);
