@@ -148,7 +148,9 @@ bool Font::Builtin(uint32_t codepoint) {
 }
 
 void Font::Require(const std::string& text) {
-    if (m_data.empty()) return;
+    // Plain ASCII, most texts, is always baked: no decoding for them on the frame's path.
+    if (m_data.empty() || std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return;
     bool added = false;
     for (uint32_t codepoint : TextLayout::DecodeUtf8(text)) {
         if (codepoint < 0x80 || Builtin(codepoint) || m_extra.count(codepoint)) continue;
