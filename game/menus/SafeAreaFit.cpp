@@ -4,7 +4,6 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/startup/PlayerPrefsKey.h"
 

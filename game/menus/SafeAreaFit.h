@@ -4,8 +4,6 @@
 // and at any aspect. With IsBannerAdapt its bottom edge also rises above a banner at the foot of
 // the screen (PlayerPrefsKey::BannerHeight, kept up to date by the ad manager), so bottom rows
 // stay clear of it. Follows the screen live: a window resized or made full screen re-fits.
-#include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace cat {

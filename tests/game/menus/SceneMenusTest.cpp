@@ -13,12 +13,14 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "game/menus/MenuSceneChange.h"
 #include "game/menus/MiniGamePending.h"
+#include "game/menus/PanelFit.h"
 #include "game/menus/ShowNativeApp.h"
 #include "game/menus/UICourtyard.h"
 #include "game/menus/UIMore.h"
@@ -288,6 +290,28 @@ TEST_F(SceneMenus, TheMenusKeepInsideTheSafeAreaAndAboveTheBanner) {
         EXPECT_NEAR(corners[2].x, c.safe.xMax(), 0.5f) << c.scene << " " << c.width << "x" << c.height;
         EXPECT_NEAR(corners[2].y, c.safe.yMax(), 0.5f) << c.scene << " " << c.width << "x" << c.height;
     }
+}
+
+// A panel designed larger than the room it has is scaled down evenly to fit, and never grows.
+TEST_F(SceneMenus, APanelTooLargeForItsRoomIsScaledDownToFit) {
+    eng::GameObject* canvas = h.Create("Canvas");
+    canvas->AddComponent<eng::RectTransform>();
+    canvas->AddComponent<eng::Canvas>();
+    eng::GameObject* room = h.Create("Room");
+    room->transform().SetParent(&canvas->transform(), false);
+    room->AddComponent<eng::RectTransform>()->sizeDelta = {300, 200};
+    eng::GameObject* panel = h.Create("Panel");
+    panel->transform().SetParent(&room->transform(), false);
+    auto* rect = panel->AddComponent<eng::RectTransform>();
+    rect->sizeDelta = {400, 100};
+    auto* fit = panel->AddComponent<PanelFit>();
+    fit->Margin = 10;
+    h.Step(2);
+    EXPECT_NEAR(panel->transform().localScale().x, 0.7f, 1e-4f) << "(300 - 2 x 10) / 400";
+    EXPECT_NEAR(panel->transform().localScale().y, 0.7f, 1e-4f);
+    rect->sizeDelta = {100, 50};
+    h.Step(2);
+    EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f);
 }
 
 }  // namespace
