@@ -183,7 +183,7 @@ def modal(name, content, components=None, active=False):
               active=active)
 
 
-def dialog(name, title, lines, buttons, height=300, contents=None, components=None):
+def dialog(name, title, lines, buttons, height=250, contents=None, components=None):
     """A card over a dimmed screen: title, a line or two, a row of buttons."""
     items = [
         label(title, 28, INK, name="Title", box=rect([0.5, 1], [0, -20], [380, 44], pivot=[0.5, 1])),
@@ -278,14 +278,14 @@ def main_menu():
                 ("Later", GREY, "Later", menu_call("CloseRatePanel"), "close")]),
         dialog("ExitPanel", "Leave Pawvella?", "Your cat will be waiting for you.",
                [("Yes", RED, "Yes", menu_call("Exit"), "yes"), ("No", GREEN, "No", menu_call("HideExitPanel"), "no")],
-               260),
+               230),
         dialog("MoreAppPanel", "More games", "From the makers of Pawvella",
                [("Share", PINK, "Share", f"{PANELS}/MoreAppPanel:UIMore.Share", "share"),
                 ("Close", GREY, "Close", f"{PANELS}/MoreAppPanel:UIMore.ClosePanel", "close")], 520,
                contents=more_apps(), components=[{"type": "UIMore"}]),
         dialog("DownLoadPanel", "Get this game?", "Open its page in the store.",
                [("Open", GREEN, "Open", menu_call("DownLoad"), "play"),
-                ("Close", GREY, "Close", menu_call("CloseDownLoad"), "close")], 260),
+                ("Close", GREY, "Close", menu_call("CloseDownLoad"), "close")], 230),
     ])
     fields = {"type": "UIOutDoor", "MixerSet": "VoiceCanvas/VoiceMenu", "MainPanel": f"{MENU}/MainPanel",
               "ExitActionPanel": f"{MENU}/ExitActionPanel", "RatePanel": f"{PANELS}/RatePanel",
