@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
 """Writes the menus of the cat scenes and the scenes that exist for them:
 
-- "MainScene": the main menu canvas (walk, go out, the two mini-games, share, rate, more, exit)
-  and its panels; the five action buttons call the cat through the menu.
+- "MainScene": every canvas: the main menu (walk, go out, the two mini-games, voice, share, rate,
+  more, exit) and its panels, the five action buttons (they call the cat through the menu), the
+  badge that shows the cat listening or talking, the voice panel, the photo and more-apps
+  buttons with the photo preview and the more-apps page, the promotion window.
+- "LoadingScene": the loading screen (the game's name, a paw, the bar, "Loading").
 - "InDoorScene": both walk-scene layouts under one picker (a build setting chooses).
 - "OutScene": the courtyard, with the steered cat, its controls and its menu (written whole).
 - "GameComingSoon": where a mini-game button leads until that game's scene is among the assets.
-- sounds/ui/click.wav: the buttons' click.
+- sounds/ui/click.wav: the buttons' click; textures/ui: the skin's rounded box and soft shadow.
 
-Only the menu objects are rewritten in MainScene and InDoorScene; the rest stays as it is. The
+Every menu keeps to the screen's safe area (SafeAreaFit) and the main menu's rows rise above the
+banner; panels scale down to fit small screens (PanelFit). The skin uses the display font and
+the icon font that the build copies into assets/fonts from Debian's packages.
+
+Only the menu objects are rewritten in MainScene, InDoorScene and LoadingScene; the rest stays
+as it is. The
 courtyard's cat gets its model from tools/make-cat.py. Run it after tools/make-indoor-scene.py:
 
     tools/make-indoor-scene.py && tools/make-menus.py && tools/make-cat.py
