@@ -6,7 +6,8 @@
   badge that shows the cat listening or talking, the voice panel, the photo and more-apps
   buttons with the photo preview and the more-apps page, the promotion window.
 - "LoadingScene": the loading screen (the game's name, a paw, the bar, "Loading").
-- "InDoorScene": both walk-scene layouts under one picker (a build setting chooses).
+- "InDoorScene": both walk-scene layouts under one picker (a build setting chooses), and the
+  restyle menu whose button the furniture and lamps show.
 - "OutScene": the courtyard, with the steered cat, its controls and its menu (written whole).
 - "GameComingSoon": where a mini-game button leads until that game's scene is among the assets.
 - sounds/ui/click.wav: the buttons' click; textures/ui: the skin's rounded box and soft shadow.
@@ -64,7 +65,7 @@ ICON = {
     "more": 0xF009, "exit": 0xF011, "voice": 0xF130, "photo": 0xF030, "apps": 0xF11B, "promo": 0xF06B,
     "back": 0xF060, "jump": 0xF062, "scratch": 0xF256, "laser": 0xF192, "stop": 0xF04D, "close": 0xF00D,
     "save": 0xF019, "check": 0xF00C, "play": 0xF04B, "home": 0xF015, "enter": 0xF090, "leave": 0xF08B,
-    "listen": 0xF2A2, "speak": 0xF075, "paw": 0xF1B0, "yes": 0xF00C, "no": 0xF00D,
+    "pattern": 0xF1FC, "colour": 0xF043, "lamp": 0xF0EB, "listen": 0xF2A2, "speak": 0xF075, "paw": 0xF1B0, "yes": 0xF00C, "no": 0xF00D,
     "action1": 0xF062, "action2": 0xF256, "action3": 0xF001, "action4": 0xF236, "action5": 0xF0E7,
 }
 
@@ -496,6 +497,28 @@ def walk_menus():
             "children": [old_menu, new_menu]}
 
 
+# ---- the indoor room's restyle buttons ---------------------------------------------------------
+
+RESTYLE = "RestyleMenu"
+
+
+def restyle_menu():
+    """One button at a time, for the piece of furniture or the lamp pressed last: its pattern, its
+    colour or its light, at the top right of the safe area. The stick and the walk menus put it
+    away again."""
+    call = lambda method: f"{RESTYLE}:TextureManager.{method}"
+    items = []
+    for name, colour, text, method, icon in [("TextureButton", PURPLE, "New pattern", "NextTexture", "pattern"),
+                                             ("ColorButton", PINK, "New colour", "NextColor", "colour"),
+                                             ("LightButton", ORANGE, "Lamp on / off", "ToggleLight", "lamp")]:
+        # The button under one object, which the menu shows and hides.
+        face = button("Button", [0.5, 0.5], [0, 0], [184, 50], colour, text, [call(method)], font=18, icon=icon)
+        items.append(ui(name, [rect([1, 1], [-12, -12], [184, 50], pivot=[1, 1])], face, active=False))
+    fields = {"type": "TextureManager", "textureButton": f"{RESTYLE}/SafeArea/TextureButton",
+              "colorButton": f"{RESTYLE}/SafeArea/ColorButton", "lightButton": f"{RESTYLE}/SafeArea/LightButton"}
+    return canvas(RESTYLE, 21, [safe_area(items)], [fields])
+
+
 # ---- the courtyard ---------------------------------------------------------------------------
 
 def courtyard_menu():
@@ -726,6 +749,7 @@ def main():
         {"type": "LoadingSceneManager", "LoadingProgressBar": "Canvas/SafeArea/Centre/ProgressBar", "ProgressBarSpeed": 2,
          "ExitFadeDuration": 0.2}]})
     put_object("InDoorScene", walk_menus())
+    put_object("InDoorScene", restyle_menu())
     write_scene("OutScene", courtyard_scene(indoor))
     if not tool("make-cat.py").place_model("OutScene"):
         return 1
