@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     cli.add_option("--mic", options.micFile, "the microphone hears this WAV file (real time in the window)")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", window.screenshot, "render --frames N frames in the window and write the last one to this PNG");
-    cli.add_option("--safe-area", window.safeArea, "simulate a notch: the safe area as x,y,w,h in pixels, origin bottom-left (window and headless)");
+    cli.add_option("--safe-area", window.safeArea,
+                   "simulate a notch: the safe area as x,y,w,h in pixels, origin bottom-left (window and headless)");
     cli.add_option("--size", window.size, "screen size as WxH in pixels (window and headless; headless default 1080x1920)");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
@@ -124,10 +125,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;
     }
-    // Headless runs play on a 1080x1920 phone unless told otherwise; the window opens at its own size.
-    const bool sizeKnown = headless || !window.fullscreen;
-    if (std::string error; !options.screen.Parse(window.size, window.safeArea, sizeKnown ? (headless ? 1080 : app::WindowSettings::defaultWidth) : 0,
-                                                 sizeKnown ? (headless ? 1920 : app::WindowSettings::defaultHeight) : 0, error))
+    // Headless runs play on a 1080x1920 phone unless told otherwise; the window opens at its own
+    // size, which full screen leaves unknown until the window is open.
+    int screenWidth = headless ? 1080 : app::WindowSettings::defaultWidth;
+    int screenHeight = headless ? 1920 : app::WindowSettings::defaultHeight;
+    if (!headless && window.fullscreen) screenWidth = screenHeight = 0;
+    if (std::string error; !options.screen.Parse(window.size, window.safeArea, screenWidth, screenHeight, error))
         return Refuse(error);
     if (headless && !window.screenshot.empty())
         return Refuse("--screenshot needs the window, not --headless (without a display, run it under xvfb-run)");

@@ -4,7 +4,7 @@ screen of a table (phones and monitors, portrait and landscape, 4:3 to 21:9, wit
 notch, with and without the banner), run headless and read back from --dump. At each one:
 
 - no shown interactive element lies partly off screen or outside the safe area,
-- none lies under a banner, and none over another shown interactive element,
+- none lies under a banner, over another shown interactive element or over an open panel,
 - every shown text fits its box at 12 px or more per 720 pixels of the screen's shorter side.
 
 Elements that are hidden, parked wholly off screen by an animation, or drawn behind a modal
@@ -30,16 +30,21 @@ SIZES = [(540, 960), (720, 1280), (1080, 1920), (1280, 720), (1920, 1080), (1024
          (768, 1024), (1080, 2520), (480, 720), (3840, 2160)]
 
 # What a player opens on top of a scene, as taps at named objects; each is checked as its own
-# screen. An object that is not in the scene (a menu another build leaves out) drops the state.
+# screen. A tap that finds nothing to aim at is a problem of its own, so a renamed menu cannot
+# quietly leave its panels unchecked.
+RIGHT = "MenuCanvas/MainPanel/SafeArea/RightColumn/"
 STATES = {
     "MainScene": {
-        "voice panel": ["VoiceCanvas/VoiceMenu/SafeArea/RightColumn/VoiceButton"],
-        "rate panel": ["MenuCanvas/MainPanel/SafeArea/RightColumn/RateButton"],
-        "exit panel": ["MenuCanvas/MainPanel/SafeArea/RightColumn/ExitButton"],
-        "more games": ["MenuCanvas/MainPanel/SafeArea/RightColumn/MoreButton"],
-        "download panel": ["MenuCanvas/MainPanel/SafeArea/RightColumn/MoreButton",
-                           "MenuPanels/MoreAppPanel/Frame/Card/App0"],
-        "photo": ["PromoCanvas/SafeArea/CameraButton"],
+        "voice panel": [RIGHT + "VoiceButton"],
+        "rate panel": [RIGHT + "RateButton"],
+        "exit panel": [RIGHT + "ExitButton"],
+        "more games": [RIGHT + "MoreButton"],
+        "download panel": [RIGHT + "MoreButton", "MenuPanels/MoreAppPanel/Frame/Card/App0"],
+        "photo": ["PromoCanvas/SafeArea/RightColumn/CameraButton"],
+    },
+    "InDoorScene": {
+        "restyle button": ["Room/FloorLamp/Shade"],
+        "laser": ["WalkMenus/WalkMenuOld/SafeArea/ButtonAgent"],
     },
 }
 # Scenes that move on by themselves: looked at early (the loading screen), or wherever they lead.
@@ -93,6 +98,9 @@ def run(pawvella, scene, size, safe, taps, banner):
                              timeout=300)
     if out.returncode != 0:
         return None, "the run failed (%d): %s" % (out.returncode, out.stderr.strip()[-300:])
+    missed = [line for line in out.stderr.splitlines() if "to aim at; event skipped" in line]
+    if missed:
+        return None, missed[0]
     dump = parse_dump(out.stdout)
     return (dump, None) if dump is not None else (None, "no dump in the output")
 
@@ -131,11 +139,21 @@ def problems_of(dump, size, safe):
             image = component(obj, "Image")
             if image and image.get("enabled", True) and image.get("raycastTarget", True) and \
                     r[2] >= w - 1 and r[3] >= h - 1 and not path.startswith(("BannerTop", "BannerBottom")):
-                dimmers.append(entry["order"])
+                dimmers.append(entry)
 
     def behind_dimmer(e):
         order = e["order"]
-        return order >= 0 and any(d > order for d in dimmers)
+        return order >= 0 and any(d["order"] > order for d in dimmers)
+
+    def over_dimmer(e):
+        # In front of the front-most open panel's dimmer without being part of that panel (a
+        # panel opened over another hides the one below with its own dimmer). The panel is the
+        # dimmer's own object, or the one holding it beside the panel's card.
+        top = max(dimmers, key=lambda d: d["order"], default=None)
+        if not top or not 0 <= top["order"] < e["order"]:
+            return []
+        panel = top["path"].rsplit("/", 1)[0] if top["path"].count("/") >= 2 else top["path"]
+        return [] if top["path"] in e["ancestors"] or panel in e["ancestors"] else [top["path"]]
 
     def on_screen_part(r):
         return intersect(r, screen) is not None
@@ -157,6 +175,8 @@ def problems_of(dump, size, safe):
             if not text.get("fitsBox", True):
                 found.append("%s: text %r does not fit its box" % (e["path"], text["text"][:30]))
     for e in interactive:
+        for panel in over_dimmer(e):
+            found.append("%s sits over the open panel %s" % (e["path"], panel))
         r = e["rect"]
         if not inside(r, area):
             found.append("%s lies partly off %s at %s" % (e["path"], "the safe area" if safe else "screen", fmt(r)))
