@@ -292,6 +292,23 @@ TEST_F(SceneMenus, TheMenusKeepInsideTheSafeAreaAndAboveTheBanner) {
     }
 }
 
+// A window turned from portrait to full-screen landscape: the menus follow on the next frame.
+TEST_F(SceneMenus, TheMenusFollowTheScreenWhenItChangesShape) {
+    h.platform().SetScreenSize(540, 960, 160);
+    h.LoadScene("MainScene");
+    h.Step(2);
+    h.platform().SetScreenSize(1920, 1080, 160);
+    h.Step(2);
+    eng::Vector3 corners[4];
+    eng::GameObject::Find("MenuCanvas/MainPanel/SafeArea/RightColumn/ExitButton")
+        ->GetComponent<eng::RectTransform>()
+        ->GetWorldCorners(corners);
+    EXPECT_LE(corners[2].x, 1920.5f);
+    EXPECT_GT(corners[2].x, 1800) << "still at the right edge";
+    EXPECT_LE(corners[2].y, 1080.5f);
+    EXPECT_GE(corners[0].y, 0);
+}
+
 // A panel designed larger than the room it has is scaled down evenly to fit, and never grows.
 TEST_F(SceneMenus, APanelTooLargeForItsRoomIsScaledDownToFit) {
     eng::GameObject* canvas = h.Create("Canvas");
