@@ -122,10 +122,6 @@ def label(value, size, color=WHITE, name="Label", align=4, box=None, font=FONT):
     return ui(name, [box or stretch(), text(value, size, color, align, font)])
 
 
-def lighter(color, amount=0.14):
-    return [min(1, c + amount) for c in color[:3]] + [1]
-
-
 def button(name, anchor, pos, size, color, caption, calls, font=20, pivot=None, kind="Button", extra=None,
            children=None, active=True, icon=None):
     """A rounded button on a soft shadow, with an icon and a caption: wide buttons put the icon
