@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/SceneSerializer.h"
+#include "engine/ui/UiLayout.h"
 #include "game/startup/LoadingSceneManager.h"
 
 namespace app {
@@ -34,6 +35,7 @@ int HeadlessRun::Run() {
     eng::AppConfig config = ProgramSetup::MakeConfig(true, m_options.seed);
     eng::App app(config);
     ProgramSetup::ConfigurePlatform(app, m_options.denyMic);
+    m_options.screen.Apply(app);
     ProgramSetup::UseHeadlessMicrophone(m_options.micFile);
     app.scenes().sceneLoadFailed.Subscribe([this](const std::string&, const std::string& reason) {
         if (m_loadFailure.empty()) m_loadFailure = reason;
@@ -42,6 +44,7 @@ int HeadlessRun::Run() {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;
     }
+    if (m_options.showFps) ProgramSetup::ShowFrameRate(app);
     if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
     input.Install(app);
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
@@ -82,7 +85,9 @@ int HeadlessRun::Run() {
 }
 
 bool HeadlessRun::WriteDump(eng::App& app) const {
-    // The scene and the objects that survive scene loads.
+    // The scene and the objects that survive scene loads, with the user interface placed as the
+    // frame after the last one would draw it (its screen rectangles are part of the dump).
+    eng::UiLayout::LayoutAll();
     const std::string dump =
         eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene(), app.scenes().dontDestroyScene()) + "\n";
     if (m_options.dumpFile.empty()) {

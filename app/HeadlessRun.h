@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/RunSettings.h"
+#include "app/ScreenShape.h"
 #include "engine/scene/Ref.h"
 
 namespace eng {
@@ -28,10 +29,12 @@ struct RunOptions {
     bool dump = false;
     std::string dumpFile;  // empty: standard output
     bool denyMic = false;
+    bool showFps = false;  // every scene loaded gets the frame-rate counter
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
     std::string inputFile;   // replay this input script
     std::string recordFile;  // write the run's input here as a script
     RunSettings world;    // ad script, local date, build settings
+    ScreenShape screen;   // --size and --safe-area
     std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
 };
 

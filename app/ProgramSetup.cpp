@@ -28,6 +28,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "game/startup/PlayerPrefsKey.h"
+#include "game/startup/ShowFPS.h"
 #include "game/voice/RepeatRun.h"
 #include "minigames/hopsy/HopsyComponents.h"
 #include "minigames/trail/TrailComponents.h"
@@ -102,6 +103,13 @@ void ProgramSetup::ConfigurePlatform(eng::App& app, bool denyMic) {
 void ProgramSetup::UseHeadlessMicrophone(const std::string& micFile) {
     if (micFile.empty()) return;
     cat::RepeatRun::HearWavFile(micFile);
+}
+
+void ProgramSetup::ShowFrameRate(eng::App& app) {
+    app.scenes().sceneLoaded.Subscribe([](eng::Scene& scene, eng::LoadSceneMode) {
+        eng::GameObject* counter = eng::GameObject::Create("FPS", &scene);
+        counter->AddComponent<cat::ShowFPS>();
+    });
 }
 
 bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {

@@ -25,6 +25,8 @@ public:
     static void ConfigurePlatform(eng::App& app, bool denyMic);
     // Headless runs: no device, or the WAV file on the frame clock.
     static void UseHeadlessMicrophone(const std::string& micFile);
+    // --fps: every scene that loads gets a frame-rate counter of its own (players never see one).
+    static void ShowFrameRate(eng::App& app);
     // The named scene, or the build's first; false with a message when it cannot be loaded.
     static bool LoadFirstScene(eng::App& app, const std::string& name);
 };

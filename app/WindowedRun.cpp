@@ -72,6 +72,7 @@ int WindowedRun::Run() {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;
     }
+    if (m_options.showFps) ProgramSetup::ShowFrameRate(app);
     if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
     // Devices before the first scene: a scene that records at once must find its microphone.
     eng::InstallSdlAudio(app, eng::SdlAudioOptions{.micFile = m_options.micFile, .loopMicFile = false});

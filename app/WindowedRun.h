@@ -8,6 +8,8 @@
 namespace app {
 
 struct WindowSettings {
+    // The window opens at this size unless --size says otherwise: a portrait phone shape.
+    static constexpr int defaultWidth = 540, defaultHeight = 960;
     std::string screenshot;  // with frames: write the last frame to this PNG and stop
     std::string safeArea;    // "x,y,w,h" in pixels
     std::string size;        // "WxH" in points

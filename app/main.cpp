@@ -11,6 +11,7 @@
 #include "app/OptionValue.h"
 #include "app/ProgramSetup.h"
 #include "app/RepeatCommand.h"
+#include "app/ScreenShape.h"
 #include "app/WindowedRun.h"
 #include "engine/core/DemoMode.h"
 #include "engine/platform/StopSignal.h"
@@ -88,12 +89,14 @@ int main(int argc, char** argv) {
                    "at the end, the scene tree with every component's fields as JSON (headless): on standard "
                    "output, or into FILE when one is given")
         ->expected(0, 1);
+    cli.add_flag("--fps", options.showFps, "show the frame rate in every scene (a developer's counter, off for players)");
     cli.add_flag("--deny-mic", options.denyMic, "answer the microphone permission prompt with no");
     cli.add_option("--mic", options.micFile, "the microphone hears this WAV file (real time in the window)")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", window.screenshot, "render --frames N frames in the window and write the last one to this PNG");
-    cli.add_option("--safe-area", window.safeArea, "simulate a notch: the safe area as x,y,w,h in pixels");
-    cli.add_option("--size", window.size, "window size as WxH");
+    cli.add_option("--safe-area", window.safeArea,
+                   "simulate a notch: the safe area as x,y,w,h in pixels, origin bottom-left (window and headless)");
+    cli.add_option("--size", window.size, "screen size as WxH in pixels (window and headless; headless default 1080x1920)");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
     cli.add_option("--gl", window.gl,
@@ -129,6 +132,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());
         return 1;
     }
+    // Headless runs play on a 1080x1920 phone unless told otherwise; the window opens at its own
+    // size, which full screen leaves unknown until the window is open.
+    int screenWidth = headless ? 1080 : app::WindowSettings::defaultWidth;
+    int screenHeight = headless ? 1920 : app::WindowSettings::defaultHeight;
+    if (!headless && window.fullscreen) screenWidth = screenHeight = 0;
+    if (std::string error; !options.screen.Parse(window.size, window.safeArea, screenWidth, screenHeight, error))
+        return Refuse(error);
     if (headless && !window.screenshot.empty())
         return Refuse("--screenshot needs the window, not --headless (without a display, run it under xvfb-run)");
     if (headless && !window.gl.empty()) return Refuse("--gl needs the window, not --headless");

@@ -11,7 +11,7 @@ PACKAGES=(
   libsoundtouch-dev libkissfft-dev libsndfile1-dev libbullet-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  fonts-dejavu-core xvfb xauth espeak-ng sox
+  fonts-dejavu-core fonts-comfortaa fonts-fork-awesome xvfb xauth espeak-ng sox
 )
 # clang's libFuzzer with its sanitizer runtimes, for `make fuzz` only.
 if [ "${1:-}" = fuzz ]; then

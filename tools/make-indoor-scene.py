@@ -242,13 +242,24 @@ def canvas(name, children):
         {"type": "UIResolution"}], "children": children}
 
 
+# What each on-screen action button does, as an icon of the icon font: jump, swipe, pounce.
+CONTROL_ICONS = {1: "\uf062", 2: "\uf255", 3: "\uf0e7"}
+
+
 def control(name, kind, anchor, pos, size, extra=None):
     c = {"type": kind}
     c.update(extra or {})
-    return {"name": name, "layer": "UI", "components": [
+    o = {"name": name, "layer": "UI", "components": [
         {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
          "anchoredPosition": pos, "sizeDelta": size},
         c]}
+    icon = CONTROL_ICONS.get(c.get("action"))
+    if icon:
+        o["children"] = [{"name": "Icon", "layer": "UI", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Text", "text": icon, "fontSize": int(size[1] * 0.4), "alignment": 4,
+             "color": [0.27, 0.19, 0.13, 0.85], "raycastTarget": False, "font": "fonts/forkawesome-webfont.ttf"}]}]
+    return o
 
 
 def scene():
@@ -276,12 +287,15 @@ def scene():
         {"name": "ClickMark", "components": [particles(0.4, 0.5, 0.6, 0.1, [1, 0.85, 0.3, 1], 16, play_on_awake=False)]},
         {"name": "CatSpot", "transform": {"position": [-1, 0, 0], "rotation": [0, 30, 0]}},
         cat(),
-        canvas("Controls", [
+        # The controls keep to the screen's safe area (clear of a notch).
+        canvas("Controls", [{"name": "SafeArea", "layer": "UI", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "SafeAreaFit"}], "children": [
             control("Stick", "TouchStickControl", [0, 0], [95, 110], [150, 150]),
             control("JumpButton", "TouchButtonControl", [1, 0], [-70, 150], [80, 80], {"action": 1}),
-            control("AttackButton", "TouchButtonControl", [1, 0], [-150, 80], [80, 80], {"action": 2}),
-            control("PounceButton", "TouchButtonControl", [1, 0], [-60, 60], [70, 70], {"action": 3}),
-        ]),
+            control("AttackButton", "TouchButtonControl", [1, 0], [-160, 70], [76, 76], {"action": 2}),
+            control("PounceButton", "TouchButtonControl", [1, 0], [-62, 52], [64, 64], {"action": 3}),
+        ]}]),
         navigation("InDoorScene"),
     ]
     return {"objects": objects}

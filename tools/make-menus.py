@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
 """Writes the menus of the cat scenes and the scenes that exist for them:
 
-- "MainScene": the main menu canvas (walk, go out, the two mini-games, share, rate, more, exit)
-  and its panels; the five action buttons call the cat through the menu.
+- "MainScene": every canvas: the main menu (walk, go out, the two mini-games, voice, share, rate,
+  more, exit) and its panels, the five action buttons (they call the cat through the menu), the
+  badge that shows the cat listening or talking, the voice panel, the photo and more-apps
+  buttons with the photo preview and the more-apps page, the promotion window.
+- "LoadingScene": the loading screen (the game's name, a paw, the bar, "Loading").
 - "InDoorScene": both walk-scene layouts under one picker (a build setting chooses), and the
   restyle menu whose button the furniture and lamps show.
 - "OutScene": the courtyard, with the steered cat, its controls and its menu (written whole).
 - "GameComingSoon": where a mini-game button leads until that game's scene is among the assets.
-- sounds/ui/click.wav: the buttons' click.
+- sounds/ui/click.wav: the buttons' click; textures/ui: the skin's rounded box and soft shadow.
 
-Only the menu objects are rewritten in MainScene and InDoorScene; the rest stays as it is. The
+Every menu keeps to the screen's safe area (SafeAreaFit) and the main menu's rows rise above the
+banner; panels scale down to fit small screens (PanelFit). The skin uses the display font and
+the icon font that the build copies into assets/fonts from Debian's packages.
+
+Only the menu objects are rewritten in MainScene, InDoorScene and LoadingScene; the rest stays
+as it is. The
 courtyard's cat gets its model from tools/make-cat.py. Run it after tools/make-indoor-scene.py:
 
     tools/make-indoor-scene.py && tools/make-menus.py && tools/make-cat.py
@@ -22,25 +30,48 @@ import re
 import struct
 import sys
 import wave
+import zlib
 
 from scene_text import format_object, write_scene
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLICK = "sounds/ui/click.wav"
 
-# Colours of the menus.
-ORANGE = [0.95, 0.55, 0.15, 1]
-GREEN = [0.30, 0.72, 0.36, 1]
-TEAL = [0.16, 0.62, 0.70, 1]
-BLUE = [0.27, 0.50, 0.86, 1]
-PURPLE = [0.58, 0.38, 0.80, 1]
-PINK = [0.90, 0.40, 0.55, 1]
-RED = [0.86, 0.30, 0.27, 1]
-GREY = [0.55, 0.57, 0.62, 1]
+# One palette for the whole cat game: warm cream cards with brown ink, and a bright colour per
+# kind of button.
+ORANGE = [0.96, 0.56, 0.20, 1]
+GREEN = [0.33, 0.72, 0.40, 1]
+TEAL = [0.15, 0.62, 0.68, 1]
+BLUE = [0.29, 0.52, 0.86, 1]
+PURPLE = [0.56, 0.40, 0.80, 1]
+PINK = [0.90, 0.42, 0.58, 1]
+RED = [0.86, 0.32, 0.30, 1]
+GREY = [0.55, 0.56, 0.62, 1]
 CREAM = [1, 0.97, 0.90, 1]
-INK = [0.25, 0.18, 0.12, 1]
+INK = [0.27, 0.19, 0.13, 1]
 WHITE = [1, 1, 1, 1]
-SHADOW = [0, 0, 0, 0.28]
+DIM = [0.10, 0.07, 0.05, 0.62]
+
+# The skin: a rounded box and its soft shadow (generated below), the display font and the icon
+# font (copied from Debian's packages into assets/fonts at build time, each with its licence).
+ROUNDED = "textures/ui/Rounded.png"
+SOFT_SHADOW = "textures/ui/SoftShadow.png"
+FONT = "fonts/Comfortaa-Bold.ttf"
+ICONS = "fonts/forkawesome-webfont.ttf"
+
+# Icon code points of the icon font.
+ICON = {
+    "walk": 0xF1B0, "out": 0xF1BB, "hop": 0xF148, "trail": 0xF277, "share": 0xF1E0, "rate": 0xF005,
+    "more": 0xF009, "exit": 0xF011, "voice": 0xF130, "photo": 0xF030, "apps": 0xF11B, "promo": 0xF06B,
+    "back": 0xF060, "jump": 0xF062, "scratch": 0xF256, "laser": 0xF192, "stop": 0xF04D, "close": 0xF00D,
+    "save": 0xF019, "check": 0xF00C, "play": 0xF04B, "home": 0xF015, "enter": 0xF090, "leave": 0xF08B,
+    "pattern": 0xF1FC, "colour": 0xF043, "lamp": 0xF0EB, "listen": 0xF2A2, "speak": 0xF075, "paw": 0xF1B0, "yes": 0xF00C, "no": 0xF00D,
+    "action1": 0xF062, "action2": 0xF256, "action3": 0xF001, "action4": 0xF236, "action5": 0xF0E7,
+}
+
+
+def glyph(name):
+    return chr(ICON[name])
 
 
 def tool(file_name):
@@ -57,8 +88,8 @@ def rect(anchor, pos, size, pivot=None, anchor_max=None):
             "pivot": pivot or [0.5, 0.5], "anchoredPosition": pos, "sizeDelta": size}
 
 
-def stretch():
-    return rect([0, 0], [0, 0], [0, 0], anchor_max=[1, 1])
+def stretch(inset=0):
+    return rect([0, 0], [0, 0], [-2 * inset, -2 * inset], anchor_max=[1, 1])
 
 
 def ui(name, components, children=None, active=True):
@@ -71,37 +102,69 @@ def ui(name, components, children=None, active=True):
     return o
 
 
-def label(text, size, color=WHITE, name="Label", align=4, box=None):
-    return ui(name, [box or stretch(),
-                     {"type": "Text", "text": text, "fontSize": size, "alignment": align, "color": color,
-                      "raycastTarget": False}])
+def rounded(color, radius=12, raycast=True, shadow=None):
+    """A rounded box of that colour; `radius` in canvas units. `shadow` is the alpha of a soft
+    shadow drawn under it."""
+    image = {"type": "Image", "color": color, "raycastTarget": raycast, "sprite": ROUNDED, "imageType": 1,
+             "border": [30, 30, 30, 30], "pixelsPerUnit": 30 / radius}
+    if shadow:
+        image.update({"shadowSprite": SOFT_SHADOW, "shadowColor": [0.2, 0.1, 0.04, shadow], "shadowOffset": [0, -4],
+                      "shadowSpread": 7})
+    return image
 
 
-def button(name, anchor, pos, size, color, text, calls, font=22, pivot=None, kind="Button", extra=None,
-           children=None, active=True):
-    """A coloured button with a lighter top band, a label and a drop shadow drawn behind it."""
-    control = {"type": kind}
+def text(value, size, color=WHITE, align=4, font=FONT):
+    return {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
+            "raycastTarget": False, "font": font}
+
+
+def label(value, size, color=WHITE, name="Label", align=4, box=None, font=FONT):
+    return ui(name, [box or stretch(), text(value, size, color, align, font)])
+
+
+def button(name, anchor, pos, size, color, caption, calls, font=20, pivot=None, kind="Button", extra=None,
+           children=None, active=True, icon=None):
+    """A rounded button on a soft shadow, with an icon and a caption: wide buttons put the icon
+    before the caption, square ones above it. Pressing darkens it."""
+    control = {"type": kind, "pressedColor": [0.72, 0.72, 0.72, 1], "highlightedColor": [0.96, 0.96, 0.96, 1]}
     if kind == "Button":
         control["onClickCalls"] = calls
     control.update(extra or {})
-    band = [min(1, c + 0.12) for c in color[:3]] + [1]
-    shade = ui("Shadow", [rect([0, 0], [3, -4], [0, 0], anchor_max=[1, 1]), {"type": "Image", "color": SHADOW,
-                                                                               "raycastTarget": False}])
-    face = ui("Face", [rect([0, 0.5], [0, 0], [0, 0], pivot=[0.5, 0], anchor_max=[1, 1]),
-                       {"type": "Image", "color": band, "raycastTarget": False}])
-    inner = [face] + (children or []) + [label(text, font)]
-    body = ui(name, [rect(anchor, pos, size, pivot), {"type": "Image", "color": color}, control], inner, active)
-    # The shadow is a sibling laid out like the button, so that it is drawn first.
-    holder = ui(name + "Shadow", [rect(anchor, pos, size, pivot)], [shade], active)
-    return [holder, body]
+    w, h = size
+    radius = min(16, min(w, h) * 0.32)
+    inner = list(children or [])
+    if icon and caption and w >= h * 1.6:
+        side = min(h - 8, 40)
+        inner.append(label(glyph(icon), int(side * 0.6), name="Icon", font=ICONS,
+                           box=rect([0, 0.5], [6, 0], [side, side], pivot=[0, 0.5])))
+        inner.append(label(caption, font, box=rect([0, 0], [(side + 2) / 2, 0], [-(side + 10), 0],
+                                                   anchor_max=[1, 1])))
+    elif icon and caption:
+        inner.append(label(glyph(icon), int(h * 0.36), name="Icon", font=ICONS,
+                           box=rect([0, 0.36], [0, -2], [0, 0], anchor_max=[1, 1])))
+        inner.append(label(caption, font, box=rect([0, 0], [0, 6], [0, 0], pivot=[0.5, 0], anchor_max=[1, 0.36])))
+    elif icon:
+        inner.append(label(glyph(icon), int(h * 0.5), name="Icon", font=ICONS))
+    else:
+        inner.append(label(caption, font))
+    return [ui(name, [rect(anchor, pos, size, pivot), rounded(color, radius, shadow=0.4), control], inner, active)]
 
 
-def safe_top(path, children):
-    """A line along the top of the safe area (below a notch): UIPosition keeps it there and the
-    children hang from it, anchored at its left (0, 1) or right (1, 1) end."""
-    name = path.rsplit("/", 1)[-1]
-    return ui(name, [rect([0, 0.5], [0, 0], [0, 0], anchor_max=[1, 0.5]),
-                     {"type": "UIPosition", "CurrentUIType": 1, "ContainerUGUI": path}], children)
+def safe_area(children, banner=False, name="SafeArea", margin=0):
+    """The screen's safe area (clear of notches); with `banner` its foot rises above a banner."""
+    return ui(name, [stretch(), {"type": "SafeAreaFit", "IsBannerAdapt": banner, "Margin": margin}], children)
+
+
+def column(name, anchor, items, width=120, step=54):
+    """A column of buttons hanging from a top corner of the safe area: (name, colour, caption,
+    calls, icon, active) each, `step` apart."""
+    right = anchor[0] == 1
+    out = []
+    for i, (bname, color, caption, calls, icon, active) in enumerate(items):
+        out += button(bname, [1 if right else 0, 1], [0, -step * i], [width, step - 8], color, caption, calls,
+                      font=18, pivot=[1 if right else 0, 1], icon=icon, active=active)
+    return ui(name, [rect(anchor, [-12 if right else 12, -12], [width, step * len(items)],
+                          pivot=[1 if right else 0, 1])], out)
 
 
 def canvas(name, order, children, components=None):
@@ -110,29 +173,35 @@ def canvas(name, order, children, components=None):
                       "matchWidthOrHeight": 0}, {"type": "UIResolution"}] + (components or []), children)
 
 
-def dialog(name, title, lines, buttons, height=300, contents=None, components=None):
-    """A panel over a dimmed screen: title, a line or two, a row of buttons."""
-    card = [
-        ui("Title", [rect([0.5, 1], [0, -18], [380, 44], pivot=[0.5, 1]),
-                     {"type": "Text", "text": title, "fontSize": 30, "alignment": 4, "color": INK,
-                      "raycastTarget": False}]),
-        ui("Text", [rect([0.5, 1], [0, -72], [370, 110], pivot=[0.5, 1]),
-                    {"type": "Text", "text": lines, "fontSize": 21, "alignment": 4, "color": INK,
-                     "raycastTarget": False}]),
+def card(width, height, children, edge=ORANGE):
+    """A cream card with a coloured rim, scaled down on screens too small for it."""
+    rim = ui("Rim", [stretch(-4), rounded(edge, 22, raycast=False)])
+    face = ui("Face", [stretch(), rounded(CREAM, 18, raycast=False)])
+    return ui("Card", [rect([0.5, 0.5], [0, 0], [width, height]), {"type": "PanelFit", "Margin": 8},
+                       {"type": "Image", "color": [0, 0, 0, 0]}], [rim, face] + children)
+
+
+def modal(name, content, components=None, active=False):
+    """A panel over a dimmed screen; the dimmer catches every touch behind the card."""
+    dim = {"type": "Image", "color": DIM}
+    return ui(name, [stretch(), dim] + (components or []), [safe_area([content], name="Frame", margin=6)],
+              active=active)
+
+
+def dialog(name, title, lines, buttons, height=250, contents=None, components=None):
+    """A card over a dimmed screen: title, a line or two, a row of buttons."""
+    items = [
+        label(title, 28, INK, name="Title", box=rect([0.5, 1], [0, -20], [380, 44], pivot=[0.5, 1])),
+        label(lines, 19, INK, name="Text", box=rect([0.5, 1], [0, -70], [370, 80], pivot=[0.5, 1])),
     ]
-    width = 130 if len(buttons) == 3 else 150
-    gap = 122 if len(buttons) == 3 else 170
+    width = 120 if len(buttons) == 3 else 150
+    gap = 128 if len(buttons) == 3 else 170
     start = -gap * (len(buttons) - 1) / 2
     row = []
-    for i, (bname, color, text, call) in enumerate(buttons):
-        row += button(bname, [0.5, 0], [start + gap * i, 26], [width - 14, 56], color, text, [call], font=22,
-                      pivot=[0.5, 0])
-    edge = ui("Edge", [rect([0.5, 0.5], [0, 0], [420 + 8, height + 8]), {"type": "Image", "color": ORANGE,
-                                                                            "raycastTarget": False}])
-    box = ui("Card", [rect([0.5, 0.5], [0, 0], [420, height]), {"type": "Image", "color": CREAM}],
-             card + (contents or []) + row)
-    dim = ui("Dim", [stretch(), {"type": "Image", "color": [0, 0, 0, 0.55]}])
-    return ui(name, [stretch()] + (components or []), [dim, edge, box], active=False)
+    for i, (bname, color, caption, call, icon) in enumerate(buttons):
+        row += button(bname, [0.5, 0], [start + gap * i, 24], [width, 54], color, caption, [call], font=19,
+                      pivot=[0.5, 0], icon=icon)
+    return modal(name, card(420, height, items + (contents or []) + row), components)
 
 
 def more_apps():
@@ -148,9 +217,9 @@ def more_apps():
         package = link.split("id=", 1)[-1]
         title = " ".join(part.capitalize() for part in package.split(".")[2:]) or package
         x = -150 + 100 * (i % 4)
-        y = 86 - 46 * (i // 4)
-        grid += button(f"App{i}", [0.5, 0.5], [x, y], [92, 38], colours[i % len(colours)], title,
-                       [f"{PANELS}/MoreAppPanel:UIMore.ClickMoreApp({i})"], font=15)
+        y = 100 - 50 * (i // 4)
+        grid += button(f"App{i}", [0.5, 0.5], [x, y], [92, 42], colours[i % len(colours)], title,
+                       [f"{PANELS}/MoreAppPanel:UIMore.ClickMoreApp({i})"], font=14)
     return grid
 
 
@@ -158,6 +227,24 @@ def more_apps():
 
 MENU = "MenuCanvas"
 PANELS = "MenuPanels"
+# The right-hand column is shared by two canvases (the menu's and the photo and more-apps
+# buttons' own); each places its buttons in its own slots of one column. Every button sits below
+# the panels that open over it, so an open panel's dimmer covers them all.
+# The buttons that show only once their content has arrived come last, so no gap opens above
+# the others.
+RIGHT_SLOTS = ["VoiceButton", "CameraButton", "ShareButton", "RateButton", "MoreButton", "ExitButton",
+               "MoreAppsButton", "PromoButton"]
+SLOT = 54
+
+
+def right_column(name, items):
+    """This canvas' buttons of the shared right-hand column, each in its slot."""
+    out = []
+    for bname, color, caption, calls, icon, active in items:
+        i = RIGHT_SLOTS.index(bname)
+        out += button(bname, [1, 1], [0, -SLOT * i], [124, SLOT - 8], color, caption, calls, font=18,
+                      pivot=[1, 1], icon=icon, active=active)
+    return ui(name, [rect([1, 1], [-12, -12], [124, SLOT * len(RIGHT_SLOTS)], pivot=[1, 1])], out)
 
 
 def menu_call(method, argument=None):
@@ -165,56 +252,173 @@ def menu_call(method, argument=None):
 
 
 def main_menu():
-    left = [0, 1]
-    side = []
-    walk_pulse = {"type": "ButtonPulse", "enabled": False}
-    side += button("WalkButton", left, [14, -112], [150, 64], GREEN, "Walk", [menu_call("GoToWalk")], font=28,
-                   pivot=[0, 1], extra={})
-    side[-1]["components"].append(walk_pulse)
-    side += button("OutButton", left, [14, -188], [150, 56], TEAL, "Go out", [menu_call("GoToOut")], font=24,
-                   pivot=[0, 1])
     # The hopping game starts at its title scene once it has one.
     hopsy = "Hopsy_Home" if os.path.isfile(os.path.join(ROOT, "assets", "scenes", "Hopsy_Home.json")) else "Hopsy_Ingame"
-    side += button("HopsyButton", left, [14, -256], [150, 56], PURPLE, "Hop game",
-                   [menu_call("SmallGames", hopsy)], font=22, pivot=[0, 1])
-    side += button("TrailButton", left, [14, -324], [150, 56], BLUE, "Trail game",
-                   [menu_call("SmallGames", "Brooktail")], font=22, pivot=[0, 1])
-    # The right column starts below the voice button and the photo, more-apps and promotion
-    # buttons above it.
-    right = [1, 1]
-    side += button("ShareButton", right, [-12, -236], [110, 46], PINK, "Share", [menu_call("Share")], pivot=[1, 1])
-    side += button("RateButton", right, [-12, -292], [110, 46], ORANGE, "Rate", [menu_call("ShowRatePanel")],
-                   pivot=[1, 1])
-    side += button("MoreButton", right, [-12, -348], [110, 46], TEAL, "More", [menu_call("ShowMoreApp")],
-                   pivot=[1, 1])
-    side += button("ExitButton", right, [-12, -404], [110, 46], GREY, "Exit", [menu_call("ShowExitPanel")],
-                   pivot=[1, 1])
-    main_panel = ui("MainPanel", [stretch()], [safe_top(f"{MENU}/MainPanel/SafeTop", side)])
-    action_panel = ui("ExitActionPanel", [stretch()], [
-        ui("Busy", [rect([0.5, 1], [0, -80], [300, 44], pivot=[0.5, 1]), {"type": "Image", "color": [0, 0, 0, 0.35]}],
-           [label("The cat is busy...", 22)])], active=False)
+    left = column("LeftColumn", [0, 1], [
+        ("WalkButton", GREEN, "Walk", [menu_call("GoToWalk")], "walk", True),
+        ("OutButton", TEAL, "Go out", [menu_call("GoToOut")], "out", True),
+        ("HopsyButton", PURPLE, "Hop game", [menu_call("SmallGames", hopsy)], "hop", True),
+        ("TrailButton", BLUE, "Trail game", [menu_call("SmallGames", "Brooktail")], "trail", True),
+    ], width=150, step=60)
+    for o in left["children"]:
+        if o["name"] == "WalkButton":
+            o["components"].append({"type": "ButtonPulse", "enabled": False})
+    right = right_column("RightColumn", [
+        ("VoiceButton", TEAL, "Voice", ["VoiceCanvas/VoiceMenu:UIMixer.ShowPanel"], "voice", True),
+        ("ShareButton", PINK, "Share", [menu_call("Share")], "share", True),
+        ("RateButton", ORANGE, "Rate", [menu_call("ShowRatePanel")], "rate", True),
+        ("MoreButton", TEAL, "More", [menu_call("ShowMoreApp")], "more", True),
+        ("ExitButton", GREY, "Exit", [menu_call("ShowExitPanel")], "exit", True),
+        ("PromoButton", PINK, "New!", ["CrossPromo:CrossPromoController.ShowPromoWindow"], "promo", False),
+    ])
+    main_panel = ui("MainPanel", [stretch()], [safe_area([left, right], banner=True)])
+    busy = ui("Busy", [rect([0.5, 1], [0, -14], [260, 44], pivot=[0.5, 1]), rounded([0.2, 0.12, 0.08, 0.7], 14)],
+              [label("The cat is busy...", 19)])
+    action_panel = ui("ExitActionPanel", [stretch()], [safe_area([busy])], active=False)
     # The panels sit on a canvas of their own above every other (the voice panel's included);
     # the menu's buttons stay below the voice panel.
     panels = canvas(PANELS, 30, [
         dialog("RatePanel", "Do you like Pawvella?", "Tell us with five stars,\nor share the cat with a friend!",
-               [("Rate", GREEN, "Rate", menu_call("Rate")), ("Share", PINK, "Share", menu_call("Share")),
-                ("Later", GREY, "Later", menu_call("CloseRatePanel"))]),
+               [("Rate", GREEN, "Rate", menu_call("Rate"), "rate"), ("Share", PINK, "Share", menu_call("Share"), "share"),
+                ("Later", GREY, "Later", menu_call("CloseRatePanel"), "close")]),
         dialog("ExitPanel", "Leave Pawvella?", "Your cat will be waiting for you.",
-               [("Yes", RED, "Yes", menu_call("Exit")), ("No", GREEN, "No", menu_call("HideExitPanel"))], 260),
+               [("Yes", RED, "Yes", menu_call("Exit"), "yes"), ("No", GREEN, "No", menu_call("HideExitPanel"), "no")],
+               230),
         dialog("MoreAppPanel", "More games", "From the makers of Pawvella",
-               [("Share", PINK, "Share", f"{PANELS}/MoreAppPanel:UIMore.Share"),
-                ("Close", GREY, "Close", f"{PANELS}/MoreAppPanel:UIMore.ClosePanel")], 520,
+               [("Share", PINK, "Share", f"{PANELS}/MoreAppPanel:UIMore.Share", "share"),
+                ("Close", GREY, "Close", f"{PANELS}/MoreAppPanel:UIMore.ClosePanel", "close")], 520,
                contents=more_apps(), components=[{"type": "UIMore"}]),
         dialog("DownLoadPanel", "Get this game?", "Open its page in the store.",
-               [("Open", GREEN, "Open", menu_call("DownLoad")), ("Close", GREY, "Close", menu_call("CloseDownLoad"))],
-               260),
+               [("Open", GREEN, "Open", menu_call("DownLoad"), "play"),
+                ("Close", GREY, "Close", menu_call("CloseDownLoad"), "close")], 230),
     ])
     fields = {"type": "UIOutDoor", "MixerSet": "VoiceCanvas/VoiceMenu", "MainPanel": f"{MENU}/MainPanel",
               "ExitActionPanel": f"{MENU}/ExitActionPanel", "RatePanel": f"{PANELS}/RatePanel",
               "ExitPanel": f"{PANELS}/ExitPanel", "MoreAppPanel": f"{PANELS}/MoreAppPanel",
-              "DownLoadPanel": f"{PANELS}/DownLoadPanel", "WalkAnimator": f"{MENU}/MainPanel/SafeTop/WalkButton",
-              "BannerAnchor": 7}
+              "DownLoadPanel": f"{PANELS}/DownLoadPanel",
+              "WalkAnimator": f"{MENU}/MainPanel/SafeArea/LeftColumn/WalkButton", "BannerAnchor": 7}
     return [canvas(MENU, 5, [main_panel, action_panel], [fields]), panels]
+
+
+ACTIONS = [("Hop", GREEN), ("Wave", ORANGE), ("Dance", PURPLE), ("Rest", BLUE), ("Pounce", PINK)]
+
+
+def action_canvas():
+    """The cat's five big actions along the foot of the screen, above the banner, and the badge
+    that shows the cat listening or talking."""
+    row = []
+    for i, (caption, color) in enumerate(ACTIONS):
+        row += button(f"Action{i + 1}", [0.5, 0], [(i - 2) * 90, 0], [82, 82], color, caption,
+                      [menu_call("ClickPlayerAni", i + 1)], font=15, pivot=[0.5, 0], icon=f"action{i + 1}")
+    actions = ui("Actions", [rect([0.5, 0], [0, 12], [450, 82], pivot=[0.5, 0])], row)
+    badge = ui("ListenBadge", [rect([0.5, 1], [0, -16], [64, 64], pivot=[0.5, 1]), rounded(GREEN, 32, raycast=False)],
+               [label(glyph("listen"), 32, name="Icon", font=ICONS)], active=False)
+    return canvas("ActionCanvas", 0, [safe_area([actions], banner=True, name="SafeArea"),
+                                      safe_area([badge], name="TopArea")])
+
+
+VOICES = ["Common", "Robot", "Zombie", "Child", "Deep", "Giant", "Echo", "Ghost", "Cave", "Chipmunk"]
+
+
+def voice_canvas():
+    """The panel of voices (over a dimmed screen); the menu's voice button opens it."""
+    path = "VoiceCanvas/VoiceMenu/MixerPanel"
+    toggles = []
+    for i, voice in enumerate(VOICES):
+        x, y = (-95 if i % 2 == 0 else 95), 150 - 70 * (i // 2)
+        item = f"{path}/Frame/Card/{voice}"
+        toggles.append(ui(voice, [rect([0.5, 0.5], [x, y], [176, 58]), rounded(WHITE, 14),
+                                  {"type": "Toggle", "isOn": False, "graphic": f"{item}/Box/Check", "group": path,
+                                   "pressedColor": [0.8, 0.8, 0.8, 1],
+                                   "onValueChangedCalls": [f"VoiceCanvas/VoiceMenu:UIMixer.ChangedToggle({voice})"]}],
+                          [ui("Box", [rect([0, 0.5], [12, 0], [32, 32], pivot=[0, 0.5]), rounded([0.9, 0.84, 0.74, 1], 9)],
+                              [ui("Check", [stretch(4), rounded(GREEN, 7, raycast=False)],
+                                  [label(glyph("check"), 16, font=ICONS)])]),
+                           label(voice, 19, INK, box=rect([0, 0], [22, 0], [-50, 0], anchor_max=[1, 1]))]))
+    close = button("Close", [0.5, 0], [0, 16], [170, 50], ORANGE, "Done", ["VoiceCanvas/VoiceMenu:UIMixer.HidePanel"],
+                   font=19, pivot=[0.5, 0], icon="check")
+    title = label("Pick a voice", 26, INK, name="Title", box=rect([0.5, 1], [0, -14], [380, 40], pivot=[0.5, 1]))
+    panel = modal("MixerPanel", card(420, 480, [title] + toggles + close, edge=TEAL),
+                  components=[{"type": "ToggleGroup", "allowSwitchOff": False}])
+    menu = ui("VoiceMenu", [stretch(), {"type": "UIMixer", "HideAds": True, "InitOnStart": True,
+                                        "UGUIToggles": [f"{path}/Frame/Card/{v}" for v in VOICES],
+                                        "Group": [f"audio/mixer.json#{v}" for v in VOICES], "MixerPanel": path}],
+              [panel])
+    # Above the photo and more-apps buttons, so that the open panel's dimmer covers them too.
+    return canvas("VoiceCanvas", 25, [menu])
+
+
+def promo_canvas():
+    """The photo and more-apps buttons, the more-apps page and the photo preview."""
+    shot = "PromoCanvas/ScreenShot"
+    page = "PromoCanvas/MoreApps/MoreAppsPanel"
+    buttons = right_column("RightColumn", [
+        ("CameraButton", PURPLE, "Photo", [f"{shot}:ScreenShotControl.CaptureRenderTexture"], "photo", True),
+        ("MoreAppsButton", BLUE, "Apps", ["PromoCanvas/MoreApps:MoreAppsHandler.ShowMoreApp"], "apps", False),
+    ])
+    toast = ui("SavedToast", [rect([0.5, 0.5], [0, 0], [200, 56]), rounded([0.18, 0.5, 0.26, 0.92], 20, raycast=False)],
+               [label(glyph("check"), 22, name="Icon", font=ICONS, box=rect([0, 0.5], [18, 0], [30, 30], pivot=[0, 0.5])),
+                label("Saved", 22, box=rect([0, 0], [20, 0], [-60, 0], anchor_max=[1, 1]))], active=False)
+    viewport = ui("Viewport", [rect([0.5, 0.5], [0, 2], [420, 480]), rounded([0.93, 0.88, 0.78, 1], 14),
+                               {"type": "RectMask2D"},
+                               {"type": "ScrollRect", "content": f"{page}/Frame/Card/Viewport/Content", "vertical": True}],
+                  [ui("Content", [rect([0.5, 1], [0, 0], [420, 0], pivot=[0.5, 1]),
+                                  {"type": "GridLayoutGroup", "cellSize": [128, 150], "spacing": [8, 12],
+                                   "constraintCount": 3, "paddingTop": 10}])])
+    more_page = modal("MoreAppsPanel", card(450, 620, [
+        label("More Apps", 28, INK, name="Title", box=rect([0, 1], [0, -14], [0, 40], pivot=[0.5, 1], anchor_max=[1, 1])),
+        viewport] + button("Close", [0.5, 0], [0, 14], [160, 50], ORANGE, "Close",
+                           ["PromoCanvas/MoreApps:MoreAppsHandler.HideMoreApp"], font=19, pivot=[0.5, 0], icon="close"),
+        edge=BLUE))
+    # The preview: the title above the picture, the buttons below it (the control moves the
+    # title's and the buttons' holders to the picture's edges once it knows the picture's shape).
+    preview = ui("ScreenShotPanel", [stretch(), {"type": "Image", "color": DIM}], [safe_area([card(440, 600, [
+        ui("TextureBox", [rect([0.5, 0.5], [0, 0], [272, 272]), rounded(WHITE, 10)]),
+        ui("TextureShot", [rect([0.5, 0.5], [0, 0], [260, 260]), {"type": "RawImage", "raycastTarget": False}]),
+        ui("TopTittle", [rect([0.5, 0.5], [0, 200], [0, 0])],
+           [label("Your photo", 26, INK, name="Title", box=rect([0.5, 0.5], [0, 26], [380, 40], pivot=[0.5, 0]))]),
+        ui("Buttons", [rect([0.5, 0.5], [0, -200], [0, 0])],
+           button("Save", [0.5, 0.5], [-128, -24], [118, 52], GREEN, "Save", [f"{shot}:ScreenShotControl.SaveScreenShot"],
+                  font=18, pivot=[0.5, 1], icon="save")
+           + button("Share", [0.5, 0.5], [0, -24], [118, 52], BLUE, "Share", [f"{shot}:ScreenShotControl.ShareTexture"],
+                    font=18, pivot=[0.5, 1], icon="share")
+           + button("Close", [0.5, 0.5], [128, -24], [118, 52], GREY, "Close",
+                    [f"{shot}:ScreenShotControl.CloseScreenShot"], font=18, pivot=[0.5, 1], icon="close")),
+    ], edge=PURPLE)], name="Frame", margin=6)], active=False)
+    return canvas("PromoCanvas", 12, [
+        safe_area([buttons, toast], banner=True),
+        ui("MoreApps", [stretch(),
+                        {"type": "MoreAppsListView", "content": f"{page}/Frame/Card/Viewport/Content", "columns": 3,
+                         "cellSize": [128, 150], "spacing": [8, 12]},
+                        {"type": "BuiltInAppList", "names": ["Puppy", "Parrot", "Hamster"],
+                         "ids": ["com.pawvella.puppy", "com.pawvella.parrot", "com.pawvella.hamster"]},
+                        {"type": "MoreAppsHandler", "logOn": True, "_moreAppsBtn": "PromoCanvas/SafeArea/RightColumn/MoreAppsButton",
+                         "_moreAppsPanel": page}], [more_page]),
+        ui("ScreenShot", [stretch(), {"type": "ScreenShotControl", "ScreenShotPanel": f"{shot}/ScreenShotPanel",
+                                      "TextureBox": f"{shot}/ScreenShotPanel/Frame/Card/TextureBox",
+                                      "TextureShot": f"{shot}/ScreenShotPanel/Frame/Card/TextureShot",
+                                      "TopTittle": f"{shot}/ScreenShotPanel/Frame/Card/TopTittle",
+                                      "Buttons": [f"{shot}/ScreenShotPanel/Frame/Card/Buttons"],
+                                      "PreviewCard": f"{shot}/ScreenShotPanel/Frame/Card",
+                                      "SavedToast": "PromoCanvas/SafeArea/SavedToast"}], [preview]),
+    ])
+
+
+def cross_promo():
+    """The full-screen promotion window (the menu holds its button)."""
+    window = "CrossPromo/PromoWindow"
+    content = card(420, 560, [
+        ui("Picture", [rect([0.5, 0.5], [0, 40], [360, 360]), rounded(WHITE, 12)]),
+        *button("Play", [0.5, 0], [-90, 22], [150, 54], GREEN, "Play", [], font=20, pivot=[0.5, 0], icon="play"),
+        *button("Ok", [0.5, 0], [90, 22], [150, 54], GREY, "Later", [], font=20, pivot=[0.5, 0], icon="close"),
+        *button("Close", [1, 1], [-10, -10], [50, 50], RED, "", ["CrossPromo:CrossPromoController.HidePromoWindow"],
+                pivot=[1, 1], icon="close"),
+    ], edge=PINK)
+    return canvas("CrossPromo", 30, [modal("PromoWindow", content)],
+                  [{"type": "CrossPromoController", "PromoWindow": window,
+                    "PromoButton": f"{MENU}/MainPanel/SafeArea/RightColumn/PromoButton",
+                    "PlayBtn": f"{window}/Frame/Card/Play", "OkBtn": f"{window}/Frame/Card/Ok",
+                    "PromoImage": f"{window}/Frame/Card/Picture"}])
 
 
 def app_poster():
@@ -245,44 +449,47 @@ OLD = "WalkMenus/WalkMenuOld"
 NEW = "WalkMenus/WalkMenuNew"
 
 
+def top_row(call, second, second_caption, second_icon):
+    """Back to the main menu and on to the next scene, along the top of the safe area."""
+    return (button("Back", [0, 1], [12, -12], [124, 50], ORANGE, "Back", [call("BackToMain")], font=18, pivot=[0, 1], icon="back")
+            + button(second, [0, 1], [146, -12], [124, 50], TEAL, second_caption, [call(second == "GoOut" and "GoToOut"
+                                                                                        or "GoToInDoor")],
+                     font=18, pivot=[0, 1], icon=second_icon))
+
+
 def walk_menus():
     old_call = lambda method: f"{OLD}:UIWalkSceneOld.{method}"
-    top = [0, 1]
-    row = button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [old_call("BackToMain")], pivot=[0, 1])
-    row += button("GoOut", top, [144, -14], [120, 50], TEAL, "Go out", [old_call("GoToOut")], pivot=[0, 1])
-    old = [safe_top(f"{OLD}/SafeTop", row)]
-    # The charge fills the jump button from the bottom while it is held.
-    progress = ui("JumpProgress", [stretch(), {"type": "Image", "color": [1, 0.9, 0.3, 0.9], "raycastTarget": False,
-                                               "imageType": 3, "fillMethod": 1, "fillOrigin": 0, "fillAmount": 0}])
-    jump = button("ButtonJump", [1, 0], [-170, 210], [96, 96], GREEN, "Jump", [], font=24, kind="HoldButton",
-                  extra={"onPressCalls": [old_call("JumpPress(true)")],
-                         "onReleaseCalls": [old_call("JumpPress(false)")]},
-                  children=[progress])
-    old += jump
-    old += button("ButtonScratch", [1, 0.5], [-12, 40], [130, 54], PINK, "Scratch", [old_call("ScratchingClick")],
-                  pivot=[1, 0.5], active=False)
-    old += button("ButtonAgent", [1, 0.5], [-12, -30], [130, 54], RED, "Laser", [old_call("StartLaserLine")],
-                  pivot=[1, 0.5])
-    old += button("ButtonExitAgent", [1, 0.5], [-12, -30], [130, 54], GREY, "Stop laser", [old_call("EndLaserLine")],
-                  font=20, pivot=[1, 0.5], active=False)
-    laser = ui("LaserLine", [rect([0.5, 1], [0, -84], [330, 44], pivot=[0.5, 1]),
-                             {"type": "Image", "color": [0.86, 0.2, 0.2, 0.75], "raycastTarget": False}],
-               [label("The cat is chasing the laser", 20)], active=False)
-    old.append(laser)
-    old_fields = {"type": "UIWalkSceneOld", "ButtonJump": f"{OLD}/ButtonJump", "ButtonScratch": f"{OLD}/ButtonScratch",
-                  "ButtonAgent": f"{OLD}/ButtonAgent", "ButtonExitAgent": f"{OLD}/ButtonExitAgent",
-                  "JumpProgress": f"{OLD}/ButtonJump/JumpProgress", "LaserLine": f"{OLD}/LaserLine",
+    area = f"{OLD}/SafeArea"
+    # The charge fills the jump button from the bottom while it is held. The stick's own jump
+    # button gives way to it (WalkMenuLayout), so the scene has one jump control.
+    progress = ui("JumpProgress", [stretch(4), {"type": "Image", "color": [1, 0.9, 0.3, 0.85], "raycastTarget": False,
+                                                "imageType": 3, "fillMethod": 1, "fillOrigin": 0, "fillAmount": 0}])
+    old = top_row(old_call, "GoOut", "Go out", "out")
+    old += button("ButtonJump", [1, 0], [-70, 150], [92, 92], GREEN, "Jump", [], font=17, kind="HoldButton",
+                  extra={"onPressCalls": [old_call("JumpPress(true)")], "onReleaseCalls": [old_call("JumpPress(false)")]},
+                  children=[progress], icon="jump")
+    old += button("ButtonScratch", [1, 0.5], [-12, 40], [136, 54], PINK, "Scratch", [old_call("ScratchingClick")],
+                  pivot=[1, 0.5], active=False, icon="scratch")
+    old += button("ButtonAgent", [1, 0.5], [-12, -30], [136, 54], RED, "Laser", [old_call("StartLaserLine")],
+                  pivot=[1, 0.5], icon="laser")
+    old += button("ButtonExitAgent", [1, 0.5], [-12, -30], [136, 54], GREY, "Stop", [old_call("EndLaserLine")],
+                  pivot=[1, 0.5], active=False, icon="stop")
+    old.append(ui("LaserLine", [rect([0.5, 1], [0, -76], [330, 44], pivot=[0.5, 1]), rounded([0.75, 0.16, 0.16, 0.8], 16,
+                                                                                              raycast=False)],
+                  [label("The cat is chasing the laser", 17)], active=False))
+    old_fields = {"type": "UIWalkSceneOld", "ButtonJump": f"{area}/ButtonJump", "ButtonScratch": f"{area}/ButtonScratch",
+                  "ButtonAgent": f"{area}/ButtonAgent", "ButtonExitAgent": f"{area}/ButtonExitAgent",
+                  "JumpProgress": f"{area}/ButtonJump/JumpProgress", "LaserLine": f"{area}/LaserLine",
                   "ScratchAudio": f"{OLD}", "ButtonAudio": CLICK}
-    old_menu = canvas("WalkMenuOld", 20, old, [{"type": "AudioSource", "playOnAwake": False, "loop": True,
-                                                "clip": "sounds/cat/action2_sound.wav"}, old_fields])
+    old_menu = canvas("WalkMenuOld", 20, [safe_area(old)], [{"type": "AudioSource", "playOnAwake": False, "loop": True,
+                                                             "clip": "sounds/cat/action2_sound.wav"}, old_fields])
     old_menu["active"] = False
     new_call = lambda method: f"{NEW}:UIWalkScene.{method}"
-    row = button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [new_call("BackToMain")], pivot=[0, 1])
-    row += button("GoOut", top, [144, -14], [120, 50], TEAL, "Go out", [new_call("GoToOut")], pivot=[0, 1])
-    new = [safe_top(f"{NEW}/SafeTop", row)]
-    new_menu = canvas("WalkMenuNew", 20, new, [{"type": "UIWalkScene", "ButtonAudio": CLICK}])
+    new_menu = canvas("WalkMenuNew", 20, [safe_area(top_row(new_call, "GoOut", "Go out", "out"))],
+                      [{"type": "UIWalkScene", "ButtonAudio": CLICK}])
     new_menu["active"] = False
-    return {"name": "WalkMenus", "components": [{"type": "WalkMenuLayout", "OldLayout": OLD, "NewLayout": NEW}],
+    return {"name": "WalkMenus", "components": [{"type": "WalkMenuLayout", "OldLayout": OLD, "NewLayout": NEW,
+                                                 "TouchJump": "Controls/SafeArea/JumpButton"}],
             "children": [old_menu, new_menu]}
 
 
@@ -293,37 +500,43 @@ RESTYLE = "RestyleMenu"
 
 def restyle_menu():
     """One button at a time, for the piece of furniture or the lamp pressed last: its pattern, its
-    colour or its light. The stick and the walk menus put it away again."""
+    colour or its light, at the top right of the safe area. The stick and the walk menus put it
+    away again."""
     call = lambda method: f"{RESTYLE}:TextureManager.{method}"
-    right = [1, 1]
     items = []
-    for name, colour, text, method in [("TextureButton", PURPLE, "New pattern", "NextTexture"),
-                                       ("ColorButton", PINK, "New colour", "NextColor"),
-                                       ("LightButton", ORANGE, "Lamp on / off", "ToggleLight")]:
-        # The button and its shadow under one object, which the menu shows and hides.
-        face = button("Button", [0.5, 0.5], [0, 0], [170, 50], colour, text, [call(method)], font=21)
-        items.append(ui(name, [rect(right, [-14, -14], [170, 50], pivot=[1, 1])], face, active=False))
-    safe = safe_top(f"{RESTYLE}/SafeTop", items)
-    fields = {"type": "TextureManager", "textureButton": f"{RESTYLE}/SafeTop/TextureButton",
-              "colorButton": f"{RESTYLE}/SafeTop/ColorButton", "lightButton": f"{RESTYLE}/SafeTop/LightButton"}
-    return canvas(RESTYLE, 21, [safe], [fields])
+    for name, colour, text, method, icon in [("TextureButton", PURPLE, "New pattern", "NextTexture", "pattern"),
+                                             ("ColorButton", PINK, "New colour", "NextColor", "colour"),
+                                             ("LightButton", ORANGE, "Lamp on / off", "ToggleLight", "lamp")]:
+        # The button under one object, which the menu shows and hides.
+        face = button("Button", [0.5, 0.5], [0, 0], [184, 50], colour, text, [call(method)], font=18, icon=icon)
+        items.append(ui(name, [rect([1, 1], [-12, -12], [184, 50], pivot=[1, 1])], face, active=False))
+    fields = {"type": "TextureManager", "textureButton": f"{RESTYLE}/SafeArea/TextureButton",
+              "colorButton": f"{RESTYLE}/SafeArea/ColorButton", "lightButton": f"{RESTYLE}/SafeArea/LightButton"}
+    return canvas(RESTYLE, 21, [safe_area(items)], [fields])
 
 
 # ---- the courtyard ---------------------------------------------------------------------------
 
 def courtyard_menu():
     call = lambda method: f"CourtyardMenu:UICourtyard.{method}"
-    top = [0, 1]
-    row = button("Back", top, [14, -14], [120, 50], ORANGE, "Back", [call("BackToMain")], pivot=[0, 1])
-    row += button("Indoors", top, [144, -14], [120, 50], TEAL, "Indoors", [call("GoToInDoor")], pivot=[0, 1])
-    items = [safe_top("CourtyardMenu/SafeTop", row)]
-    items += button("JumpButton", [1, 0], [-70, 150], [90, 90], GREEN, "Jump", [call("Jump")], font=24)
-    items += button("EnterButton", [0.5, 0], [0, 250], [150, 56], PURPLE, "Enter", [call("EnterClick")],
-                    active=False)
-    items += button("ExitButton", [0.5, 0], [0, 250], [150, 56], GREY, "Leave", [call("ExitClick")], active=False)
-    fields = {"type": "UICourtyard", "IsOldControl": True, "EnterButton": "CourtyardMenu/EnterButton",
-              "ExitButton": "CourtyardMenu/ExitButton", "JumpButton": "CourtyardMenu/JumpButton", "ClickClip": CLICK}
-    return canvas("CourtyardMenu", 20, items, [fields])
+    area = "CourtyardMenu/SafeArea"
+    items = top_row(call, "Indoors", "Indoors", "home")
+    items += button("JumpButton", [1, 0], [-70, 150], [88, 88], GREEN, "Jump", [call("Jump")], font=17, icon="jump")
+    items += button("EnterButton", [0.5, 0], [0, 230], [160, 56], PURPLE, "Enter", [call("EnterClick")],
+                    active=False, icon="enter")
+    items += button("ExitButton", [0.5, 0], [0, 230], [160, 56], GREY, "Leave", [call("ExitClick")], active=False,
+                    icon="leave")
+    fields = {"type": "UICourtyard", "IsOldControl": True, "EnterButton": f"{area}/EnterButton",
+              "ExitButton": f"{area}/ExitButton", "JumpButton": f"{area}/JumpButton", "ClickClip": CLICK}
+    return canvas("CourtyardMenu", 20, [safe_area(items)], [fields])
+
+
+def touch_controls(indoor):
+    """The courtyard's stick and action buttons, inside the safe area."""
+    return indoor.canvas("Controls", [safe_area([
+        indoor.control("Stick", "TouchStickControl", [0, 0], [95, 110], [150, 150]),
+        indoor.control("AttackButton", "TouchButtonControl", [1, 0], [-160, 70], [76, 76], {"action": 2}),
+        indoor.control("PounceButton", "TouchButtonControl", [1, 0], [-62, 52], [64, 64], {"action": 3})])])
 
 
 def courtyard_scene(indoor):
@@ -352,7 +565,6 @@ def courtyard_scene(indoor):
     for c in cat["components"]:
         if c["type"] == "PlayerMove":
             c["waterLevel"] = -10
-    control = indoor.control
     objects = [
         {"name": "CameraRig", "components": [{"type": "FollowTarget", "Target": "Cat"}], "children": [
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 2.9, -4.0], "rotation": [26, 0, 0]},
@@ -372,11 +584,7 @@ def courtyard_scene(indoor):
                                                               play_on_awake=False)]},
         {"name": "CatSpot", "transform": {"position": [0, 0, -4], "rotation": [0, 0, 0]}},
         cat,
-        indoor.canvas("Controls", [
-            control("Stick", "TouchStickControl", [0, 0], [95, 110], [150, 150]),
-            control("AttackButton", "TouchButtonControl", [1, 0], [-160, 70], [76, 76], {"action": 2}),
-            control("PounceButton", "TouchButtonControl", [1, 0], [-60, 50], [64, 64], {"action": 3}),
-        ]),
+        touch_controls(indoor),
         courtyard_menu(),
         indoor.navigation("OutScene", cell_size=0.08),
     ] + tool("make-scenepack.py").courtyard_gate()  # the way into the themed level
@@ -384,25 +592,37 @@ def courtyard_scene(indoor):
 
 
 def coming_soon_scene():
-    card = ui("Card", [rect([0.5, 0.5], [0, 40], [420, 300]), {"type": "Image", "color": CREAM}], [
-        ui("Title", [rect([0.5, 1], [0, -24], [380, 48], pivot=[0.5, 1]),
-                     {"type": "Text", "text": "Coming soon", "fontSize": 34, "alignment": 4, "color": INK,
-                      "raycastTarget": False}]),
-        ui("Message", [rect([0.5, 1], [0, -90], [380, 120], pivot=[0.5, 1]),
-                       {"type": "Text", "text": "", "fontSize": 22, "alignment": 4, "color": INK,
-                        "raycastTarget": False}]),
-    ] + button("Back", [0.5, 0], [0, 28], [200, 60], GREEN, "Back to the cat", ["Canvas:MiniGamePending.BackToMain"],
-               font=22, pivot=[0.5, 0]))
-    edge = ui("Edge", [rect([0.5, 0.5], [0, 40], [428, 308]), {"type": "Image", "color": PURPLE,
-                                                               "raycastTarget": False}])
+    message = label("", 20, INK, name="Message", box=rect([0.5, 1], [0, -84], [380, 120], pivot=[0.5, 1]))
+    content = card(420, 300, [
+        label("Coming soon", 32, INK, name="Title", box=rect([0.5, 1], [0, -24], [380, 48], pivot=[0.5, 1])), message,
+    ] + button("Back", [0.5, 0], [0, 26], [230, 58], GREEN, "Back to the cat", ["Canvas:MiniGamePending.BackToMain"],
+               font=19, pivot=[0.5, 0], icon="paw"), edge=PURPLE)
     back = ui("Backdrop", [stretch(), {"type": "Image", "color": [0.36, 0.27, 0.5, 1], "raycastTarget": False}])
     return [
         {"name": "Main Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "backgroundColor": [0.36, 0.27, 0.5, 1]}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         {"name": "Fader", "components": [{"type": "FadeIn", "Duration": 0.5}]},
-        canvas("Canvas", 0, [back, edge, card], [{"type": "MiniGamePending", "Message": "Canvas/Card/Message"}]),
+        canvas("Canvas", 0, [back, safe_area([content])],
+               [{"type": "MiniGamePending", "Message": "Canvas/SafeArea/Card/Message"}]),
     ]
+
+
+def loading_canvas():
+    """The loading screen: the game's name, a paw and "Loading" over the progress bar."""
+    warm = [0.98, 0.84, 0.62, 1]
+    paw = ui("Paw", [rect([0.5, 0.5], [0, 110], [150, 150]), rounded(ORANGE, 75, raycast=False, shadow=0.35)],
+             [label(glyph("paw"), 84, WHITE, name="Icon", font=ICONS)])
+    name = label("Pawvella", 56, INK, name="Title", box=rect([0.5, 0.5], [0, -20], [440, 80]))
+    bar = ui("BarBack", [rect([0.5, 0.5], [0, -110], [364, 30]), rounded([0.45, 0.3, 0.18, 1], 15, raycast=False)])
+    fill = ui("ProgressBar", [rect([0.5, 0.5], [0, -110], [352, 20]),
+                              {"type": "Image", "color": ORANGE, "imageType": 3, "fillMethod": 0, "fillAmount": 0,
+                               "raycastTarget": False}])
+    word = label("Loading", 22, INK, name="Loading", box=rect([0.5, 0.5], [0, -150], [300, 34]))
+    back = ui("Backdrop", [stretch(), {"type": "Image", "color": warm, "raycastTarget": False}])
+    return canvas("Canvas", 0, [back, safe_area([ui("Centre", [rect([0.5, 0.5], [0, 0], [440, 400]),
+                                                               {"type": "PanelFit", "Margin": 8}],
+                                                    [paw, name, bar, fill, word])])])
 
 
 # ---- files -----------------------------------------------------------------------------------
@@ -430,16 +650,58 @@ def put_object(scene_name, obj):
     print("placed", obj["name"], "in", path)
 
 
-def route_action_buttons():
-    """The five action buttons of the main scene call the cat through the main menu."""
+def listen_badge():
+    """The cat shows that it listens or talks through a badge on the screen (never an object in
+    the room, so never in a photo)."""
     path = os.path.join(ROOT, "assets", "scenes", "MainScene.json")
     with open(path) as f:
         text = f.read()
-    text = re.sub(r'"Cat:PlayerAniController\.ClickAniButton\((\d)\)"', r'"' + MENU + r':UIOutDoor.ClickPlayerAni(\1)"',
-                  text)
+    # The frame-rate counter is a developer's: a run adds it to every scene with --fps.
+    text = re.sub(r'\n  \{ "name": "FPS", "components": \[ \{ "type": "ShowFPS" \} \] \},', "", text)
+    text = re.sub(r',\n *\{"name": "VoiceMark"[^\n]*\}\] \}', "", text)
+    text = re.sub(r'\{"type": "ListenMark"[^}]*\}',
+                  '{"type": "ListenMark", "Repeat": "Cat", "Mark": "ActionCanvas/TopArea/ListenBadge", '
+                  '"MarkIcon": "ActionCanvas/TopArea/ListenBadge/Icon"}', text)
     json.loads(text)
     with open(path, "w") as f:
         f.write(text)
+
+
+def write_png(path, size, alpha):
+    """A white RGBA picture whose alpha is alpha(x, y) in 0..1 (y down)."""
+    rows = b"".join(b"\x00" + bytes(v for x in range(size) for v in (255, 255, 255, round(255 * alpha(x, y))))
+                    for y in range(size))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    full = os.path.join(ROOT, "assets", path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(png)
+    print("wrote", full)
+
+
+def write_skin():
+    """The rounded box (corners of 28 of its 64 pixels, edges smoothed over one pixel) and its
+    soft shadow (the same box, blurred over its 30-pixel border)."""
+    size, radius = 64, 28
+
+    def distance_out(x, y, r, inset):
+        # Distance outside a rounded square with corner radius r, `inset` pixels in from the edges.
+        cx = min(max(x + 0.5, inset + r), size - inset - r)
+        cy = min(max(y + 0.5, inset + r), size - inset - r)
+        return math.hypot(x + 0.5 - cx, y + 0.5 - cy) - r
+
+    write_png(ROUNDED, size, lambda x, y: min(1.0, max(0.0, 0.5 - distance_out(x, y, radius, 0))))
+
+    def shadow(x, y):
+        d = distance_out(x, y, 14, 16)
+        return 1.0 if d <= 0 else max(0.0, math.exp(-(d / 7.5) ** 2))
+
+    write_png(SOFT_SHADOW, size, shadow)
 
 
 def write_materials():
@@ -475,9 +737,14 @@ def main():
     indoor = tool("make-indoor-scene.py")
     write_click()
     write_materials()
-    for obj in main_menu() + [app_poster()]:
+    write_skin()
+    for obj in [action_canvas(), voice_canvas(), promo_canvas(), cross_promo()] + main_menu() + [app_poster()]:
         put_object("MainScene", obj)
-    route_action_buttons()
+    listen_badge()
+    put_object("LoadingScene", loading_canvas())
+    put_object("LoadingScene", {"name": "LoadingSceneManager", "components": [
+        {"type": "LoadingSceneManager", "LoadingProgressBar": "Canvas/SafeArea/Centre/ProgressBar", "ProgressBarSpeed": 2,
+         "ExitFadeDuration": 0.2}]})
     put_object("InDoorScene", walk_menus())
     put_object("InDoorScene", restyle_menu())
     write_scene("OutScene", courtyard_scene(indoor))

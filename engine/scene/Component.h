@@ -45,6 +45,9 @@ public:
     virtual const char* TypeName() const = 0;
     // Designer-set fields, with their defaults in the class.
     virtual void VisitFields(FieldVisitor&) {}
+    // Values the inspector (--dump) shows beside the fields but never reads back: where an
+    // element ended up on screen, whether it shows. Computed when visited.
+    virtual void VisitReadouts(FieldVisitor&) {}
     virtual bool IsBehaviour() const { return false; }
 
 protected:

@@ -339,6 +339,9 @@ nlohmann::json DumpObject(const GameObject& go) {
         entry["type"] = c->TypeName();
         if (c->IsBehaviour()) entry["enabled"] = static_cast<Behaviour&>(*c).enabled();
         for (const FieldInfo& f : FieldsOf(*c)) entry[f.name] = FieldJson::Write<nlohmann::json>(f, namer);
+        FieldList readouts;
+        c->VisitReadouts(readouts);
+        for (const FieldInfo& f : readouts.fields) entry[f.name] = FieldJson::Write<nlohmann::json>(f, namer);
         components.push_back(entry);
     }
     out["components"] = components;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/ui/TextLayout.h"
 
 // A private copy of stb_truetype's implementation.
 #define STBTT_STATIC
@@ -89,8 +90,11 @@ const Font::Atlas& Font::GetAtlas(int pixelSize) {
     atlas.descent = static_cast<float>(-descent) * scale;
     atlas.lineGap = static_cast<float>(gap) * scale;
 
+    // The built-in ranges, then each code point texts asked for beyond them (icons).
+    std::vector<Range> ranges(std::begin(kRanges), std::end(kRanges));
+    for (uint32_t codepoint : m_extra) ranges.push_back({codepoint, 1});
     size_t glyphCount = 0;
-    for (const Range& r : kRanges) glyphCount += r.count;
+    for (const Range& r : ranges) glyphCount += r.count;
     std::vector<stbtt_packedchar> packed(glyphCount);
     std::vector<uint8_t> coverage;
     int side = 128;
@@ -101,7 +105,7 @@ const Font::Atlas& Font::GetAtlas(int pixelSize) {
         stbtt_PackSetOversampling(&pack, 1, 1);
         bool ok = true;
         size_t offset = 0;
-        for (const Range& r : kRanges) {
+        for (const Range& r : ranges) {
             ok = ok && stbtt_PackFontRange(&pack, m_data.data(), 0, static_cast<float>(pixelSize), static_cast<int>(r.first),
                                            static_cast<int>(r.count), packed.data() + offset);
             offset += r.count;
@@ -123,7 +127,7 @@ const Font::Atlas& Font::GetAtlas(int pixelSize) {
 
     float inv = 1.0f / static_cast<float>(side);
     size_t index = 0;
-    for (const Range& r : kRanges) {
+    for (const Range& r : ranges) {
         for (uint32_t i = 0; i < r.count; ++i, ++index) {
             const stbtt_packedchar& p = packed[index];
             Glyph g;
@@ -135,6 +139,27 @@ const Font::Atlas& Font::GetAtlas(int pixelSize) {
         }
     }
     return atlas;
+}
+
+bool Font::Builtin(uint32_t codepoint) {
+    for (const Range& r : kRanges)
+        if (codepoint >= r.first && codepoint < r.first + r.count) return true;
+    return false;
+}
+
+void Font::Require(const std::string& text) {
+    // Plain ASCII, most texts, is always baked: no decoding for them on the frame's path.
+    if (m_data.empty() || std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return;
+    bool added = false;
+    for (uint32_t codepoint : TextLayout::DecodeUtf8(text)) {
+        if (codepoint < 0x80 || Builtin(codepoint) || m_extra.count(codepoint)) continue;
+        if (!stbtt_FindGlyphIndex(&m_impl->info, static_cast<int>(codepoint))) continue;
+        m_extra.insert(codepoint);
+        added = true;
+    }
+    // Atlases baked before hold none of the new glyphs: they are baked again on next use.
+    if (added) m_atlases.clear();
 }
 
 int Font::AtlasSizeFor(int pixels) {

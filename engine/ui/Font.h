@@ -5,6 +5,7 @@
 // names another file).
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,9 @@ public:
     // The atlas size to bake for text drawn at `pixels`: exact up to 24, then in steps of 2, 4
     // and 8, so that text being scaled does not bake an atlas for every size it passes.
     static int AtlasSizeFor(int pixels);
+    // Texts drawn with this font name their characters here first: those beyond the built-in
+    // ranges (an icon font's private-use code points) that the font has are baked from then on.
+    void Require(const std::string& text);
 
     static std::shared_ptr<Font> Default();
     static std::string DefaultFontPath();
@@ -55,7 +59,9 @@ private:
     struct Impl;
     std::vector<uint8_t> m_data;
     std::unique_ptr<Impl> m_impl;
+    static bool Builtin(uint32_t codepoint);
     std::map<int, std::unique_ptr<Atlas>> m_atlases;
+    std::set<uint32_t> m_extra;
 };
 
 }  // namespace eng

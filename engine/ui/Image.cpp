@@ -19,6 +19,12 @@ void Image::VisitFields(FieldVisitor& f) {
     f("fillOrigin", fillOrigin);
     f("fillClockwise", fillClockwise);
     f("fillAmount", m_fillAmount);
+    f("border", border);
+    f("pixelsPerUnit", pixelsPerUnit);
+    f("shadowSprite", shadowSprite);
+    f("shadowColor", shadowColor);
+    f("shadowOffset", shadowOffset);
+    f("shadowSpread", shadowSpread);
 }
 
 void Image::fillAmount(float value) { m_fillAmount = std::clamp(value, 0.0f, 1.0f); }
@@ -26,6 +32,21 @@ void Image::fillAmount(float value) { m_fillAmount = std::clamp(value, 0.0f, 1.0
 void Image::PopulateMesh(UiDrawList& list, const UiElement& element) const {
     Rect r = element.rectTransform->rect();
     Color tint = DrawColor(element);
+    const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+    if (shadowColor.a > 0 && shadowSprite && shadowSprite->width() > 0) {
+        Color shade = shadowColor;
+        shade.a *= element.alpha;
+        Rect grown(r.x + shadowOffset.x - shadowSpread, r.y + shadowOffset.y - shadowSpread, r.width + 2 * shadowSpread,
+                   r.height + 2 * shadowSpread);
+        // The corners grow with the spread, so the shadow's rounding follows the image's.
+        float corner = border.x / ppu;
+        float shadowPpu = corner + shadowSpread > 0 ? border.x / (corner + shadowSpread) : ppu;
+        AddSliced(list, element, shadowSprite, grown, shadowPpu > 0 ? shadowPpu : ppu, shade);
+    }
+    if (type == Type::Sliced && sprite && sprite->width() > 0 && sprite->height() > 0) {
+        AddSliced(list, element, sprite, r, ppu, tint);
+        return;
+    }
     if (type != Type::Filled) {
         AddLocalQuad(list, element, r, Rect(0, 0, 1, 1), tint);
         return;
@@ -54,6 +75,33 @@ void Image::PopulateMesh(UiDrawList& list, const UiElement& element) const {
         return;
     }
     AddRadial(list, element, r);
+}
+
+void Image::AddSliced(UiDrawList& list, const UiElement& element, const std::shared_ptr<Texture2D>& texture,
+                      const Rect& r, float ppu, const Color& tint) const {
+    const float sw = static_cast<float>(texture->width()), sh = static_cast<float>(texture->height());
+    // Corners keep their size until the rectangle is too small for both, then shrink together.
+    float left = border.x / ppu, bottom = border.y / ppu, right = border.z / ppu, top = border.w / ppu;
+    if (left + right > r.width && left + right > 0) {
+        float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
+    const float us[4] = {0, border.x / sw, 1 - border.z / sw, 1};
+    const float vs[4] = {0, border.y / sh, 1 - border.w / sh, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+            AddLocalQuad(list, element, texture, Rect::MinMaxRect(xs[col], ys[row], xs[col + 1], ys[row + 1]),
+                         Rect::MinMaxRect(us[col], vs[row], us[col + 1], vs[row + 1]), tint);
+        }
 }
 
 namespace {

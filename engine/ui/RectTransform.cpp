@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiService.h"
 
 namespace eng {
 
@@ -14,6 +15,40 @@ void RectTransform::VisitFields(FieldVisitor& f) {
     f("pivot", pivot);
     f("anchoredPosition", anchoredPosition);
     f("sizeDelta", sizeDelta);
+}
+
+void RectTransform::VisitReadouts(FieldVisitor& f) {
+    // A drawn element is read from the frame's layout: its box clipped by the masks above it,
+    // shown unless fully clipped or faded out by a CanvasGroup. An element that draws nothing
+    // (a container) shows when its object and its canvas are active.
+    m_readoutOrder = -1;
+    Vector3 c[4];
+    GetWorldCorners(c);
+    float x0 = std::fmin(std::fmin(c[0].x, c[1].x), std::fmin(c[2].x, c[3].x));
+    float x1 = std::fmax(std::fmax(c[0].x, c[1].x), std::fmax(c[2].x, c[3].x));
+    float y0 = std::fmin(std::fmin(c[0].y, c[1].y), std::fmin(c[2].y, c[3].y));
+    float y1 = std::fmax(std::fmax(c[0].y, c[1].y), std::fmax(c[2].y, c[3].y));
+    m_readoutRect = Rect::MinMaxRect(x0, y0, x1, y1);
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    m_readoutShown = gameObject().activeInHierarchy() && canvas && canvas->enabled() && m_laidOut;
+    if (UiService* ui = UiService::Find(); ui && m_readoutShown) {
+        const std::vector<UiElement>& elements = ui->Elements();
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const UiElement& e = elements[i];
+            if (e.rectTransform != this) continue;
+            Rect r = e.screenBounds;
+            if (e.clipped)
+                r = Rect::MinMaxRect(std::fmax(r.xMin(), e.clipRect.xMin()), std::fmax(r.yMin(), e.clipRect.yMin()),
+                                     std::fmin(r.xMax(), e.clipRect.xMax()), std::fmin(r.yMax(), e.clipRect.yMax()));
+            m_readoutRect = r;
+            m_readoutShown = e.alpha > 0.01f && e.visible && r.width > 0 && r.height > 0;
+            m_readoutOrder = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    f("screenRect", m_readoutRect);
+    f("shown", m_readoutShown);
+    f("drawOrder", m_readoutOrder);
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {

@@ -24,6 +24,9 @@ class RectTransform : public Component {
     Vector2 sizeDelta{100, 100};
 
     void VisitFields(FieldVisitor& f) override;
+    // For the inspector: "screenRect" (pixels, origin bottom-left, clipped by masks above),
+    // "shown" and "drawOrder" (place among the frame's drawn elements, back to front; -1 none).
+    void VisitReadouts(FieldVisitor& f) override;
     // The element's rectangle in canvas units (origin bottom left), given its parent's.
     Rect RectIn(const Rect& parent) const;
     // The rectangle in canvas units, walking up through parent RectTransforms to the canvas.
@@ -54,6 +57,9 @@ private:
     void TakeTransformMoves();
 
     LayoutInputs m_lastInputs;
+    Rect m_readoutRect;
+    bool m_readoutShown = false;
+    int32_t m_readoutOrder = -1;
 
     Rect m_rect{-50, -50, 100, 100};
     Vector3 m_writtenLocal;

@@ -35,36 +35,48 @@ float Text::PixelsPerUnit() const {
     return s > 1e-4f ? s : 1.0f;
 }
 
-int32_t Text::EffectiveFontSize() const {
-    if (!resizeTextForBestFit) return fontSize;
+bool Text::FitsAt(int32_t size) const {
     auto* rt = GetComponent<RectTransform>();
-    if (!rt) return fontSize;
+    if (!rt || text.empty()) return true;
     Rect r = rt->rect();
-    int lo = std::max(1, static_cast<int>(resizeTextMinSize)), hi = std::max(lo, static_cast<int>(resizeTextMaxSize));
     // Glyphs scale with the size, so every size is measured with one reference atlas in a
     // rectangle scaled the other way.
     constexpr int kReference = 32;
+    UsedFont().Require(text);
     const Font::Atlas& atlas = UsedFont().GetAtlas(kReference);
-    for (int size = hi; size > lo; --size) {
-        float k = static_cast<float>(kReference) / static_cast<float>(size);
-        TextSettings s;
-        s.rect = Rect(0, 0, r.width * k, r.height * k);
-        s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-        s.lineSpacing = lineSpacing;
-        Vector2 need = TextLayout::PreferredSize(atlas, text, lineSpacing);
-        if (!s.wrap && need.x > s.rect.width) continue;
-        std::vector<GlyphQuad> quads = TextLayout::Layout(atlas, text, s);
-        float bottom = s.rect.height;
-        for (const GlyphQuad& q : quads) bottom = std::min(bottom, q.position.yMin());
-        if (bottom >= -0.5f) return size;
-    }
+    float k = static_cast<float>(kReference) / static_cast<float>(std::max(1, static_cast<int>(size)));
+    TextSettings s;
+    s.rect = Rect(0, 0, r.width * k, r.height * k);
+    s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    s.lineSpacing = lineSpacing;
+    Vector2 need = TextLayout::PreferredSize(atlas, text, lineSpacing);
+    if (!s.wrap && need.x > s.rect.width + 0.5f) return false;
+    for (const GlyphQuad& q : TextLayout::Layout(atlas, text, s))
+        if (q.position.yMin() < -0.5f || q.position.xMax() > s.rect.width + 0.5f) return false;
+    return true;
+}
+
+int32_t Text::EffectiveFontSize() const {
+    if (!resizeTextForBestFit) return fontSize;
+    if (!GetComponent<RectTransform>()) return fontSize;
+    int lo = std::max(1, static_cast<int>(resizeTextMinSize)), hi = std::max(lo, static_cast<int>(resizeTextMaxSize));
+    for (int size = hi; size > lo; --size)
+        if (FitsAt(size)) return size;
     return lo;
+}
+
+void Text::VisitReadouts(FieldVisitor& f) {
+    m_pixelFontSize = static_cast<float>(EffectiveFontSize()) * PixelsPerUnit();
+    m_fitsBox = FitsAt(EffectiveFontSize());
+    f("pixelFontSize", m_pixelFontSize);
+    f("fitsBox", m_fitsBox);
 }
 
 void Text::PopulateMesh(UiDrawList& list, const UiElement& element) const {
     if (text.empty()) return;
     Font& usedFont = UsedFont();
     if (!usedFont.loaded()) return;
+    usedFont.Require(text);
     float ppu = PixelsPerUnit();
     int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(EffectiveFontSize()) * ppu)));
     const Font::Atlas& atlas = usedFont.GetAtlas(Font::AtlasSizeFor(pixels));

@@ -38,10 +38,17 @@ class Text : public Graphic {
     float preferredHeight() const;
     // The size best fit settles on for the current rectangle (fontSize without best fit).
     int32_t EffectiveFontSize() const;
+    // Whether the text at this size stays inside its rectangle (wrapped when it wraps).
+    bool FitsAt(int32_t size) const;
+    // The inspector's view: the size on screen in pixels and whether the text fits its box.
+    void VisitReadouts(FieldVisitor& f) override;
 
 private:
     Font& UsedFont() const;
     float PixelsPerUnit() const;
+
+    float m_pixelFontSize = 0;
+    bool m_fitsBox = true;
 };
 
 }  // namespace eng

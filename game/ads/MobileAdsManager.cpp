@@ -260,6 +260,9 @@ void MobileAdsManager::OnBannerTopLoaded() {
 void MobileAdsManager::OnBannerDownLoaded() {
     if (!bannerViewDown) return;
     IsLowerBanner ? bannerViewDown->Show() : bannerViewDown->Hide();
+    // Menus at the foot of the screen rise above a bottom banner as they do below a top one.
+    if (IsSmartBanner && !PlayerPrefsKey::AlreadySetBanner)
+        PlayerPrefsKey::UpdateBannerHeight(bannerViewDown->GetHeightInPixels());
     eng::Log::Info("HandleAdLoaded Down event received");
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/menus/ButtonPulse.h"
 #include "game/menus/MiniGamePending.h"
+#include "game/menus/PanelFit.h"
+#include "game/menus/SafeAreaFit.h"
 #include "game/menus/ShowNativeApp.h"
 #include "game/menus/UICourtyard.h"
 #include "game/menus/UIMore.h"
@@ -17,6 +19,8 @@ namespace cat {
 void RegisterMenusComponents() {
     eng::ComponentRegistry::Register<UIPosition>();
     eng::ComponentRegistry::Register<ButtonPulse>();
+    eng::ComponentRegistry::Register<SafeAreaFit>();
+    eng::ComponentRegistry::Register<PanelFit>();
     eng::ComponentRegistry::Register<UIOutDoor>();
     eng::ComponentRegistry::Register<UIWalkScene>();
     eng::ComponentRegistry::Register<UIWalkSceneOld>();

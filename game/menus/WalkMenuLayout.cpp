@@ -8,6 +8,7 @@ namespace cat {
 void WalkMenuLayout::VisitFields(eng::FieldVisitor& f) {
     f("OldLayout", OldLayout);
     f("NewLayout", NewLayout);
+    f("TouchJump", TouchJump);
 }
 
 bool WalkMenuLayout::UseOldLayout() {
@@ -23,6 +24,7 @@ void WalkMenuLayout::Awake() {
     const bool old = UseOldLayout();
     if (NewLayout) NewLayout->SetActive(!old);
     if (OldLayout) OldLayout->SetActive(old);
+    if (TouchJump) TouchJump->SetActive(!old);
 }
 
 }  // namespace cat

@@ -50,6 +50,10 @@ void ScreenShotControl::VisitFields(eng::FieldVisitor& f) {
     f("TextureShot", TextureShot);
     f("TopTittle", TopTittle);
     f("Buttons", Buttons);
+    f("PreviewCard", PreviewCard);
+    f("PreviewCardPadding", PreviewCardPadding);
+    f("SavedToast", SavedToast);
+    f("ToastSeconds", ToastSeconds);
     f("IsTakeShot", IsTakeShot);
     f("IsInit", IsInit);
 }
@@ -151,6 +155,7 @@ void ScreenShotControl::LayoutPanel(int width, int height) {
     };
     for (auto& button : Buttons) moveTo(button.get(), -c);
     moveTo(TopTittle.get(), c);
+    if (PreviewCard) PreviewCard->sizeDelta.y = shotHeight + PreviewCardPadding;
 }
 
 void ScreenShotControl::ShowBanner() {
@@ -167,6 +172,13 @@ void ScreenShotControl::SaveScreenShot() {
     eng::Log::Info("screenshot saved to " + tempPath);
     if (ScreenShotPanel) ScreenShotPanel->SetActive(false);
     ShowBanner();
+    if (SavedToast) StartCoroutine(ShowSavedToast());
+}
+
+eng::Co ScreenShotControl::ShowSavedToast() {
+    SavedToast->SetActive(true);
+    co_await eng::Wait::Realtime(ToastSeconds);
+    if (SavedToast) SavedToast->SetActive(false);
 }
 
 void ScreenShotControl::ShareTexture() {

@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace cat {
 
@@ -41,6 +42,10 @@ class ScreenShotControl : public eng::Behaviour {
     eng::Ref<eng::RawImage> TextureShot;
     eng::Ref<eng::GameObject> TopTittle;
     std::vector<eng::Ref<eng::GameObject>> Buttons;
+    eng::Ref<eng::RectTransform> PreviewCard;  // grows or shrinks around the picture: its height
+    float PreviewCardPadding = 180;            // is the picture's plus this (title and buttons)
+    eng::Ref<eng::GameObject> SavedToast;  // shown for ToastSeconds once a photo is saved
+    float ToastSeconds = 1.6f;
     bool IsTakeShot = false;
     bool IsInit = false;
 
@@ -60,6 +65,7 @@ class ScreenShotControl : public eng::Behaviour {
 private:
     eng::Co Capture();
     void LayoutPanel(int width, int height);
+    eng::Co ShowSavedToast();
     void ShowBanner();
 };
 

@@ -60,13 +60,15 @@ void LoadingSceneManager::ShowLoadError(const std::string& reason) {
     eng::GameObject* label = eng::GameObject::Create("LoadError");
     label->layer(LoadingProgressBar->gameObject().layer());
     label->transform().SetParent(LoadingProgressBar->transform().parent(), false);
-    // Across the screen just under the bar, in the bar's dark brown.
+    // Across the bar's box below the bar and the word under it, in the bar's dark brown.
     auto* rect = label->AddComponent<eng::RectTransform>();
     const auto* bar = LoadingProgressBar->GetComponent<eng::RectTransform>();
     const float barY = bar ? bar->anchorMin.y : 0.25f;
+    const float below = bar ? bar->anchoredPosition.y - bar->sizeDelta.y * 0.5f - 44 : -70;
     rect->anchorMin = {0, barY};
     rect->anchorMax = {1, barY};
-    rect->anchoredPosition = {0, -70};
+    rect->pivot = {0.5f, 1};
+    rect->anchoredPosition = {0, below};
     rect->sizeDelta = {-40, 90};
     auto* text = label->AddComponent<eng::Text>();
     text->text = _loadError;

@@ -1,27 +1,25 @@
 #include "game/voice/ListenMark.h"
 
-#include "engine/scene/GameObject.h"
+#include <algorithm>
+
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 
 namespace cat {
 
 void ListenMark::VisitFields(eng::FieldVisitor& f) {
     f("Repeat", Repeat);
     f("Mark", Mark);
-    f("IdleColor", IdleColor);
+    f("MarkIcon", MarkIcon);
     f("ListenColor", ListenColor);
     f("SpeakColor", SpeakColor);
-    f("BusyColor", BusyColor);
+    f("ListenIcon", ListenIcon);
+    f("SpeakIcon", SpeakIcon);
     f("SwellPerLoudness", SwellPerLoudness);
 }
 
 eng::Color ListenMark::ColorFor(RepeatStates state) const {
-    switch (state) {
-        case RepeatStates::Idle: return IdleColor;
-        case RepeatStates::Listen: return ListenColor;
-        case RepeatStates::Speak: return SpeakColor;
-        default: return BusyColor;
-    }
+    return state == RepeatStates::Speak ? SpeakColor : ListenColor;
 }
 
 void ListenMark::Start() {
@@ -39,13 +37,17 @@ void ListenMark::OnDestroy() {
 
 void ListenMark::Show(RepeatStates state) {
     if (!Mark) return;
-    if (eng::Material* material = Mark->material()) material->color = ColorFor(state);
-    if (state != RepeatStates::Listen) Mark->transform().localScale(m_baseScale);
+    Mark->SetActive(Shows(state));
+    if (auto* image = Mark->GetComponent<eng::Image>()) image->color = ColorFor(state);
+    if (MarkIcon) MarkIcon->text = state == RepeatStates::Speak ? SpeakIcon : ListenIcon;
+    Mark->transform().localScale(m_baseScale);
 }
 
 void ListenMark::LateUpdate() {
     if (!Mark || !Repeat || Repeat->currentState() != RepeatStates::Listen) return;
-    Mark->transform().localScale(m_baseScale * (1.0f + SwellPerLoudness * Repeat->avgVol()));
+    // A loud word swells the ear, up to half again its size.
+    const float swell = std::min(0.5f, SwellPerLoudness * Repeat->avgVol());
+    Mark->transform().localScale(m_baseScale * (1.0f + swell));
 }
 
 }  // namespace cat

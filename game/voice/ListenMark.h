@@ -1,12 +1,16 @@
 #pragma once
-// Shows what the cat's voice repeat is doing on a stand-in for the cat's animation: a marker
-// over the cat takes a colour per state and, while the cat listens, swells with the loudness
-// it hears. The listening and talking animations replace it once the cat has its own.
+// Shows what the cat's voice repeat is doing with a badge on the screen: an ear while the cat
+// listens (swelling with the loudness it hears), a speech bubble while it talks, nothing while it
+// waits or is busy. The badge is part of the user interface, never an object in the room, so it
+// never shows in a photo of the cat.
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/voice/RepeatStateMachine.h"
 
 namespace cat {
@@ -14,15 +18,18 @@ namespace cat {
 class ListenMark : public eng::Behaviour {
     PAW_COMPONENT(ListenMark)
     eng::Ref<RepeatStateMachine> Repeat;
-    eng::Ref<eng::Renderer> Mark;
-    eng::Color IdleColor{0.75f, 0.75f, 0.75f, 1};
-    eng::Color ListenColor{0.2f, 0.85f, 0.3f, 1};
-    eng::Color SpeakColor{1.0f, 0.6f, 0.1f, 1};
-    eng::Color BusyColor{0.35f, 0.35f, 0.4f, 1};
+    eng::Ref<eng::GameObject> Mark;  // the badge; its Image takes the state's colour
+    eng::Ref<eng::Text> MarkIcon;    // the icon on it
+    eng::Color ListenColor{0.33f, 0.72f, 0.40f, 1};
+    eng::Color SpeakColor{0.96f, 0.56f, 0.20f, 1};
+    std::string ListenIcon = "\xef\x8a\xa2";  // an ear, in the icon font
+    std::string SpeakIcon = "\xef\x81\xb5";   // a speech bubble
     float SwellPerLoudness = 1.5f;  // extra scale per unit of peak loudness while listening
 
     void VisitFields(eng::FieldVisitor& f) override;
 
+    // Whether the badge shows in this state, and in which colour.
+    static bool Shows(RepeatStates state) { return state == RepeatStates::Listen || state == RepeatStates::Speak; }
     eng::Color ColorFor(RepeatStates state) const;
 
 protected:

@@ -49,14 +49,14 @@ TEST_F(InputReplay, AnObjectInTheRoomIsAimedAtThroughTheMainCamera) {
 }
 
 TEST_F(InputReplay, AUiElementIsAimedAtItsRectangleCentreAndHiddenObjectsNotAtAll) {
-    auto point = ScreenTargets::Locate("VoiceCanvas/VoiceMenu/VoiceButton");
+    auto point = ScreenTargets::Locate("MenuCanvas/MainPanel/SafeArea/RightColumn/VoiceButton");
     ASSERT_TRUE(point.has_value());
-    auto* rect = eng::GameObject::Find("VoiceCanvas/VoiceMenu/VoiceButton")->GetComponent<eng::RectTransform>();
+    auto* rect = eng::GameObject::Find("MenuCanvas/MainPanel/SafeArea/RightColumn/VoiceButton")->GetComponent<eng::RectTransform>();
     EXPECT_TRUE(rect->ContainsScreenPoint(*point));
     struct Missing {
         const char* path;
     };
-    const Missing missing[] = {{"VoiceCanvas/VoiceMenu/MixerPanel/Robot"} /* the panel starts hidden */,
+    const Missing missing[] = {{"VoiceCanvas/VoiceMenu/MixerPanel/Frame/Card/Robot"} /* the panel starts hidden */,
                                {"NoSuchObject"}, {"Cat/NoSuchChild"}};
     for (const Missing& m : missing) EXPECT_FALSE(ScreenTargets::Locate(m.path).has_value()) << m.path;
 }

@@ -8,6 +8,7 @@
 #include "engine/io/BuildSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
+#include "engine/ui/RectTransform.h"
 #include "game/promo/MoreAppsListView.h"
 #include "game/screenshot/ScreenShotControl.h"
 #include "tests/scenes/SceneWindowFixture.h"
@@ -48,7 +49,7 @@ protected:
 TEST_F(PromoWindowTest, ThePhotoButtonPreviewsAndSavesAPngInTheDataFolder) {
     h.LoadScene("MainScene");
     Frame(60);  // past the opening fade
-    Click("PromoCanvas/CameraButton");
+    Click("PromoCanvas/SafeArea/RightColumn/CameraButton");
     Frame(3);
     GameObject* panel = Active("PromoCanvas/ScreenShot/ScreenShotPanel");
     ASSERT_NE(panel, nullptr);
@@ -57,8 +58,18 @@ TEST_F(PromoWindowTest, ThePhotoButtonPreviewsAndSavesAPngInTheDataFolder) {
     auto* control = FindObjectOfType<cat::ScreenShotControl>();
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->tempTexture->width(), width);
-    Click("PromoCanvas/ScreenShot/ScreenShotPanel/Save");
+    // The title sits above the picture, not over it.
+    Vector3 shot[4], title[4];
+    control->TextureShot->GetComponent<RectTransform>()->GetWorldCorners(shot);
+    Active("PromoCanvas/ScreenShot/ScreenShotPanel/Frame/Card/TopTittle/Title")->GetComponent<RectTransform>()->GetWorldCorners(title);
+    EXPECT_GE(title[0].y, shot[1].y);
+    Click("PromoCanvas/ScreenShot/ScreenShotPanel/Frame/Card/Buttons/Save");
     EXPECT_FALSE(panel->activeInHierarchy());
+    // A toast says so, and goes by itself.
+    ASSERT_TRUE(control->SavedToast);
+    EXPECT_TRUE(control->SavedToast->activeInHierarchy());
+    Frame(static_cast<int>(control->ToastSeconds * 60) + 30);
+    EXPECT_FALSE(control->SavedToast->activeInHierarchy());
     const std::filesystem::path saved = control->tempPath;
     EXPECT_EQ(saved.parent_path(), h.dataFolder());
     std::ifstream file(saved, std::ios::binary);
@@ -70,7 +81,7 @@ TEST_F(PromoWindowTest, ThePhotoButtonPreviewsAndSavesAPngInTheDataFolder) {
 TEST_F(PromoWindowTest, MoreAppsOpensItsScrollingPageOfApps) {
     h.LoadScene("MainScene");
     Frame(60);  // past the opening fade
-    Click("PromoCanvas/MoreAppsButton");
+    Click("PromoCanvas/SafeArea/RightColumn/MoreAppsButton");
     Frame(2);
     GameObject* panel = Active("PromoCanvas/MoreApps/MoreAppsPanel");
     ASSERT_NE(panel, nullptr);
@@ -79,7 +90,7 @@ TEST_F(PromoWindowTest, MoreAppsOpensItsScrollingPageOfApps) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), 3);
     Keep("promo_more.png");
-    Click("PromoCanvas/MoreApps/MoreAppsPanel/Close");
+    Click("PromoCanvas/MoreApps/MoreAppsPanel/Frame/Card/Close");
     EXPECT_FALSE(panel->activeInHierarchy());
 }
 

@@ -81,7 +81,7 @@ TEST_F(SceneWindowTest, MainSceneShowsTheCatInTheRoom) {
 TEST_F(SceneWindowTest, ClickingTheVoiceButtonOpensTheVoicePanel) {
     h.LoadScene("MainScene");
     for (int frame = 0; frame < 5; ++frame) Frame();
-    GameObject* button = GameObject::Find("VoiceCanvas/VoiceMenu/VoiceButton");
+    GameObject* button = GameObject::Find("MenuCanvas/MainPanel/SafeArea/RightColumn/VoiceButton");
     GameObject* panel = GameObject::Find("VoiceCanvas/VoiceMenu/MixerPanel");
     ASSERT_NE(button, nullptr);
     ASSERT_FALSE(panel && panel->activeInHierarchy());

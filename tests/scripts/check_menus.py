@@ -68,7 +68,7 @@ def check(pawvella, name):
         if menu is None or menu.get("CurrentLink") != case["link"]:
             problems.append("CurrentLink is %r, not %r" % (menu and menu.get("CurrentLink"), case["link"]))
     if "walk_pulse" in case:
-        pulse = component(found.get("MenuCanvas/MainPanel/SafeTop/WalkButton"), "ButtonPulse")
+        pulse = component(found.get("MenuCanvas/MainPanel/SafeArea/LeftColumn/WalkButton"), "ButtonPulse")
         if pulse is None or pulse.get("enabled") != case["walk_pulse"]:
             problems.append("the walk button's pulse is %r, not %r" % (pulse and pulse.get("enabled"), case["walk_pulse"]))
     return problems

@@ -15,7 +15,7 @@ from scene_dump import component, objects, run_cases, run_script
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MENU = "RestyleMenu"
-BUTTONS = {kind: f"{MENU}/SafeTop/{kind}Button" for kind in ("Texture", "Color", "Light")}
+BUTTONS = {kind: f"{MENU}/SafeArea/{kind}Button" for kind in ("Texture", "Color", "Light")}
 SOFA_FABRICS = ["SofaVelvet", "SofaStripes", "SofaTartan", "SofaFloral", "SofaDenim"]
 TABLE_WOODS = ["WoodOak", "WoodWalnut", "WoodBirch", "WoodCherry"]
 

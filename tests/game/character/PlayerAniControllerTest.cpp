@@ -166,7 +166,7 @@ TEST_F(Actions, AButtonTextThatIsNoActionIsRefusedWithAWarning) {
 
 TEST_F(Actions, TheActionButtonsOfTheSceneReachTheController) {
     SettleIdle();
-    auto* button = eng::GameObject::Find("ActionCanvas/Action4");
+    auto* button = eng::GameObject::Find("ActionCanvas/SafeArea/Actions/Action4");
     ASSERT_NE(button, nullptr);
     button->GetComponent<eng::Button>()->Press();
     EXPECT_EQ(controller->actionName, "4");

@@ -8,6 +8,7 @@
 #include "engine/input/InputService.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/character/CatFixture.h"
 
 namespace cat::test {
@@ -107,10 +108,12 @@ TEST_F(Pointer, AShortDragOffTheCatDoesNothing) {
 
 TEST_F(Pointer, APressThatStartsOnTheMenuIsIgnoredEvenWhenItEndsOnTheCat) {
     Ready();
-    ASSERT_NE(eng::GameObject::Find("ActionCanvas/Action3"), nullptr);
-    // The middle button of the row: bottom centre, 24 units up, 64 high, on a 480-unit canvas.
-    const float unit = static_cast<float>(eng::Screen::width()) / 480.0f;
-    const eng::Vector2 onButton{static_cast<float>(eng::Screen::width()) / 2, (24 + 32) * unit};
+    eng::GameObject* button = eng::GameObject::Find("ActionCanvas/SafeArea/Actions/Action3");
+    ASSERT_NE(button, nullptr);
+    // The middle button of the row, at its centre.
+    eng::Vector3 corners[4];
+    button->GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
+    const eng::Vector2 onButton{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     Press(onButton);
     EXPECT_TRUE(controller->isClickUI);
     EXPECT_FALSE(controller->isCanClick);

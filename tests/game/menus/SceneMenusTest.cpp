@@ -3,6 +3,7 @@
 // joined the game yet leads to a scene that says so and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "game/menus/MenuSceneChange.h"
 #include "game/menus/MiniGamePending.h"
+#include "game/menus/PanelFit.h"
 #include "game/menus/ShowNativeApp.h"
 #include "game/menus/UICourtyard.h"
 #include "game/menus/UIMore.h"
@@ -94,7 +98,7 @@ TEST_F(SceneMenus, TheActionButtonsPlayTheCatsActionsThroughTheMenu) {
     PlayerAniController* cat = UIOutDoor::instance->playerSet.get();
     ASSERT_NE(cat, nullptr);
     h.RunFor(3);  // the cat's entry
-    Click("ActionCanvas/Action3");
+    Click("ActionCanvas/SafeArea/Actions/Action3");
     EXPECT_EQ(cat->actionName, "3");
     NoWarnings();
 }
@@ -102,7 +106,7 @@ TEST_F(SceneMenus, TheActionButtonsPlayTheCatsActionsThroughTheMenu) {
 TEST_F(SceneMenus, WalkGoOutAndBackBetweenTheThreeScenes) {
     h.LoadScene("MainScene");
     h.Step(2);
-    Click("MenuCanvas/MainPanel/SafeTop/WalkButton");
+    Click("MenuCanvas/MainPanel/SafeArea/LeftColumn/WalkButton");
     EXPECT_EQ(eng::PlayerPrefs::GetInt("HaveEnterWalk"), 1);
     Arrive("InDoorScene");
     ASSERT_TRUE(UIWalkSceneOld::Instance) << "the older layout is the build's choice";
@@ -110,22 +114,22 @@ TEST_F(SceneMenus, WalkGoOutAndBackBetweenTheThreeScenes) {
     EXPECT_TRUE(UIWalkSceneOld::Instance->MoveControl);
     EXPECT_TRUE(eng::TouchManager::ControlsEnabled());
 
-    Click("WalkMenus/WalkMenuOld/SafeTop/GoOut");
+    Click("WalkMenus/WalkMenuOld/SafeArea/GoOut");
     EXPECT_FALSE(eng::TouchManager::ControlsEnabled()) << "put away while the scene changes";
     Arrive("OutScene");
     ASSERT_TRUE(UICourtyard::Instance);
     EXPECT_TRUE(UICourtyard::Instance->MoveControl) << "found for the jump button";
     EXPECT_TRUE(eng::TouchManager::ControlsEnabled());
 
-    Click("CourtyardMenu/SafeTop/Indoors");
+    Click("CourtyardMenu/SafeArea/Indoors");
     Arrive("InDoorScene");
-    Click("WalkMenus/WalkMenuOld/SafeTop/Back");
+    Click("WalkMenus/WalkMenuOld/SafeArea/Back");
     Arrive("MainScene");
     EXPECT_FALSE(UIOutDoor::instance->WalkAnimator->enabled()) << "the walk button has been used";
 
-    Click("MenuCanvas/MainPanel/SafeTop/OutButton");
+    Click("MenuCanvas/MainPanel/SafeArea/LeftColumn/OutButton");
     Arrive("OutScene");
-    Click("CourtyardMenu/SafeTop/Back");
+    Click("CourtyardMenu/SafeArea/Back");
     Arrive("MainScene");
     NoWarnings();
 }
@@ -138,7 +142,7 @@ TEST_F(SceneMenus, TheOtherWalkLayoutIsABuildSettingAway) {
     ASSERT_TRUE(UIWalkScene::Instance);
     EXPECT_FALSE(UIWalkSceneOld::Instance);
     PlayerPrefsKey::CurrentState = PlayerState::Agent;
-    Click("WalkMenus/WalkMenuNew/SafeTop/GoOut");
+    Click("WalkMenus/WalkMenuNew/SafeArea/GoOut");
     EXPECT_EQ(PlayerPrefsKey::CurrentState, PlayerState::Control);
     Arrive("OutScene");
     NoWarnings();
@@ -148,7 +152,7 @@ TEST_F(SceneMenus, LeavingTheCourtyardInLaserModeHandsTheCatBackToTheStick) {
     h.LoadScene("OutScene");
     h.Step(2);
     PlayerPrefsKey::CurrentState = PlayerState::Agent;
-    Click("CourtyardMenu/SafeTop/Back");
+    Click("CourtyardMenu/SafeArea/Back");
     EXPECT_EQ(PlayerPrefsKey::CurrentState, PlayerState::Control);
 }
 
@@ -160,17 +164,17 @@ TEST_F(SceneMenus, TheCourtyardSwapsTheEnterButtonForTheExitButtonWithoutARoom) 
     EXPECT_FALSE(menu->EnterButton->activeSelf());
     menu->ShowEnterButton();
     EXPECT_TRUE(menu->EnterButton->activeSelf());
-    Click("CourtyardMenu/EnterButton");
+    Click("CourtyardMenu/SafeArea/EnterButton");
     EXPECT_FALSE(menu->EnterButton->activeSelf());
     EXPECT_TRUE(menu->ExitButton->activeSelf());
     EXPECT_FALSE(menu->JumpButton->activeSelf());
-    Click("CourtyardMenu/ExitButton");
+    Click("CourtyardMenu/SafeArea/ExitButton");
     EXPECT_FALSE(menu->ExitButton->activeSelf());
     EXPECT_TRUE(menu->JumpButton->activeSelf());
 }
 
 TEST_F(SceneMenus, TheMiniGameButtonsStartTheirGamesAtOnceWithoutAFade) {
-    for (const char* button : {"MenuCanvas/MainPanel/SafeTop/HopsyButton", "MenuCanvas/MainPanel/SafeTop/TrailButton"}) {
+    for (const char* button : {"MenuCanvas/MainPanel/SafeArea/LeftColumn/HopsyButton", "MenuCanvas/MainPanel/SafeArea/LeftColumn/TrailButton"}) {
         h.LoadScene("MainScene");
         h.Step(2);
         const std::string game = eng::GameObject::Find(button)->GetComponent<eng::Button>()->onClickCalls.at(0);
@@ -193,9 +197,9 @@ TEST_F(SceneMenus, AMiniGameNotYetInTheGameLeadsToASceneThatSaysSoAndBack) {
     h.Step();
     ASSERT_EQ(h.activeSceneName(), "GameComingSoon") << "loaded at once";
     h.Step();
-    auto* message = eng::GameObject::Find("Canvas/Card/Message")->GetComponent<eng::Text>();
+    auto* message = eng::GameObject::Find("Canvas/SafeArea/Card/Message")->GetComponent<eng::Text>();
     EXPECT_NE(message->text.find("\"Tidepool_Home\""), std::string::npos) << message->text;
-    Click("Canvas/Card/Back");
+    Click("Canvas/SafeArea/Card/Back");
     h.Step();
     EXPECT_EQ(h.activeSceneName(), "MainScene");
 }
@@ -207,7 +211,7 @@ TEST_F(SceneMenus, TheChargedJumpButtonChargesWhileHeldAndJumpsOnRelease) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(h.RunUntil([&] { return menu->MoveControl->IsCanJump(); }, 5));
     h.RunFor(0.3f);
-    auto* jump = eng::GameObject::Find("WalkMenus/WalkMenuOld/ButtonJump")->GetComponent<eng::HoldButton>();
+    auto* jump = eng::GameObject::Find("WalkMenus/WalkMenuOld/SafeArea/ButtonJump")->GetComponent<eng::HoldButton>();
     ASSERT_NE(jump, nullptr);
     jump->Press();
     h.Step(10);
@@ -226,16 +230,16 @@ TEST_F(SceneMenus, TheMoreGamesPanelOffersEachOfTheMakersAppsThroughTheDownloadP
     auto* more = menu->MoreAppPanel->GetComponent<UIMore>();
     ASSERT_NE(more, nullptr);
     ASSERT_EQ(more->moreApp.size(), 23u) << "the build's 23 store links";
-    Click("MenuPanels/MoreAppPanel/Card/App17");
+    Click("MenuPanels/MoreAppPanel/Frame/Card/App17");
     EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
     EXPECT_TRUE(menu->DownLoadPanel->activeSelf());
-    Click("MenuPanels/DownLoadPanel/Card/Open");
+    Click("MenuPanels/DownLoadPanel/Frame/Card/Open");
     EXPECT_EQ(h.platform().openedUrls, (std::vector<std::string>{"market://details?id=com.pawvella.kitten.pro"}));
     menu->CloseDownLoad();
     more->ClickMoreApp(23);
     EXPECT_FALSE(menu->DownLoadPanel->activeSelf()) << "no app there";
     EXPECT_EQ(menu->CurrentLink, "market://details?id=com.pawvella.kitten.pro");
-    Click("MenuPanels/MoreAppPanel/Card/Close");
+    Click("MenuPanels/MoreAppPanel/Frame/Card/Close");
     EXPECT_FALSE(menu->MoreAppPanel->activeSelf());
 }
 
@@ -256,26 +260,75 @@ TEST_F(SceneMenus, ThePosterOnTheWallOffersItsAppUnlessAPanelIsOpen) {
     EXPECT_EQ(menu->CurrentLink, poster->GameLink);
 }
 
-// The top rows of every menu hang from a line that keeps below a notch (the headless screen is
-// 1080 x 1920 pixels, 480 x 853.3 units).
-TEST_F(SceneMenus, TheTopRowsKeepBelowTheSafeAreasTopEdge) {
+// Every menu's buttons hang inside the screen's safe area, whatever the shape of the screen and
+// wherever the notch is; the main menu's also rise above the banner (in pixels: the banner's
+// height of 480-unit-wide measure, times the screen's width / 480).
+TEST_F(SceneMenus, TheMenusKeepInsideTheSafeAreaAndAboveTheBanner) {
     struct Case {
         const char* scene;
-        const char* line;
-        float safeHeight;
-        float y;
+        const char* area;
+        int width, height;
+        eng::Rect safe;
+        bool banner;
     };
-    for (const Case& c : {Case{"MainScene", "MenuCanvas/MainPanel/SafeTop", 1920, 426.667f},
-                          Case{"MainScene", "MenuCanvas/MainPanel/SafeTop", 1800, 373.333f},
-                          Case{"InDoorScene", "WalkMenus/WalkMenuOld/SafeTop", 1800, 373.333f},
-                          Case{"OutScene", "CourtyardMenu/SafeTop", 1680, 320.0f}}) {
-        PlayerPrefsKey::SafeArea = eng::Rect(0, 0, 1080, c.safeHeight);
+    PlayerPrefsKey::BannerHeight = 60;
+    for (const Case& c : {Case{"MainScene", "MenuCanvas/MainPanel/SafeArea", 1080, 1920, {0, 40, 1080, 1780}, true},
+                          Case{"MainScene", "ActionCanvas/SafeArea", 1280, 720, {58, 0, 1164, 720}, true},
+                          Case{"InDoorScene", "WalkMenus/WalkMenuOld/SafeArea", 1920, 1080, {86, 0, 1748, 1080}, false},
+                          Case{"OutScene", "CourtyardMenu/SafeArea", 720, 1280, {0, 26, 720, 1196}, false}}) {
+        h.platform().SetScreenSize(c.width, c.height, 480);
+        h.platform().SetSafeArea(c.safe);
         h.LoadScene(c.scene);
         h.Step(2);
-        eng::GameObject* line = eng::GameObject::Find(c.line);
-        ASSERT_NE(line, nullptr) << c.line;
-        EXPECT_NEAR(line->transform().localPosition().y, c.y, 0.01f) << c.scene << " " << c.safeHeight;
+        eng::GameObject* area = eng::GameObject::Find(c.area);
+        ASSERT_NE(area, nullptr) << c.area;
+        eng::Vector3 corners[4];
+        area->GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
+        const float bottom = c.banner ? std::max(c.safe.y, 60.0f * c.width / 480) : c.safe.y;
+        EXPECT_NEAR(corners[0].x, c.safe.x, 0.5f) << c.scene << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(corners[0].y, bottom, 0.5f) << c.scene << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(corners[2].x, c.safe.xMax(), 0.5f) << c.scene << " " << c.width << "x" << c.height;
+        EXPECT_NEAR(corners[2].y, c.safe.yMax(), 0.5f) << c.scene << " " << c.width << "x" << c.height;
     }
+}
+
+// A window turned from portrait to full-screen landscape: the menus follow on the next frame.
+TEST_F(SceneMenus, TheMenusFollowTheScreenWhenItChangesShape) {
+    h.platform().SetScreenSize(540, 960, 160);
+    h.LoadScene("MainScene");
+    h.Step(2);
+    h.platform().SetScreenSize(1920, 1080, 160);
+    h.Step(2);
+    eng::Vector3 corners[4];
+    eng::GameObject::Find("MenuCanvas/MainPanel/SafeArea/RightColumn/ExitButton")
+        ->GetComponent<eng::RectTransform>()
+        ->GetWorldCorners(corners);
+    EXPECT_LE(corners[2].x, 1920.5f);
+    EXPECT_GT(corners[2].x, 1800) << "still at the right edge";
+    EXPECT_LE(corners[2].y, 1080.5f);
+    EXPECT_GE(corners[0].y, 0);
+}
+
+// A panel designed larger than the room it has is scaled down evenly to fit, and never grows.
+TEST_F(SceneMenus, APanelTooLargeForItsRoomIsScaledDownToFit) {
+    eng::GameObject* canvas = h.Create("Canvas");
+    canvas->AddComponent<eng::RectTransform>();
+    canvas->AddComponent<eng::Canvas>();
+    eng::GameObject* room = h.Create("Room");
+    room->transform().SetParent(&canvas->transform(), false);
+    room->AddComponent<eng::RectTransform>()->sizeDelta = {300, 200};
+    eng::GameObject* panel = h.Create("Panel");
+    panel->transform().SetParent(&room->transform(), false);
+    auto* rect = panel->AddComponent<eng::RectTransform>();
+    rect->sizeDelta = {400, 100};
+    auto* fit = panel->AddComponent<PanelFit>();
+    fit->Margin = 10;
+    h.Step(2);
+    EXPECT_NEAR(panel->transform().localScale().x, 0.7f, 1e-4f) << "(300 - 2 x 10) / 400";
+    EXPECT_NEAR(panel->transform().localScale().y, 0.7f, 1e-4f);
+    rect->sizeDelta = {100, 50};
+    h.Step(2);
+    EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f);
 }
 
 }  // namespace

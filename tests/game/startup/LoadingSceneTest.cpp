@@ -99,7 +99,7 @@ TEST_F(StartupFixture, ASceneThatCannotBeLoadedIsShownUnderTheBar) {
     ASSERT_NE(loader, nullptr);
     EXPECT_NE(loader->loadError().find("Scene 'NoSuchScene' couldn't be loaded"), std::string::npos)
         << loader->loadError();
-    eng::GameObject* label = eng::GameObject::Find("Canvas/LoadError");
+    eng::GameObject* label = eng::GameObject::Find("Canvas/SafeArea/Centre/LoadError");
     ASSERT_NE(label, nullptr);
     ASSERT_NE(label->GetComponent<eng::Text>(), nullptr);
     EXPECT_EQ(label->GetComponent<eng::Text>()->text, loader->loadError());

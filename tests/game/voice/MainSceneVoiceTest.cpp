@@ -10,6 +10,8 @@
 #include "engine/scene/ObjectQueries.h"
 #include "engine/ui/Button.h"
 #include "game/GameComponents.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/voice/ListenMark.h"
 #include "game/voice/UIMixer.h"
 #include "tests/game/voice/RepeatFixture.h"
@@ -67,33 +69,38 @@ TEST_F(MainSceneVoice, TheCatCarriesTheRepeatAndThePanelItsTenVoices) {
 TEST_F(MainSceneVoice, TheVoiceButtonOpensThePanelAndAToggleChangesTheVoice) {
     h.Step();
     EXPECT_EQ(Routed(), "Child") << "the stored voice is applied when the menu starts";
-    eng::GameObject::Find("VoiceCanvas/VoiceMenu/VoiceButton")->GetComponent<eng::Button>()->Press();
+    eng::GameObject::Find("MenuCanvas/MainPanel/SafeArea/RightColumn/VoiceButton")->GetComponent<eng::Button>()->Press();
     ASSERT_TRUE(mixer->MixerPanel->activeSelf());
     EXPECT_TRUE(mixer->UGUIToggles[3]->isOn());
     mixer->UGUIToggles[1]->isOn(true);
     EXPECT_EQ(Routed(), "Robot");
     EXPECT_EQ(eng::PlayerPrefs::GetString("MixerName"), "Robot");
     EXPECT_FALSE(mixer->UGUIToggles[3]->isOn());
-    eng::GameObject::Find("VoiceCanvas/VoiceMenu/MixerPanel/Close")->GetComponent<eng::Button>()->Press();
+    eng::GameObject::Find("VoiceCanvas/VoiceMenu/MixerPanel/Frame/Card/Close")->GetComponent<eng::Button>()->Press();
     EXPECT_FALSE(mixer->MixerPanel->activeSelf());
 }
 
-TEST_F(MainSceneVoice, AWordInTheRoomIsRepeatedAndTheMarkShowsListeningAndTalking) {
+TEST_F(MainSceneVoice, AWordInTheRoomIsRepeatedAndTheBadgeShowsListeningAndTalking) {
     auto* mark = eng::FindObjectOfType<ListenMark>();
     ASSERT_NE(mark, nullptr);
-    ASSERT_TRUE(mark->Mark);
+    ASSERT_TRUE(mark->Mark && mark->MarkIcon);
+    // The badge is on the screen, not in the room: a photo of the cat never holds it.
+    EXPECT_NE(mark->Mark->GetComponent<eng::RectTransform>(), nullptr);
     // The cat comes in and greets the player first.
     ASSERT_TRUE(room.RunUntil([&] { return repeat->currentState() == RepeatStates::Idle; }, 3.0f));
     room.RunFor(1.0f);
-    EXPECT_EQ(mark->Mark->material()->color, mark->IdleColor);
+    EXPECT_FALSE(mark->Mark->activeSelf());
     room.Say(Tone(400, 1.0));
     ASSERT_TRUE(room.RunUntil([&] { return repeat->currentState() == RepeatStates::Listen; }, 1.0f));
-    EXPECT_EQ(mark->Mark->material()->color, mark->ListenColor);
+    EXPECT_TRUE(mark->Mark->activeSelf());
+    EXPECT_EQ(mark->MarkIcon->text, mark->ListenIcon);
     ASSERT_TRUE(room.RunUntil([&] { return repeat->AudioSourcePlay->isPlaying(); }, 3.0f));
-    EXPECT_EQ(mark->Mark->material()->color, mark->SpeakColor);
+    EXPECT_TRUE(mark->Mark->activeSelf());
+    EXPECT_EQ(mark->MarkIcon->text, mark->SpeakIcon);
+    EXPECT_EQ(mark->Mark->GetComponent<eng::Image>()->color, mark->SpeakColor);
     EXPECT_EQ(Routed(), "Child");
     ASSERT_TRUE(room.RunUntil([&] { return repeat->currentState() == RepeatStates::Idle; }, 5.0f));
-    EXPECT_EQ(mark->Mark->material()->color, mark->IdleColor);
+    EXPECT_FALSE(mark->Mark->activeSelf());
 }
 
 }  // namespace
