@@ -287,12 +287,15 @@ def cat_companions(indoor, pos, rot=0):
         obj("ClickMark", components=[indoor.particles(0.4, 0.5, 0.6, 0.1, [1, 0.85, 0.3, 1], 16, play_on_awake=False)]),
         obj("CatSpot", pos, (0, rot, 0)),
         the_cat(indoor, pos, rot),
-        indoor.canvas("Controls", [
+        # The controls keep to the screen's safe area (clear of a notch), as in the indoor room.
+        indoor.canvas("Controls", [{"name": "SafeArea", "layer": "UI", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "SafeAreaFit"}], "children": [
             control("Stick", "TouchStickControl", [0, 0], [95, 110], [150, 150]),
             control("JumpButton", "TouchButtonControl", [1, 0], [-70, 150], [80, 80], {"action": 1}),
-            control("AttackButton", "TouchButtonControl", [1, 0], [-150, 80], [80, 80], {"action": 2}),
-            control("PounceButton", "TouchButtonControl", [1, 0], [-60, 60], [70, 70], {"action": 3}),
-        ]),
+            control("AttackButton", "TouchButtonControl", [1, 0], [-160, 70], [76, 76], {"action": 2}),
+            control("PounceButton", "TouchButtonControl", [1, 0], [-62, 52], [64, 64], {"action": 3}),
+        ]}]),
     ]
 
 

@@ -64,7 +64,7 @@ class Play:
     def enter(self):
         """From the app's start to the main menu, into the game by its button, and the play
         button pressed; returns the frame of that press."""
-        self.tap(100, "MenuCanvas/MainPanel/SafeTop/TrailButton")
+        self.tap(100, "MenuCanvas/MainPanel/SafeArea/LeftColumn/TrailButton")
         self.tap(140, "Canvas/PlayPanel/PlayButton")
         return 140
 
