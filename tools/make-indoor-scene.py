@@ -9,6 +9,7 @@ menus) and make-cat.py after this.
 import json
 import os
 
+from navbake import bake
 from scene_text import write_scene
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -193,12 +194,23 @@ def scene():
             control("AttackButton", "TouchButtonControl", [1, 0], [-150, 80], [80, 80], {"action": 2}),
             control("PounceButton", "TouchButtonControl", [1, 0], [-60, 60], [70, 70], {"action": 3}),
         ]),
+        navigation(),
     ]
     return {"objects": objects}
 
 
+def navigation():
+    """The room's navigation mesh, sized for the cat: the floor, the pool's bottom and its ramp
+    ("MoveLand") are walked on, the furniture and walls are obstacles."""
+    return {"name": "Navigation", "components": [
+        {"type": "NavMeshSurface", "walkableLayers": ["MoveLand"], "bakedMesh": "scenes/InDoorScene.navmesh",
+         "settings": {"agentRadius": 0.2, "agentHeight": 0.45, "stepHeight": 0.15, "maxSlope": 35,
+                      "cellSize": 0.05, "cellHeight": 0.025}}]}
+
+
 def main():
     write_scene("InDoorScene", scene()["objects"])
+    bake("InDoorScene")
 
 
 if __name__ == "__main__":

@@ -43,7 +43,7 @@ float HorizontalDistanceSq(const Vector3& a, const Vector3& b) {
     return dx * dx + dz * dz;
 }
 
-dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool stopped) {
+dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool stopped, bool avoid = true) {
     dtCrowdAgentParams p{};
     p.radius = std::clamp(agent.radius, 0.01f, kMaxAgentRadius);
     p.height = std::max(agent.height, 0.01f);
@@ -51,8 +51,8 @@ dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool stopped) {
     p.maxSpeed = stopped ? 0.0f : std::max(agent.speed, 0.0f);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.separationWeight = 2.0f;
     p.queryFilterType = 0;
@@ -104,17 +104,25 @@ struct NavWorld::Impl {
         return slot.agent->transform().position() - Vector3{0, slot.agent->baseOffset, 0};
     }
 
+    // Sampled avoidance cannot creep up to a point: on the last stretch (where the crowd slows
+    // the agent down) it steers straight, keeping only the separation from others.
+    static bool Approaching(const dtCrowdAgent& ag) {
+        if (ag.ncorners == 0 || !(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return false;
+        const float* end = &ag.cornerVerts[3 * (ag.ncorners - 1)];
+        return dtVdist2DSqr(ag.npos, end) < dtSqr(2.0f * ag.params.radius);
+    }
+
     void GiveSettings(NavAgentSlot& slot, dtCrowdAgent& ag) {
         const NavMeshAgent& a = *slot.agent;
         const float speed = a.isStopped() ? 0.0f : a.speed;
+        const bool avoid = !Approaching(ag);
         if (speed == slot.givenSpeed && a.acceleration == slot.givenAcceleration && a.radius == slot.givenRadius &&
-            a.height == slot.givenHeight && a.avoidancePriority == slot.givenPriority)
+            a.height == slot.givenHeight && a.avoidancePriority == slot.givenPriority && avoid == slot.givenAvoid)
             return;
-        dtCrowdAgentParams p = CrowdParams(a, a.isStopped());
+        dtCrowdAgentParams p = CrowdParams(a, a.isStopped(), avoid);
         crowd->updateAgentParameters(slot.crowdIndex, &p);
         slot.givenSpeed = speed, slot.givenAcceleration = a.acceleration, slot.givenRadius = a.radius;
-        slot.givenHeight = a.height, slot.givenPriority = a.avoidancePriority;
-        (void)ag;
+        slot.givenHeight = a.height, slot.givenPriority = a.avoidancePriority, slot.givenAvoid = avoid;
     }
 
     // Takes a place on the mesh near feet: the agent stands on the nearest mesh point.

@@ -24,6 +24,7 @@ public:
     // Settings last given to the crowd.
     float givenSpeed = -1, givenAcceleration = -1, givenRadius = -1, givenHeight = -1;
     int givenPriority = -1;
+    bool givenAvoid = true;
 };
 
 }  // namespace eng
