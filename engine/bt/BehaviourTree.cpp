@@ -152,6 +152,7 @@ void BehaviourTree::Tick() {
 
 void BehaviourTree::Complete(TaskStatus status) {
     ++m_runsCompleted;
+    m_sightCache.Clear();
     ForEachTask(m_root.get(), [](Task& t) { t.OnTreeComplete(); });
     completed.Raise(status);
     if (!restartWhenComplete) m_switchedOn = false;

@@ -5,7 +5,8 @@
 //   its own Awake) → enabled: the tree is switched on when `startWhenEnabled` (else by
 //   EnableBehavior) → first tick (Update): the tasks are made from the asset, their inputs bound
 //   to the variables, OnAwake once for every task → each Update: one tick from the root
-//   (nothing while the time scale is 0) → the root finishes: every task's OnTreeComplete,
+//   (nothing while the time scale is 0) → the root finishes: the sight cache is cleared, every
+//   task's OnTreeComplete runs,
 //   `completed` is raised, and the next tick begins the tree again when `restartWhenComplete`
 //   → disabled: the running tasks end (OnEnd), unless `pauseWhenDisabled` keeps them waiting.
 //
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "engine/bt/Shared.h"
+#include "engine/bt/SightCache.h"
 #include "engine/bt/Task.h"
 #include "engine/bt/TreeAsset.h"
 #include "engine/core/Event.h"
@@ -72,6 +74,8 @@ class BehaviourTree : public Behaviour {
     std::vector<std::string> RunningTaskPaths() const;
     Task* root() const { return m_root.get(); }
     int runsCompleted() const { return m_runsCompleted; }
+    // What the sight tests of this tree's tasks looked up; cleared when a run completes.
+    SightCache& sightCache() { return m_sightCache; }
 
     // One tick: what Update does (public for tools and benchmarks).
     void Tick();
@@ -99,6 +103,7 @@ private:
     bool m_switchedOn = false;
     TaskStatus m_status = TaskStatus::Inactive;
     int m_runsCompleted = 0;
+    SightCache m_sightCache;
     // The variables as a record of fields named after them, for the inspector and scene files.
     struct VariablesView {
         BehaviourTree* owner = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/bt/BtComponents.h"
 
 #include "engine/bt/BehaviourTree.h"
+#include "engine/bt/CanSeeObject.h"
 #include "engine/bt/Cooldown.h"
 #include "engine/bt/Inverter.h"
 #include "engine/bt/Parallel.h"
@@ -9,6 +10,7 @@
 #include "engine/bt/Repeater.h"
 #include "engine/bt/ReturnFailure.h"
 #include "engine/bt/ReturnSuccess.h"
+#include "engine/bt/Seek.h"
 #include "engine/bt/Selector.h"
 #include "engine/bt/Sequence.h"
 #include "engine/bt/TaskRegistry.h"
@@ -16,6 +18,7 @@
 #include "engine/bt/UntilFailure.h"
 #include "engine/bt/UntilSuccess.h"
 #include "engine/bt/VariableTypes.h"
+#include "engine/bt/Wander.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -40,6 +43,9 @@ void RegisterBehaviourTreeComponents() {
     TaskRegistry::Register<ReturnSuccess>();
     TaskRegistry::Register<ReturnFailure>();
     TaskRegistry::Register<Cooldown>();
+    TaskRegistry::Register<Wander>();
+    TaskRegistry::Register<Seek>();
+    TaskRegistry::Register<CanSeeObject>();
 }
 
 }  // namespace eng::bt
