@@ -194,18 +194,19 @@ def scene():
             control("AttackButton", "TouchButtonControl", [1, 0], [-150, 80], [80, 80], {"action": 2}),
             control("PounceButton", "TouchButtonControl", [1, 0], [-60, 60], [70, 70], {"action": 3}),
         ]),
-        navigation(),
+        navigation("InDoorScene"),
     ]
     return {"objects": objects}
 
 
-def navigation():
-    """The room's navigation mesh, sized for the cat: the floor, the pool's bottom and its ramp
-    ("MoveLand") are walked on, the furniture and walls are obstacles."""
+def navigation(scene_name, cell_size=0.05):
+    """A cat scene's navigation mesh, sized for the cat: the floors ("MoveLand", here also the
+    pool's bottom and its ramp) are walked on, the furniture and walls are obstacles. The mesh is
+    baked beside the scene (tools/navbake.py)."""
     return {"name": "Navigation", "components": [
-        {"type": "NavMeshSurface", "walkableLayers": ["MoveLand"], "bakedMesh": "scenes/InDoorScene.navmesh",
+        {"type": "NavMeshSurface", "walkableLayers": ["MoveLand"], "bakedMesh": f"scenes/{scene_name}.navmesh",
          "settings": {"agentRadius": 0.2, "agentHeight": 0.45, "stepHeight": 0.15, "maxSlope": 35,
-                      "cellSize": 0.05, "cellHeight": 0.025}}]}
+                      "cellSize": cell_size, "cellHeight": 0.025}}]}
 
 
 def main():

@@ -51,7 +51,7 @@ public:
     float radius = 0.5f;           // for steering around other agents
     float height = 2;
     float baseOffset = 0;          // the object's pivot stands this high above the mesh
-    int32_t avoidancePriority = 50;  // 0 most important .. 99 least; the less important gives way
+    int32_t avoidancePriority = 50;  // 0 most important .. 99 least: the less important keeps more room
     float jumpHeight = 0.6f;       // top of the arc over a jump link, above the higher end
 
     void VisitFields(FieldVisitor& f) override;

@@ -54,7 +54,9 @@ dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool stopped, bool avo
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
-    p.separationWeight = 2.0f;
+    // Detour's crowd has no priorities: a less important agent keeps more room from the others,
+    // so it is the one that gives way.
+    p.separationWeight = 1.0f + 2.0f * static_cast<float>(std::clamp(agent.avoidancePriority, 0, 99)) / 99.0f;
     p.queryFilterType = 0;
     return p;
 }
