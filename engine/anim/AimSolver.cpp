@@ -17,6 +17,8 @@ void AimSolver::VisitFields(FieldVisitor& f) {
     f("smoothTime", smoothTime);
     m_inspectWeight = m_blend;
     f("currentWeight", m_inspectWeight);
+    m_inspectError = m_aimError;
+    f("aimError", m_inspectError);
 }
 
 void AimSolver::OnDisable() {

@@ -52,6 +52,7 @@ private:
     Ref<Transform> m_solvedBone;  // the bone m_applied was written to
     float m_aimError = 0;
     float m_inspectWeight = 0;
+    float m_inspectError = 0;
 };
 
 }  // namespace eng

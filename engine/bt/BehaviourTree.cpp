@@ -49,6 +49,8 @@ void BehaviourTree::VisitFields(FieldVisitor& f) {
     m_inspectRunning = RunningTaskPaths();
     f("executionStatus", m_inspectStatus);
     f("runningTasks", m_inspectRunning);
+    m_inspectRuns = m_runsCompleted;
+    f("runsCompleted", m_inspectRuns);
 }
 
 void BehaviourTree::VariablesView::VisitFields(FieldVisitor& f) {

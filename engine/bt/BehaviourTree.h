@@ -14,8 +14,8 @@
 //     if (auto* id = tree->GetVariable<SharedInt>("PropID")) id->SetValue(1);
 //     tree->SetVariableValue("IsCanMove", true);
 // The inspector (--dump) shows `executionStatus`, `runningTasks` (the path of names from the
-// root to each running task) and `variables` (every variable's value, by name); a scene may set
-// initial values through `variables` too.
+// root to each running task), `runsCompleted` and `variables` (every variable's value, by
+// name); a scene may set initial values through `variables` too.
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +113,7 @@ private:
     VariablesView m_variablesView;
     std::string m_inspectStatus;
     std::vector<std::string> m_inspectRunning;
+    int32_t m_inspectRuns = 0;
 };
 
 }  // namespace eng::bt

@@ -18,6 +18,7 @@
 #include "engine/bt/UntilFailure.h"
 #include "engine/bt/UntilSuccess.h"
 #include "engine/bt/VariableTypes.h"
+#include "engine/bt/WaitTask.h"
 #include "engine/bt/Wander.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -43,6 +44,7 @@ void RegisterBehaviourTreeComponents() {
     TaskRegistry::Register<ReturnSuccess>();
     TaskRegistry::Register<ReturnFailure>();
     TaskRegistry::Register<Cooldown>();
+    TaskRegistry::Register<WaitTask>();
     TaskRegistry::Register<Wander>();
     TaskRegistry::Register<Seek>();
     TaskRegistry::Register<CanSeeObject>();

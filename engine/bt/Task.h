@@ -87,10 +87,11 @@ T* eng::bt::Task::GetComponent() const {
     return gameObject().GetComponent<T>();
 }
 
-// Declares a task type's registered name: its class name.
-#define PAW_TASK(Type)                                          \
+// Declares a task type's registered name: its class name, or another name for tree assets.
+#define PAW_TASK(Type) PAW_TASK_AS(Type, #Type)
+#define PAW_TASK_AS(Type, Name)                                 \
 public:                                                         \
-    static constexpr const char* kTypeName = #Type;             \
+    static constexpr const char* kTypeName = Name;              \
     const char* TypeName() const override { return kTypeName; } \
                                                                 \
 public:
