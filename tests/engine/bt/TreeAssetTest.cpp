@@ -102,3 +102,28 @@ TEST_F(TreeAssetTest, TheInspectorShowsTheRunningPathAndEveryVariable) {
 
 }  // namespace
 }  // namespace eng::bt::test
+
+namespace eng::bt::test {
+namespace {
+
+TEST(TreeAssetFile, ASceneNamesTheTreeAndSetsInitialValuesOfItsVariables) {
+    eng::test::TempAssets assets;
+    assets.Write("trees/Counter.json", R"({"variables": [{"name": "Count", "type": "Int", "value": 1},
+        {"name": "Label", "type": "String", "value": "asset"}],
+        "root": {"type": "Scripted", "script": "R", "updates": {"variable": "Count"}}})");
+    assets.Write("scenes/Counting.json", R"({"objects": [{"name": "Counter", "components": [
+        {"type": "BehaviourTree", "tree": "trees/Counter.json", "variables": {"Count": 40}}]}]})");
+    eng::test::HarnessOptions options;
+    options.assetRoot = assets.root();
+    eng::test::GameHarness h(options);
+    RegisterTestTasks();
+    h.LoadScene("Counting");
+    auto* tree = GameObject::Find("Counter")->GetComponent<BehaviourTree>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetVariableValue<std::string>("Label"), "asset") << "what the scene leaves out keeps the asset's value";
+    h.Step(2);
+    EXPECT_EQ(tree->GetVariableValue<int32_t>("Count"), 42);
+}
+
+}  // namespace
+}  // namespace eng::bt::test
