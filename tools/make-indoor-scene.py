@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/InDoorScene.json: a furnished room with a sunken pool and a ramp into it,
-the steered cat (its model is placed by tools/make-cat.py afterwards), a follow camera, landing
+the furniture the player restyles (its textures from tools/make-room-textures.py), the steered
+cat (its model is placed by tools/make-cat.py afterwards), a follow camera, landing
 dust, water effects, the on-screen stick and action buttons. Rerun make-menus.py (the scene's
 menus) and make-cat.py after this.
 
@@ -66,26 +67,113 @@ def room():
         box("LeftWall", (-5.1, 2.5, 0), (0.2, 5, 10), "Wall"),
         box("RightWall", (5.1, 2.5, 0), (0.2, 5, 10), "Wall"),
         box("Window", (-2, 2.7, 4.98), (1.8, 1.3, 1), "WindowGlass", solid=False, primitive=QUAD),
-        # Furniture.
-        box("Rug", (-2, 0.01, -1), (2.8, 0.01, 2.8), "Rug", solid=False, primitive=CYLINDER, shadows=False),
-        box("Sofa", (-2.6, 0.4, 3.9), (2.6, 0.8, 1.1), "Sofa"),
-        box("SofaBack", (-2.6, 0.95, 4.35), (2.6, 0.9, 0.3), "Sofa"),
-        box("SofaArmLeft", (-3.95, 0.6, 3.9), (0.3, 0.7, 1.1), "Sofa"),
-        box("SofaArmRight", (-1.25, 0.6, 3.9), (0.3, 0.7, 1.1), "Sofa"),
-        box("TableTop", (-2, 0.55, 1.6), (1.4, 0.08, 0.8), "Table"),
-        box("TableLegA", (-2.6, 0.26, 1.3), (0.08, 0.52, 0.08), "Table"),
-        box("TableLegB", (-1.4, 0.26, 1.3), (0.08, 0.52, 0.08), "Table"),
-        box("TableLegC", (-2.6, 0.26, 1.9), (0.08, 0.52, 0.08), "Table"),
-        box("TableLegD", (-1.4, 0.26, 1.9), (0.08, 0.52, 0.08), "Table"),
+        # Furniture: what the player can restyle, then the rest.
+        *restyled_furniture(),
         box("Shelf", (-4.7, 1.0, -2.5), (0.5, 2.0, 1.6), "Wood"),
         box("Pot", (4.4, 0.25, -4.3), (0.5, 0.25, 0.5), "Pot", primitive=CYLINDER),
         box("Plant", (4.4, 0.8, -4.3), (0.7, 0.9, 0.7), "Plant", solid=False, primitive=SPHERE),
-        box("LampFoot", (-4.4, 0.75, 4.4), (0.08, 0.75, 0.08), "Wood", primitive=CYLINDER),
-        box("LampShade", (-4.4, 1.6, 4.4), (0.5, 0.4, 0.5), "Lamp", solid=False, primitive=CONE, shadows=False),
         box("Box", (0.2, 0.3, -3.5), (0.6, 0.6, 0.6), "Wood"),
         box("Step", (-0.8, 0.15, -3.5), (0.8, 0.3, 0.8), "Wood", tag="Floor", layer="MoveLand"),
     ]
     return {"name": "Room", "children": children}
+
+
+# ---- the furniture the player restyles --------------------------------------------------------
+# A press on one of these offers the restyle menu's button for it (tools/make-menus.py writes the
+# menu); each piece has its own key number in the store and its own materials, written here.
+
+ROOM_PATH = "Room"
+SOFA_FABRICS = ["SofaVelvet", "SofaStripes", "SofaTartan", "SofaFloral", "SofaDenim"]
+RUG_PATTERNS = ["RugRings", "RugKilim", "RugBands"]
+TABLE_WOODS = ["WoodOak", "WoodWalnut", "WoodBirch", "WoodCherry"]
+CURTAIN_COLOURS = [[0.36, 0.58, 0.55, 1], [0.82, 0.5, 0.52, 1], [0.88, 0.66, 0.24, 1], [0.3, 0.36, 0.6, 1],
+                   [0.93, 0.88, 0.78, 1]]
+RESTYLE_MATERIALS = {
+    "Upholstery": {"color": [1, 1, 1, 1], "mainTexture": "textures/room/SofaVelvet.png"},
+    "RugWeave": {"color": [1, 1, 1, 1], "mainTexture": "textures/room/RugRings.png"},
+    "TableWood": {"color": [1, 1, 1, 1], "mainTexture": "textures/room/WoodOak.png"},
+    "Curtain": {"color": CURTAIN_COLOURS[0]},
+    "LampShade": {"color": [1, 0.93, 0.74, 1], "colors": {"_EmissionColor": [0.25, 0.2, 0.1, 1]}},
+    "Brass": {"color": [0.78, 0.62, 0.3, 1], "floats": {"_Glossiness": 0.6}},
+}
+
+
+def texture_changer(object_id, names, renderers):
+    return {"type": "TextureChanger", "ObjectID": object_id, "textures": [f"textures/room/{n}.png" for n in names],
+            "targetRenderers": renderers, "materialIndex": 0}
+
+
+def color_changer(object_id, colours, renderers):
+    return {"type": "ColorChanger", "ObjectID": object_id, "colors": colours, "targetRenderers": renderers,
+            "materialIndex": 0}
+
+
+def piece(name, parts, changer):
+    """A piece of furniture: its parts under one object that carries the changer, which names
+    every part that changes."""
+    changer["targetRenderers"] = [f"{ROOM_PATH}/{name}/{part['name']}" for part in parts
+                                  if part["name"] in changer["targetRenderers"]]
+    return {"name": name, "components": [changer], "children": parts}
+
+
+def sofa():
+    parts = [box("SofaSeat", (-2.6, 0.4, 3.9), (2.6, 0.8, 1.1), "Upholstery"),
+             box("SofaBack", (-2.6, 0.95, 4.35), (2.6, 0.9, 0.3), "Upholstery"),
+             box("SofaArmLeft", (-3.95, 0.6, 3.9), (0.3, 0.7, 1.1), "Upholstery"),
+             box("SofaArmRight", (-1.25, 0.6, 3.9), (0.3, 0.7, 1.1), "Upholstery")]
+    return piece("Sofa", parts, texture_changer(1, SOFA_FABRICS, [p["name"] for p in parts]))
+
+
+def rug():
+    o = box("Rug", (-2, 0.01, -1), (2.8, 0.01, 2.8), "RugWeave", solid=False, primitive=CYLINDER, shadows=False)
+    if PHYSICS:
+        o["components"].append({"type": "BoxCollider", "isTrigger": True})  # pressable, walked over
+    o["components"].append(texture_changer(2, RUG_PATTERNS, [f"{ROOM_PATH}/Rug"]))
+    return o
+
+
+def table():
+    legs = [box(f"TableLeg{k}", (x, 0.26, z), (0.08, 0.52, 0.08), "TableWood")
+            for k, (x, z) in zip("ABCD", [(-2.6, 1.3), (-1.4, 1.3), (-2.6, 1.9), (-1.4, 1.9)])]
+    parts = [box("TableTop", (-2, 0.55, 1.6), (1.4, 0.08, 0.8), "TableWood")] + legs
+    return piece("Table", parts, texture_changer(3, TABLE_WOODS, [p["name"] for p in parts]))
+
+
+def curtains():
+    parts = [box("CurtainLeft", (-3.2, 2.45, 4.9), (0.5, 2.1, 0.06), "Curtain"),
+             box("CurtainRight", (-0.8, 2.45, 4.9), (0.5, 2.1, 0.06), "Curtain"),
+             box("Pelmet", (-2, 3.55, 4.86), (3.0, 0.25, 0.1), "Curtain"),
+             box("Rail", (-2, 3.4, 4.93), (3.2, 0.04, 0.04), "Brass", solid=False, primitive=CYLINDER, rot=(0, 0, 90))]
+    return piece("Curtains", parts, color_changer(4, CURTAIN_COLOURS, ["CurtainLeft", "CurtainRight", "Pelmet"]))
+
+
+def lamp(name, object_id, x, z, floor_y, height, shade_size, intensity, reach):
+    """A lamp whose bulb lights the room around it; it starts dark until the player switches it."""
+    top = floor_y + height
+    parts = [box("Base", (x, floor_y + 0.02, z), (shade_size * 0.6, 0.02, shade_size * 0.6), "Brass",
+                 primitive=CYLINDER),
+             box("Stem", (x, floor_y + height / 2, z), (0.05, height / 2, 0.05), "Brass", primitive=CYLINDER),
+             box("Shade", (x, top, z), (shade_size, shade_size * 0.8, shade_size), "LampShade", primitive=CONE,
+                 shadows=False),
+             {"name": "Bulb", "transform": {"position": [x, top - 0.05, z]},
+              "components": [{"type": "Light", "lightType": 2, "color": [1, 0.82, 0.55, 1], "intensity": intensity,
+                              "range": reach, "shadows": 0}]}]
+    changer = {"type": "LightChanger", "ObjectID": object_id, "targetLight": f"{ROOM_PATH}/{name}/Bulb"}
+    return {"name": name, "components": [changer], "children": parts}
+
+
+def restyled_furniture():
+    side_table = box("SideTable", (-0.72, 0.3, 4.3), (0.5, 0.6, 0.5), "TableWood")
+    return [rug(), sofa(), table(), curtains(), side_table,
+            lamp("FloorLamp", 5, -4.4, 4.4, 0, 1.55, 0.55, 1.0, 3.5),
+            lamp("SideLamp", 6, -0.72, 4.3, 0.6, 0.45, 0.36, 0.6, 2.5)]
+
+
+def write_restyle_materials():
+    for name, fields in RESTYLE_MATERIALS.items():
+        path = os.path.join(ROOT, "assets", "materials", name + ".json")
+        with open(path, "w") as f:
+            f.write(json.dumps(dict({"name": name, "shader": "Standard"}, **fields)) + "\n")
 
 
 def water():
@@ -210,6 +298,7 @@ def navigation(scene_name, cell_size=0.05):
 
 
 def main():
+    write_restyle_materials()
     write_scene("InDoorScene", scene()["objects"])
     bake("InDoorScene")
 

@@ -3,7 +3,8 @@
 
 - "MainScene": the main menu canvas (walk, go out, the two mini-games, share, rate, more, exit)
   and its panels; the five action buttons call the cat through the menu.
-- "InDoorScene": both walk-scene layouts under one picker (a build setting chooses).
+- "InDoorScene": both walk-scene layouts under one picker (a build setting chooses), and the
+  restyle menu whose button the furniture and lamps show.
 - "OutScene": the courtyard, with the steered cat, its controls and its menu (written whole).
 - "GameComingSoon": where a mini-game button leads until that game's scene is among the assets.
 - sounds/ui/click.wav: the buttons' click.
@@ -285,6 +286,29 @@ def walk_menus():
             "children": [old_menu, new_menu]}
 
 
+# ---- the indoor room's restyle buttons ---------------------------------------------------------
+
+RESTYLE = "RestyleMenu"
+
+
+def restyle_menu():
+    """One button at a time, for the piece of furniture or the lamp pressed last: its pattern, its
+    colour or its light. The stick and the walk menus put it away again."""
+    call = lambda method: f"{RESTYLE}:TextureManager.{method}"
+    right = [1, 1]
+    items = []
+    for name, colour, text, method in [("TextureButton", PURPLE, "New pattern", "NextTexture"),
+                                       ("ColorButton", PINK, "New colour", "NextColor"),
+                                       ("LightButton", ORANGE, "Lamp on / off", "ToggleLight")]:
+        # The button and its shadow under one object, which the menu shows and hides.
+        face = button("Button", [0.5, 0.5], [0, 0], [170, 50], colour, text, [call(method)], font=21)
+        items.append(ui(name, [rect(right, [-14, -14], [170, 50], pivot=[1, 1])], face, active=False))
+    safe = safe_top(f"{RESTYLE}/SafeTop", items)
+    fields = {"type": "TextureManager", "textureButton": f"{RESTYLE}/SafeTop/TextureButton",
+              "colorButton": f"{RESTYLE}/SafeTop/ColorButton", "lightButton": f"{RESTYLE}/SafeTop/LightButton"}
+    return canvas(RESTYLE, 21, [safe], [fields])
+
+
 # ---- the courtyard ---------------------------------------------------------------------------
 
 def courtyard_menu():
@@ -455,6 +479,7 @@ def main():
         put_object("MainScene", obj)
     route_action_buttons()
     put_object("InDoorScene", walk_menus())
+    put_object("InDoorScene", restyle_menu())
     write_scene("OutScene", courtyard_scene(indoor))
     if not tool("make-cat.py").place_model("OutScene"):
         return 1

@@ -47,28 +47,6 @@ struct IndoorRoom {
     }
 };
 
-void LoadBakedIndoorMesh(benchmark::State& state) {
-    IndoorRoom room;
-    if (!room.surface || room.tile.empty()) return state.SkipWithError("InDoorScene has no baked mesh");
-    const std::string path = App::Current().AssetPath(room.surface->bakedMesh);
-    for (auto _ : state) {
-        uint64_t fingerprint = 0;
-        std::vector<uint8_t> tile;
-        NavMeshFile::Read(path, fingerprint, tile, nullptr);
-        NavWorld::Get().SetMesh(room.surface, tile, nullptr);
-    }
-    state.SetLabel(std::to_string(room.tile.size()) + " bytes, " + std::to_string(NavWorld::Get().polygonCount()) + " polygons");
-}
-BENCHMARK(LoadBakedIndoorMesh)->Iterations(200)->Unit(benchmark::kMicrosecond);
-
-// The floor: what a scene without a baked mesh pays at load (gathering its colliders and Recast).
-void BuildIndoorMeshFromScratch(benchmark::State& state) {
-    IndoorRoom room;
-    if (!room.surface) return state.SkipWithError("InDoorScene has no NavMeshSurface");
-    for (auto _ : state) benchmark::DoNotOptimize(room.surface->Build(nullptr, nullptr));
-}
-BENCHMARK(BuildIndoorMeshFromScratch)->Iterations(20)->Unit(benchmark::kMillisecond);
-
 void PathAcrossTheFurnishedRoom(benchmark::State& state) {
     IndoorRoom room;
     NavMeshPath path;
@@ -221,6 +199,28 @@ void BareDetourCrowdOfFifty(benchmark::State& state) {
     dtFreeCrowd(crowd);
 }
 BENCHMARK(BareDetourCrowdOfFifty)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+void LoadBakedIndoorMesh(benchmark::State& state) {
+    IndoorRoom room;
+    if (!room.surface || room.tile.empty()) return state.SkipWithError("InDoorScene has no baked mesh");
+    const std::string path = App::Current().AssetPath(room.surface->bakedMesh);
+    for (auto _ : state) {
+        uint64_t fingerprint = 0;
+        std::vector<uint8_t> tile;
+        NavMeshFile::Read(path, fingerprint, tile, nullptr);
+        NavWorld::Get().SetMesh(room.surface, tile, nullptr);
+    }
+    state.SetLabel(std::to_string(room.tile.size()) + " bytes, " + std::to_string(NavWorld::Get().polygonCount()) + " polygons");
+}
+BENCHMARK(LoadBakedIndoorMesh)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// The floor: what a scene without a baked mesh pays at load (gathering its colliders and Recast).
+void BuildIndoorMeshFromScratch(benchmark::State& state) {
+    IndoorRoom room;
+    if (!room.surface) return state.SkipWithError("InDoorScene has no NavMeshSurface");
+    for (auto _ : state) benchmark::DoNotOptimize(room.surface->Build(nullptr, nullptr));
+}
+BENCHMARK(BuildIndoorMeshFromScratch)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "engine/nav/NavGeometry.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/nav/OffMeshLink.h"
 #include "engine/physics/CharacterController.h"
@@ -136,14 +135,6 @@ void NavGeometry::AddBox(const Vector3 corners[8], bool ground) {
         volume.maxY = std::max(volume.maxY, corners[i].y);
     }
     if (volume.footprint.size() >= 6) volumes.push_back(std::move(volume));
-}
-
-void NavGeometry::AddBox(const Vector3& center, const Vector3& size, bool ground) {
-    Vector3 corners[8];
-    for (int i = 0; i < 8; ++i)
-        corners[i] = {center.x + size.x * ((i & 1) ? 0.5f : -0.5f), center.y + size.y * ((i & 2) ? 0.5f : -0.5f),
-                      center.z + size.z * ((i & 4) ? 0.5f : -0.5f)};
-    AddBox(corners, ground);
 }
 
 uint64_t NavGeometry::Fingerprint(const NavBakeSettings& settings) const {

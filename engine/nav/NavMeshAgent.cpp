@@ -118,6 +118,19 @@ NavAgentState NavMeshAgent::state() const {
     return m_stopped ? NavAgentState::Stopped : NavAgentState::Moving;
 }
 
+const char* NavMeshAgent::StateName(NavAgentState state) {
+    switch (state) {
+        case NavAgentState::Off: return "Off";
+        case NavAgentState::OffMesh: return "OffMesh";
+        case NavAgentState::Idle: return "Idle";
+        case NavAgentState::PathPending: return "PathPending";
+        case NavAgentState::Moving: return "Moving";
+        case NavAgentState::OnLink: return "OnLink";
+        case NavAgentState::Stopped: return "Stopped";
+    }
+    return "Off";
+}
+
 bool NavMeshAgent::Warp(const Vector3& position) {
     if (!m_slot) return false;
     const bool placed = NavWorld::Get().Warp(*m_slot, position - Vector3{0, baseOffset, 0});
@@ -135,7 +148,7 @@ std::vector<Vector3> NavMeshAgent::pathCorners() const {
 }
 
 void NavMeshAgent::RefreshInspector() {
-    m_shownState = state();
+    m_shownState = StateName(state());
     m_shownDestination = destination();
     const float remaining = remainingDistance();
     // JSON has no infinity: a pending path shows -1.

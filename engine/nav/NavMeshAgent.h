@@ -13,6 +13,7 @@
 // made kinematic while the agent drives it and given back when the agent is switched off.
 // Units: metres, seconds; angularSpeed in degrees per second.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -23,7 +24,7 @@ namespace eng {
 class NavAgentSlot;
 class Rigidbody;
 
-// What the agent is doing, as the inspector shows it.
+// What the agent is doing; the inspector shows its name.
 enum class NavAgentState : int32_t {
     Off = 0,         // switched off, or its object inactive
     OffMesh = 1,     // enabled but not on a navigation mesh
@@ -81,6 +82,7 @@ public:
     bool isOnNavMesh() const;
     bool isOnOffMeshLink() const;
     NavAgentState state() const;
+    static const char* StateName(NavAgentState state);
 
     // Teleports to the mesh point nearest position (its path is cleared); false when none is near.
     bool Warp(const Vector3& position);
@@ -107,7 +109,7 @@ private:
     // Read back by --dump (the world keeps them current).
     Vector3 m_shownDestination;
     float m_shownRemaining = 0;  // -1 while a path is pending
-    NavAgentState m_shownState = NavAgentState::Off;
+    std::string m_shownState = "Off";  // the NavAgentState's name
     int32_t m_linksCrossed = 0;
     int32_t m_arrivals = 0;
 };

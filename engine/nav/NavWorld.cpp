@@ -51,8 +51,8 @@ dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool stopped, bool avo
     p.maxSpeed = stopped ? 0.0f : std::max(agent.speed, 0.0f);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     // Detour's crowd has no priorities: a less important agent keeps more room from the others,
     // so it is the one that gives way.
@@ -106,8 +106,9 @@ struct NavWorld::Impl {
         return slot.agent->transform().position() - Vector3{0, slot.agent->baseOffset, 0};
     }
 
-    // Sampled avoidance cannot creep up to a point: on the last stretch (where the crowd slows
-    // the agent down) it steers straight, keeping only the separation from others.
+    // Sampled avoidance cannot creep up to a point, and the separation from others (felt within
+    // the whole query range) outweighs the slow last steps: on the last stretch, where the crowd
+    // slows the agent down, it steers straight; the crowd still pushes overlapping agents apart.
     static bool Approaching(const dtCrowdAgent& ag) {
         if (ag.ncorners == 0 || !(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return false;
         const float* end = &ag.cornerVerts[3 * (ag.ncorners - 1)];
@@ -207,6 +208,8 @@ struct NavWorld::Impl {
         // Without braking the agent does not slow down near the end (the crowd would, within
         // twice its radius): its path ends as it gets there, and it coasts to a halt.
         if (!agent.autoBraking) reach = std::max(reach, 2.0f * agent.radius);
+        // The straight line to the crowd's farthest known corner is never longer than the path.
+        if (ag.ncorners > 0 && dtVdist(ag.npos, &ag.cornerVerts[3 * (ag.ncorners - 1)]) > reach) return;
         if (Remaining(slot) > reach) return;
         crowd->resetMoveTarget(slot.crowdIndex);
         slot.hasTarget = false;
@@ -248,27 +251,41 @@ struct NavWorld::Impl {
         Attach(slot, Feet(slot));
     }
 
-    std::vector<Vector3> Corners(const NavAgentSlot& slot) const {
+    // The corners of the agent's corridor, into the scratch buffers; their count.
+    int FindCorners(const NavAgentSlot& slot) const {
         const dtCrowdAgent* ag = CrowdAgent(slot);
-        if (!ag || !slot.hasTarget || Pending(*ag)) return {};
-        std::vector<float> verts(3 * kMaxCorners);
-        std::vector<unsigned char> flags(kMaxCorners);
-        std::vector<dtPolyRef> polys(kMaxCorners);
+        if (!ag || !slot.hasTarget || Pending(*ag)) return -1;
         auto& corridor = const_cast<dtPathCorridor&>(ag->corridor);
-        const int n = corridor.findCorners(verts.data(), flags.data(), polys.data(), kMaxCorners, &mesh->query(),
-                                           crowd->getFilter(0));
+        return corridor.findCorners(scratchVerts, scratchFlags, scratchPolys, kMaxCorners, &mesh->query(),
+                                    crowd->getFilter(0));
+    }
+
+    std::vector<Vector3> Corners(const NavAgentSlot& slot) const {
+        const int n = FindCorners(slot);
+        if (n < 0) return {};
         std::vector<Vector3> corners{slot.position};
         if (slot.onLink) corners.push_back(slot.linkEnd);
-        for (int i = 0; i < n; ++i) corners.push_back(V(&verts[3 * static_cast<size_t>(i)]));
+        for (int i = 0; i < n; ++i) corners.push_back(V(&scratchVerts[3 * i]));
         return corners;
     }
 
     float Remaining(const NavAgentSlot& slot) const {
-        const std::vector<Vector3> corners = Corners(slot);
+        const int n = FindCorners(slot);
+        if (n < 0) return 0;
+        Vector3 at = slot.position;
         float total = 0;
-        for (size_t i = 1; i < corners.size(); ++i) total += (corners[i] - corners[i - 1]).magnitude();
+        if (slot.onLink) total += (slot.linkEnd - at).magnitude(), at = slot.linkEnd;
+        for (int i = 0; i < n; ++i) {
+            const Vector3 next = V(&scratchVerts[3 * i]);
+            total += (next - at).magnitude();
+            at = next;
+        }
         return total;
     }
+
+    mutable float scratchVerts[3 * kMaxCorners];
+    mutable unsigned char scratchFlags[kMaxCorners];
+    mutable dtPolyRef scratchPolys[kMaxCorners];
 };
 
 NavWorld::NavWorld() : m(std::make_unique<Impl>()) {}

@@ -1,6 +1,7 @@
 #pragma once
 // A light. The renderer lights "Standard" surfaces with every enabled directional light (the
-// first one that casts shadows throws them) plus the scene's ambient light.
+// first one that casts shadows throws them), up to four enabled point lights (fading to nothing
+// at their range; they throw no shadows) and the scene's ambient light.
 #include <cstdint>
 
 #include "engine/math/Color.h"

@@ -10,6 +10,7 @@ namespace cat {
 
 void UIWalkSceneOld::VisitFields(eng::FieldVisitor& f) {
     f("MoveControl", MoveControl);
+    f("SelectManager", SelectManager);
     f("MainPanel", MainPanel);
     f("ButtonJump", ButtonJump);
     f("ButtonScratch", ButtonScratch);
@@ -34,6 +35,7 @@ void UIWalkSceneOld::RegisterActions() {
 void UIWalkSceneOld::Awake() {
     Instance = this;
     if (!MoveControl) MoveControl = eng::FindObjectOfType<PlayerMove>();
+    if (!SelectManager) SelectManager = eng::FindObjectOfType<SelectionButtons>();
     MenuSceneChange::HideBanner();
     // The on-screen controls are one switch for the whole run: a scene left with them off
     // (leaving in laser mode or while scratching) must not hand that on to this one.
@@ -44,7 +46,12 @@ void UIWalkSceneOld::Show(const eng::Ref<eng::GameObject>& button, bool show) {
     if (button) button->SetActive(show);
 }
 
+void UIWalkSceneOld::HideSelection() {
+    if (SelectManager) SelectManager->HideAllButton();
+}
+
 void UIWalkSceneOld::Leave(const char* sceneName, float fadeSeconds) {
+    HideSelection();
     WalkMenuSound::Play(ButtonAudio);
     PlayerPrefsKey::CurrentState = PlayerState::Control;
     MenuSceneChange::SetTouchControls(false);
@@ -62,6 +69,7 @@ void UIWalkSceneOld::SetCharge(float value) {
 }
 
 void UIWalkSceneOld::JumpPress(bool State) {
+    HideSelection();
     if (!State) {
         if (m_charging && Charge() != 0) ReleaseJump();
         return;
@@ -91,6 +99,7 @@ void UIWalkSceneOld::ScratchingState(bool show) { Show(ButtonScratch, show); }
 
 void UIWalkSceneOld::ScratchingClick() {
     WalkMenuSound::Play(ButtonAudio);
+    HideSelection();
     MenuSceneChange::SetTouchControls(false);
     Show(ButtonJump, false);
     Show(ButtonScratch, false);
@@ -111,6 +120,7 @@ eng::Co UIWalkSceneOld::ScratchThenBack() {
 
 void UIWalkSceneOld::StartLaserLine() {
     WalkMenuSound::Play(ButtonAudio);
+    HideSelection();
     Show(ButtonJump, false);
     Show(ButtonAgent, false);
     Show(ButtonScratch, false);

@@ -2,6 +2,7 @@
 // The older control layout of the indoor walk scene: back, go out, a jump charged by holding its
 // button, scratching at a post, and the laser line that hands the cat to navigation.
 //   Awake   becomes UIWalkSceneOld::Instance; hides the banner
+//   every action below first puts the restyle buttons away
 //   JumpPress(true)   press: a grounded cat starts charging at 0.1, +0.02 every 0.01 s
 //   JumpPress(false)  release: jumps with the charge (0.1..1); a full charge jumps by itself
 //   ScratchingClick   5 s of scratching with the controls and buttons away
@@ -16,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/movement/PlayerMove.h"
+#include "game/movement/SelectionButtons.h"
 
 namespace cat {
 
@@ -27,6 +29,7 @@ class UIWalkSceneOld : public eng::Behaviour {
     static constexpr float kScratchSeconds = 5;
 
     eng::Ref<PlayerMove> MoveControl;  // found at creation when not set
+    eng::Ref<SelectionButtons> SelectManager;  // the scene's restyle menu, found at creation when not set
     eng::Ref<eng::GameObject> MainPanel;
     eng::Ref<eng::GameObject> ButtonJump;
     eng::Ref<eng::GameObject> ButtonScratch;
@@ -65,6 +68,7 @@ private:
     void SetCharge(float value);
     eng::Co ScratchThenBack();
     void Leave(const char* sceneName, float fadeSeconds);
+    void HideSelection();
     static void Show(const eng::Ref<eng::GameObject>& button, bool show);
     bool m_charging = false;
 };

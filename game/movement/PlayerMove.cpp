@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiActions.h"
 #include "game/startup/PlayerPrefsKey.h"
@@ -66,7 +67,7 @@ bool PlayerMove::InControl() { return PlayerPrefsKey::CurrentState == PlayerStat
 void PlayerMove::Start() {
     if (!playerAnimator) playerAnimator = GetComponent<eng::Animator>();
     if (!rig) rig = GetComponent<eng::Rigidbody>();
-    // The interior restyling menu whose buttons a moving cat hides belongs to scenes that have it.
+    if (!SelectManager) SelectManager = eng::FindObjectOfType<SelectionButtons>();
 }
 
 void PlayerMove::Update() {
@@ -100,6 +101,7 @@ void PlayerMove::OnCollisionExit(eng::Collision&) { IsForwardCollision = false; 
 // ---- moving ----
 
 void PlayerMove::Move(float h, float v) {
+    if ((h != 0 || v != 0) && SelectManager) SelectManager->HideAllButton();
     if (!rig) return;
     const float vertical = IsInWater ? rig->velocity().y : velocityCurrent;
     if (h != 0 || v != 0) {

@@ -6,7 +6,8 @@
 //
 //   Update (Control): ground probe → stick → jump / attacks → vertical speed (not in water)
 //                     → turn by X x 100 x the fixed step, in degrees, once per rendered frame
-//   FixedUpdate (Control): stick → buoyancy (in water) → Move: body velocity, "MoveSpeed",
+//   FixedUpdate (Control): stick → buoyancy (in water) → Move: a moving stick hides the
+//                     restyle buttons; body velocity, "MoveSpeed",
 //                     "InWater"
 //   contacts: any remaining contact sets IsForwardCollision; an ended one clears it
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/movement/DetermineGround.h"
+#include "game/movement/SelectionButtons.h"
 
 namespace cat {
 
@@ -29,6 +31,7 @@ class PlayerMove : public eng::Behaviour {
 
     eng::Ref<eng::Animator> playerAnimator;
     eng::Ref<eng::Rigidbody> rig;
+    eng::Ref<SelectionButtons> SelectManager;  // the scene's restyle menu, if it has one
     float velocity = 10;
     float jumpVelocity = 5;
     float velocityCurrent = 0;

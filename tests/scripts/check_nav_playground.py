@@ -39,7 +39,7 @@ def main():
             problems.append("the walker arrived %s times, not 2" % agent.get("arrivals"))
         if agent.get("linksCrossed") != 2:
             problems.append("the walker crossed the jump link %s times, not 2" % agent.get("linksCrossed"))
-        if agent.get("state") != 2 or agent.get("remainingDistance") != 0:
+        if agent.get("state") != "Idle" or agent.get("remainingDistance") != 0:
             problems.append("the walker is not standing idle at the end (state %s)" % agent.get("state"))
         x, _, z = walker["transform"]["position"]
         if abs(x + 3.4) > 0.3 or abs(z + 1.0) > 0.3:

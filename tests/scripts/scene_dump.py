@@ -31,14 +31,18 @@ def parse_dump(text):
     return dump
 
 
-def run_script(pawvella, scene, script, frames, seed=5):
-    """Runs the program headless from `scene` on the input script for `frames` frames with a
-    fresh settings folder; returns (dump, None), or (None, what went wrong)."""
-    with tempfile.TemporaryDirectory() as data:
-        env = dict(os.environ, XDG_DATA_HOME=data)
-        out = subprocess.run([pawvella, "--headless", "--seed", str(seed), "--scene", scene, "--input", script,
-                              "--frames", str(frames), "--dump"],
-                             env=env, capture_output=True, text=True, timeout=120)
+def run_script(pawvella, scene, script, frames, seed=5, data=None):
+    """Runs the program headless from `scene` on the input script (None: no input) for `frames`
+    frames with a fresh settings folder, or with the folder `data` when given (so that runs can
+    follow one another on one store); returns (dump, None), or (None, what went wrong)."""
+    if data is None:
+        with tempfile.TemporaryDirectory() as fresh:
+            return run_script(pawvella, scene, script, frames, seed, fresh)
+    env = dict(os.environ, XDG_DATA_HOME=data)
+    args = [pawvella, "--headless", "--seed", str(seed), "--scene", scene, "--frames", str(frames), "--dump"]
+    if script:
+        args[1:1] = ["--input", script]
+    out = subprocess.run(args, env=env, capture_output=True, text=True, timeout=120)
     if out.returncode != 0:
         return None, "the run failed (%d): %s" % (out.returncode, out.stderr.strip()[-400:])
     dump = parse_dump(out.stdout)

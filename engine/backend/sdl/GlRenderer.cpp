@@ -357,6 +357,17 @@ void GlRenderer::SetLighting(Camera& camera, const ShadowState& shadows) {
                     lights[i]->transform().forward().y, lights[i]->transform().forward().z);
         glUniform3f(m_surface.Location(("uLightColor" + index).c_str()), c.r, c.g, c.b);
     }
+    int points = 0;
+    for (Light* l : Service().Lights()) {
+        if (l->type != LightType::Point || l->range <= 0 || points == kMaxLights) continue;
+        std::string index = "[" + std::to_string(points++) + "]";
+        Color c = l->color * l->intensity;
+        Vector3 p = l->transform().position();
+        glUniform3f(m_surface.Location(("uPointPosition" + index).c_str()), p.x, p.y, p.z);
+        glUniform3f(m_surface.Location(("uPointColor" + index).c_str()), c.r, c.g, c.b);
+        glUniform1f(m_surface.Location(("uPointRange" + index).c_str()), l->range);
+    }
+    m_surface.Set("uPointCount", points);
     Color ambient = settings.ambientLight * settings.ambientIntensity;
     m_surface.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
     m_frameShadows = shadows.enabled;

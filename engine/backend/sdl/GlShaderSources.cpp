@@ -2,8 +2,8 @@
 
 namespace eng::glsl {
 
-// Meshes. Modes: 0 lit by directional lights and ambient, 1 unlit, 2 vertical gradient over the
-// mesh's v coordinate ("_BottomColor" to "_TopColor").
+// Meshes. Modes: 0 lit by directional lights, point lights and ambient, 1 unlit, 2 vertical
+// gradient over the mesh's v coordinate ("_BottomColor" to "_TopColor").
 const char* const kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -46,6 +46,10 @@ uniform int uMode;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
+uniform int uPointCount;
+uniform vec3 uPointPosition[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
 uniform vec3 uAmbient;
 uniform int uShadows;
 uniform float uShadowStrength;
@@ -83,6 +87,12 @@ void main() {
             float diffuse = max(dot(n, toLight), 0.0);
             float shadow = (i == 0 && uShadows == 1 && diffuse > 0.0) ? ShadowFactor(n, toLight) : 1.0;
             light += uLightColor[i] * diffuse * shadow;
+        }
+        for (int i = 0; i < uPointCount; ++i) {  // fades to nothing at the light's range
+            vec3 toLight = uPointPosition[i] - vWorld;
+            float d = length(toLight);
+            float fade = clamp(1.0 - d * d / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+            light += uPointColor[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * fade * fade;
         }
         base.rgb = base.rgb * light + uEmission;
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <memory>
 
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -46,12 +44,13 @@ rcConfig MakeConfig(const NavBakeSettings& s, const NavGeometry& g) {
     cfg.detailSampleMaxError = cfg.ch;
     const int vertexCount = static_cast<int>(g.vertices.size() / 3);
     rcCalcBounds(g.vertices.data(), vertexCount, cfg.bmin, cfg.bmax);
-    // Room above the highest surface for the agents, and for the ends of links.
+    // Room for the ends of links, and above the highest surface for the agents.
     for (const NavLink& link : g.links) {
         for (const Vector3& p : {link.start, link.end}) {
-            cfg.bmin[0] = std::min(cfg.bmin[0], p.x), cfg.bmin[1] = std::min(cfg.bmin[1], p.y);
-            cfg.bmin[2] = std::min(cfg.bmin[2], p.z), cfg.bmax[0] = std::max(cfg.bmax[0], p.x);
-            cfg.bmax[1] = std::max(cfg.bmax[1], p.y), cfg.bmax[2] = std::max(cfg.bmax[2], p.z);
+            for (int axis = 0; axis < 3; ++axis) {
+                cfg.bmin[axis] = std::min(cfg.bmin[axis], p[axis]);
+                cfg.bmax[axis] = std::max(cfg.bmax[axis], p[axis]);
+            }
         }
     }
     cfg.bmax[1] += s.agentHeight;

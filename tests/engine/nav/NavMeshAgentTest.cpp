@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/nav/NavFixture.h"
 
@@ -175,6 +176,53 @@ TEST_F(NavMeshAgentTest, TwoAgentsPassEachOtherHeadOn) {
         return a->arrivals() == 1 && b->arrivals() == 1;
     }, 20));
     EXPECT_GT(closest, 0.4f);  // the radii add up to 0.5
+}
+
+// What the agent leaves to its object, and game time standing still.
+TEST_F(NavMeshAgentTest, PositionRotationAndTimeScaleSwitches) {
+    struct Case {
+        const char* what;
+        bool updatePosition, updateRotation;
+        float timeScale;
+        bool objectMoves, objectTurns, simulationMoves;
+    } cases[] = {
+        {"everything on", true, true, 1, true, true, true},
+        {"no rotation", true, false, 1, true, false, true},
+        {"no position", false, true, 1, false, true, true},
+        {"time scale 0", true, true, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavMeshAgent* agent = Agent(c.what, {-4, 0, -3});
+        agent->updatePosition = c.updatePosition;
+        agent->updateRotation = c.updateRotation;
+        const Vector3 start = agent->transform().position();
+        Time::timeScale(c.timeScale);
+        ASSERT_TRUE(agent->SetDestination({4, 0, -3}));
+        h.RunFor(0.5f);
+        Time::timeScale(1);
+        EXPECT_FALSE(agent->pathPending()) << "paths are planned even while time stands still";
+        EXPECT_EQ(test::NavFixture::Flat(agent->transform().position(), start) > 0.2f, c.objectMoves);
+        EXPECT_EQ(agent->transform().eulerAngles().y > 10.0f, c.objectTurns);
+        EXPECT_EQ(test::NavFixture::Flat(agent->nextPosition(), start) > 0.2f, c.simulationMoves);
+        agent->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(NavMeshAgentTest, WithoutBrakingTheAgentReachesTheEndAtSpeed) {
+    NavMeshAgent* braking = Agent("Braking", {-4, 0, -4});
+    NavMeshAgent* coasting = Agent("Coasting", {-4, 0, -2});
+    coasting->autoBraking = false;
+    braking->SetDestination({2, 0, -4});
+    coasting->SetDestination({2, 0, -2});
+    float coastingSpeedAtArrival = -1, brakingSpeedAtArrival = -1;
+    ASSERT_TRUE(h.RunUntil([&] {
+        if (coasting->arrivals() == 1 && coastingSpeedAtArrival < 0) coastingSpeedAtArrival = coasting->velocity().magnitude();
+        if (braking->arrivals() == 1 && brakingSpeedAtArrival < 0) brakingSpeedAtArrival = braking->velocity().magnitude();
+        return coasting->arrivals() == 1 && braking->arrivals() == 1;
+    }, 10));
+    EXPECT_GT(coastingSpeedAtArrival, 0.8f * coasting->speed);
+    EXPECT_LT(brakingSpeedAtArrival, 0.3f * braking->speed);
 }
 
 }  // namespace
