@@ -103,7 +103,8 @@ void BehaviourTree::ResetVariables() {
 // ---- running ----
 
 bool BehaviourTree::Build() {
-    if (m_root && m_builtFrom == tree.get()) return true;
+    // Built already, or failed already (said once, not every tick).
+    if (m_builtFrom == tree.get() && (m_root || !tree || m_buildFailed)) return m_root != nullptr;
     Stop();
     m_root.reset();
     m_awoken = false;
@@ -111,6 +112,7 @@ bool BehaviourTree::Build() {
     if (!tree) return false;
     MakeVariables();
     m_root = TreeBuilder::Build(*this, *tree, [this](const std::string& name) { return GetVariable(name); });
+    m_buildFailed = !m_root;
     return m_root != nullptr;
 }
 

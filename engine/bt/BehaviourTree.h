@@ -99,6 +99,7 @@ private:
     const TreeAsset* m_variablesFrom = nullptr;
     std::unique_ptr<Task> m_root;
     const TreeAsset* m_builtFrom = nullptr;
+    bool m_buildFailed = false;
     bool m_awoken = false;
     bool m_switchedOn = false;
     TaskStatus m_status = TaskStatus::Inactive;
