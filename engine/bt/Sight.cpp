@@ -26,6 +26,34 @@ float Angle2D(const Vector3& a, const Vector3& b) {
     return std::acos(cos) * Mathf::Rad2Deg;
 }
 
+// Where the viewer looks from and along, worked out once per test.
+struct View {
+    Vector3 eye;
+    Vector3 look;
+};
+
+View ViewOf(const Transform& viewer, const SightQuery& query) {
+    Quaternion rotation = viewer.rotation();
+    Vector3 look = query.usePhysics2D ? Quaternion::AngleAxis(query.angleOffset2D, Vector3::forward()) * (rotation * Vector3::up())
+                                      : rotation * Vector3::forward();
+    return {viewer.position() + rotation * query.offset, look};
+}
+
+float AngleFrom(const View& view, const SightQuery& query, GameObject& target, SightCache& cache) {
+    Vector3 toTarget = Sight::AimPoint(target, query, cache) - view.eye;
+    float angle;
+    float distance;
+    if (query.usePhysics2D) {
+        angle = Angle2D(view.look, toTarget);
+        distance = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
+    } else {
+        angle = Vector3::Angle(view.look, toTarget);
+        distance = toTarget.magnitude();
+    }
+    if (distance > query.viewDistance || angle > query.fieldOfViewAngle * 0.5f) return -1;
+    return angle;
+}
+
 // The seen candidate with the smallest angle; ties keep the order they were offered in.
 GameObject* BestSeen(const Transform& viewer, const SightQuery& query, SightCache& cache) {
     auto& list = t_candidates;
@@ -35,9 +63,9 @@ GameObject* BestSeen(const Transform& viewer, const SightQuery& query, SightCach
     return nullptr;
 }
 
-void Offer(const Transform& viewer, const SightQuery& query, GameObject* target, SightCache& cache) {
+void Offer(const View& view, const SightQuery& query, GameObject* target, SightCache& cache) {
     if (!target || !target->activeInHierarchy()) return;
-    float angle = Sight::AngleTo(viewer, query, *target, cache);
+    float angle = AngleFrom(view, query, *target, cache);
     if (angle >= 0) t_candidates.emplace_back(angle, target);
 }
 
@@ -55,19 +83,7 @@ Vector3 Sight::AimPoint(GameObject& target, const SightQuery& query, SightCache&
 }
 
 float Sight::AngleTo(const Transform& viewer, const SightQuery& query, GameObject& target, SightCache& cache) {
-    Vector3 toTarget = AimPoint(target, query, cache) - Eye(viewer, query);
-    float angle;
-    float distance;
-    if (query.usePhysics2D) {
-        Vector3 look = Quaternion::AngleAxis(query.angleOffset2D, Vector3::forward()) * viewer.up();
-        angle = Angle2D(look, toTarget);
-        distance = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
-    } else {
-        angle = Vector3::Angle(viewer.forward(), toTarget);
-        distance = toTarget.magnitude();
-    }
-    if (distance > query.viewDistance || angle > query.fieldOfViewAngle * 0.5f) return -1;
-    return angle;
+    return AngleFrom(ViewOf(viewer, query), query, target, cache);
 }
 
 bool Sight::LineOfSight(const Transform& viewer, const SightQuery& query, GameObject& target, SightCache& cache) {
@@ -81,14 +97,15 @@ bool Sight::LineOfSight(const Transform& viewer, const SightQuery& query, GameOb
 
 GameObject* Sight::WithinSight(const Transform& viewer, const SightQuery& query, GameObject* target, SightCache& cache) {
     t_candidates.clear();
-    Offer(viewer, query, target, cache);
+    Offer(ViewOf(viewer, query), query, target, cache);
     return BestSeen(viewer, query, cache);
 }
 
 GameObject* Sight::WithinSight(const Transform& viewer, const SightQuery& query,
                                const std::vector<Ref<GameObject>>& targets, SightCache& cache) {
     t_candidates.clear();
-    for (const Ref<GameObject>& target : targets) Offer(viewer, query, target.get(), cache);
+    const View view = ViewOf(viewer, query);
+    for (const Ref<GameObject>& target : targets) Offer(view, query, target.get(), cache);
     return BestSeen(viewer, query, cache);
 }
 
@@ -99,14 +116,15 @@ GameObject* Sight::WithinSightOfTag(const Transform& viewer, const SightQuery& q
 
 GameObject* Sight::WithinSightOfLayer(const Transform& viewer, const SightQuery& query, int32_t layerMask,
                                       int maxCollisionCount, std::vector<Collider*>& buffer, SightCache& cache) {
-    buffer = Physics::OverlapSphere(Eye(viewer, query), query.viewDistance, layerMask);
+    const View view = ViewOf(viewer, query);
+    buffer = Physics::OverlapSphere(view.eye, query.viewDistance, layerMask);
     if (static_cast<int>(buffer.size()) > maxCollisionCount) buffer.resize(std::max(maxCollisionCount, 0));
     t_candidates.clear();
     for (Collider* collider : buffer) {
         GameObject* go = &collider->gameObject();
         bool seenBefore = false;
         for (auto& [angle, candidate] : t_candidates) seenBefore = seenBefore || candidate == go;
-        if (!seenBefore) Offer(viewer, query, go, cache);
+        if (!seenBefore) Offer(view, query, go, cache);
     }
     return BestSeen(viewer, query, cache);
 }
