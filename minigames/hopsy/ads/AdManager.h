@@ -17,7 +17,7 @@ class KestoController;
 class LumoAdController;
 
 class AdManager : public eng::Behaviour {
-    PAW_COMPONENT(AdManager)
+    PAW_COMPONENT_AS(AdManager, "Tidewell.AdManager")
     BannerAdType bannerAdType = BannerAdType::NONE;
     float showingBannerAdDelay = 0.5f;
     std::vector<InterstitialAdConfig> listShowInterstitialAdConfig;

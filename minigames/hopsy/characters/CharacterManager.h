@@ -11,7 +11,7 @@
 namespace Tidewell {
 
 class CharacterManager : public eng::Behaviour {
-    PAW_COMPONENT(CharacterManager)
+    PAW_COMPONENT_AS(CharacterManager, "Tidewell.CharacterManager")
     static inline eng::Ref<CharacterManager> Instance;
     static constexpr const char* kSceneName = "Hopsy_Character";
     static constexpr float kTurnSpeed = 10.0f;  // degrees per second

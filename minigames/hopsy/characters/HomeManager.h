@@ -9,7 +9,7 @@
 namespace Tidewell {
 
 class HomeManager : public eng::Behaviour {
-    PAW_COMPONENT(HomeManager)
+    PAW_COMPONENT_AS(HomeManager, "Tidewell.HomeManager")
     static constexpr const char* kSceneName = "Hopsy_Home";
     static constexpr float kJumpHeight = 5.0f;
     static constexpr float kJumpTime = 0.35f;

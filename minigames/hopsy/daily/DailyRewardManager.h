@@ -8,7 +8,7 @@
 namespace Tidewell {
 
 class DailyRewardManager : public eng::Behaviour {
-    PAW_COMPONENT(DailyRewardManager)
+    PAW_COMPONENT_AS(DailyRewardManager, "Tidewell.DailyRewardManager")
     std::vector<DailyRewardItem> dailyRewardItems;
 
     void VisitFields(eng::FieldVisitor& f) override { f("dailyRewardItems", dailyRewardItems); }

@@ -9,7 +9,7 @@
 namespace Tidewell {
 
 class SceneLoader : public eng::Behaviour {
-    PAW_COMPONENT(SceneLoader)
+    PAW_COMPONENT_AS(SceneLoader, "Tidewell.SceneLoader")
     static inline std::string targetScene = "Hopsy_Home";
     static constexpr float kLabelStep = 0.05f;
 

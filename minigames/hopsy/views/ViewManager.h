@@ -23,7 +23,7 @@ class IngameViewController;
 class CharacterViewController;
 
 class ViewManager : public eng::Behaviour {
-    PAW_COMPONENT(ViewManager)
+    PAW_COMPONENT_AS(ViewManager, "Tidewell.ViewManager")
     static inline eng::Ref<ViewManager> Instance;
     static constexpr const char* kLoadingScene = "Hopsy_Loading";
 
