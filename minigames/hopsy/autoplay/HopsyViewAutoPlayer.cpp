@@ -25,8 +25,8 @@ bool HopsyViewAutoPlayer::Ready(const eng::RectTransform* button) {
     if (!button || !button->gameObject().activeInHierarchy()) return false;
     auto* control = button->gameObject().GetComponent<eng::Button>();
     if (control && !control->IsInteractable()) return false;
-    // Grown to full size, through every parent up to the canvas.
-    for (const eng::Transform* t = &button->transform(); t; t = t->parent())
+    // Grown to full size, through every parent below the canvas (which carries the screen's scale).
+    for (const eng::Transform* t = &button->transform(); t && t->parent(); t = t->parent())
         if (std::fabs(t->localScale().x - 1.0f) > 0.2f) return false;
     return true;
 }
