@@ -21,8 +21,8 @@ PICTURE_SIZE = 128
 # stored keys, so each is spelled to clash with no other key of the game.
 CHARACTERS = [
     ("Bouncy", 0, (0.98, 0.35, 0.45), 0.6),
-    ("Cubix", 0, (0.30, 0.55, 0.98), 0.4),
     ("Gemmo", 100, (0.30, 0.85, 0.55), 0.8),
+    ("Cubix", 0, (0.30, 0.55, 0.98), 0.4),
     ("Donutto", 150, (0.98, 0.62, 0.30), 0.5),
     ("Spiko", 200, (0.72, 0.42, 0.95), 0.5),
     ("Eggy", 300, (0.98, 0.90, 0.55), 0.6),

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Tidewell {
 
@@ -25,9 +26,12 @@ bool HopsyViewAutoPlayer::Ready(const eng::RectTransform* button) {
     if (!button || !button->gameObject().activeInHierarchy()) return false;
     auto* control = button->gameObject().GetComponent<eng::Button>();
     if (control && !control->IsInteractable()) return false;
-    // Grown to full size, through every parent below the canvas (which carries the screen's scale).
-    for (const eng::Transform* t = &button->transform(); t && t->parent(); t = t->parent())
+    // Grown to full size and faded fully in, through every parent below the canvas (which
+    // carries the screen's scale).
+    for (const eng::Transform* t = &button->transform(); t && t->parent(); t = t->parent()) {
         if (std::fabs(t->localScale().x - 1.0f) > 0.2f) return false;
+        if (auto* group = t->gameObject().GetComponent<eng::CanvasGroup>(); group && group->alpha < 0.99f) return false;
+    }
     return true;
 }
 

@@ -50,6 +50,7 @@ void CharacterViewController::CreateCharacterItem(const std::string& charName) {
     if (dicCharacterItemControl.count(charName) || !characterItemPrefab || !characterItemScroll || !characterItemScroll->content)
         return;
     eng::GameObject* copy = eng::Instantiate(characterItemPrefab->gameObject(), &characterItemScroll->content->transform());
+    copy->name(charName);
     copy->transform().localScale(eng::Vector3(1, 1, 1));
     copy->SetActive(true);
     auto* item = copy->GetComponent<CharacterItemController>();
