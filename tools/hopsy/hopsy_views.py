@@ -50,7 +50,7 @@ def daily_slot(i):
     col, row = i % 3, i // 3
     name = f"Day{i + 1}"
     slot = f"{DAILY}/Panel/Days/{name}"
-    return ui(name, [rect((0.5, 1), (-128 + 128 * col, -86 - 92 * row), (118, 84), pivot=(0.5, 1)),
+    return ui(name, [rect((0.5, 1), (-128 + 128 * col, -84 - 92 * row), (118, 84), pivot=(0.5, 1)),
                      {"type": "Image", "color": CREAM, "sprite": UI + "card.png", "raycastTarget": False},
                      {"type": "DailyRewardItemController", "rewardDayTxt": f"{slot}/DayText",
                       "rewardedCoinTxt": f"{slot}/CoinText", "claimedPanel": f"{slot}/Claimed", "dayItem": i}], [
@@ -62,17 +62,17 @@ def daily_slot(i):
 
 
 def daily_reward():
-    panel = image("Panel", rect((0.5, 0.5), (700, 0), (420, 440)), [0.16, 0.24, 0.52, 1], "panel", raycast=True,
+    panel = image("Panel", rect((0.5, 0.5), (700, 20), (420, 540)), [0.16, 0.24, 0.52, 1], "panel", raycast=True,
                   children=[
                       text("Title", rect(TOP, (0, -40), (380, 44)), "DAILY REWARD", 32),
                       ui("Days", [stretch()], [daily_slot(i) for i in range(9)]),
-                      text("NextLabel", rect(BOTTOM, (-100, 92), (160, 30)), "NEXT REWARD", 18, align=4),
-                      image("NextCoin", rect(BOTTOM, (-136, 62), (30, 30)), WHITE, "coin"),
-                      text("NextCoins", rect(BOTTOM, (-80, 62), (80, 32)), "0", 26, align=3),
-                      button("ClaimButton", rect(BOTTOM, (84, 72), (170, 62)), GREEN,
+                      text("NextLabel", rect(BOTTOM, (-100, 150), (160, 30)), "NEXT REWARD", 18, align=4),
+                      image("NextCoin", rect(BOTTOM, (-136, 118), (30, 30)), WHITE, "coin"),
+                      text("NextCoins", rect(BOTTOM, (-80, 118), (80, 32)), "0", 26, align=3),
+                      button("ClaimButton", rect(BOTTOM, (84, 130), (170, 62)), GREEN,
                              [call(DAILY, "DailyRewardViewController", "ClaimBtn")], "CLAIM", font=26,
                              label_name="ClaimText"),
-                      button("FreeCoinsButton", rect(BOTTOM, (0, 18), (250, 50)), ORANGE,
+                      button("FreeCoinsButton", rect(BOTTOM, (0, 50), (250, 54)), ORANGE,
                              [call(DAILY, "DailyRewardViewController", "FreeCoinsBtn")], "FREE COINS", icon="video",
                              font=21, active=False),
                       round_button("CloseButton", (1, 1), (-8, -8), RED, "close",
@@ -239,10 +239,10 @@ def character():
     char_call = lambda method: [call(CHARACTER, "CharacterViewController", method)]  # noqa: E731
     bar = top_bar("TopBar", 150, [
         round_button("BackButton", (0, 0.5), (46, 0), GREY, "back", char_call("BackBtn"), size=60),
-        text("Title", rect((0.5, 0.5), (0, 0), (220, 50)), "CHARACTERS", 28),
-        coins_badge("Coins", rect((1, 0.5), (-14, 0), (150, 52), pivot=(1, 0.5)))])
+        text("Title", rect((0.5, 0.5), (-18, 0), (170, 50)), "CHARACTERS", 22),
+        coins_badge("Coins", rect((1, 0.5), (-12, 0), (124, 48), pivot=(1, 0.5)))])
     scroll = CHARACTER + "/List"
-    viewport = ui("List", [rect(BOTTOM, (0, 40), (440, 150), pivot=(0.5, 0)),
+    viewport = ui("List", [rect(BOTTOM, (0, 84), (440, 150), pivot=(0.5, 0)),
                            {"type": "Image", "color": [0.08, 0.12, 0.30, 0.45], "sprite": "textures/hopsy/ui/panel.png"},
                            {"type": "RectMask2D"},
                            {"type": "ScrollRect", "content": f"{scroll}/Content", "horizontal": True, "vertical": False},
@@ -251,9 +251,9 @@ def character():
                   [ui("Content", [rect((0, 0.5), (0, 0), (440, 130), pivot=(0, 0.5)),
                                   {"type": "GridLayoutGroup", "cellSize": [110, 110], "spacing": [24, 0],
                                    "constraintCount": 8, "paddingTop": 10, "fitHeight": False}])])
-    unlock = button("UnlockButton", rect(BOTTOM, (0, 232), (220, 74)), GOLD, char_call("UnlockBtn"), "0", icon="lock",
+    unlock = button("UnlockButton", rect(BOTTOM, (0, 282), (220, 74)), GOLD, char_call("UnlockBtn"), "0", icon="lock",
                     font=32, active=False, label_name="Price")
-    select = button("SelectButton", rect(BOTTOM, (0, 232), (220, 74)), GREEN, char_call("SelectBtn"), "SELECT",
+    select = button("SelectButton", rect(BOTTOM, (0, 282), (220, 74)), GREEN, char_call("SelectBtn"), "SELECT",
                     icon="check", font=30, active=False)
     fields = {"type": "CharacterViewController", "topBarTrans": f"{CHARACTER}/TopBar",
               "totalCoinsTxt": f"{CHARACTER}/TopBar/Coins/Coins", "characterItemScroll": scroll,

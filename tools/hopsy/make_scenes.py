@@ -106,10 +106,10 @@ def home_scene():
 
 def character_scene():
     return {"objects": [
-        camera([0, 2.3, -8.5], [9, 0, 0], 45, "CharacterBackground"),
+        camera([0, 1.9, -9], [5, 0, 0], 45, "CharacterBackground"),
         sun(),
-        pedestal(-0.25, 1.6, False),
-        {"name": "CharacterManager", "transform": {"position": [0, 1.05, 0], "scale": [2.2, 2.2, 2.2]},
+        pedestal(0.9, 1.3, False),
+        {"name": "CharacterManager", "transform": {"position": [0, 1.75, 0], "scale": [1.5, 1.5, 1.5]},
          "components": [{"type": "Tidewell.CharacterManager"}]},
         floaters(),
     ] + shared()}
