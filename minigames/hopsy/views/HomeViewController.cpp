@@ -40,10 +40,17 @@ void Scale(eng::RectTransform* rect, float from, float to, float time) {
     if (rect && ViewManager::Instance) ViewManager::Instance->ScaleRect(*rect, {from, from}, {to, to}, time);
 }
 
-void Place(eng::RectTransform* rect, float x, float y, bool setX) {
+// Puts a hidden element back at once: its running slide stops, one coordinate is set.
+void PlaceX(eng::RectTransform* rect, float x) {
     if (!rect) return;
     if (ViewManager::Instance) ViewManager::Instance->StopAnimation(*rect);
-    (setX ? rect->anchoredPosition.x : rect->anchoredPosition.y) = setX ? x : y;
+    rect->anchoredPosition.x = x;
+}
+
+void PlaceY(eng::RectTransform* rect, float y) {
+    if (!rect) return;
+    if (ViewManager::Instance) ViewManager::Instance->StopAnimation(*rect);
+    rect->anchoredPosition.y = y;
 }
 }  // namespace
 
@@ -115,17 +122,18 @@ void HomeViewController::Update() {
 
 void HomeViewController::OnDisable() {
     StopAllCoroutines();
-    Place(topBarTrans.get(), 0, 100, false);
+    PlaceY(topBarTrans.get(), 100);
     for (auto* rect : {gameNameTrans.get(), playButtonTrans.get()}) {
         if (!rect) continue;
         if (ViewManager::Instance) ViewManager::Instance->StopAnimation(*rect);
         rect->transform().localScale(eng::Vector3::zero());
     }
     for (auto* rect : {homeBtnTrans.get(), rewardBtnTrans.get(), settingBtnTrans.get(), characterBtnTrans.get()})
-        Place(rect, 0, kButtonsHiddenY, false);
-    for (auto* rect : {rateAppBtnTrans.get(), soundButtonsTrans.get(), musicButtonsTrans.get()}) Place(rect, kLeftOut, 0, true);
+        PlaceY(rect, kButtonsHiddenY);
+    // The settings columns go back too (the rate button with them), as the settings start closed.
+    for (auto* rect : {rateAppBtnTrans.get(), soundButtonsTrans.get(), musicButtonsTrans.get()}) PlaceX(rect, kLeftOut);
     for (auto* rect : {nativeShareBtnTrans.get(), leaderboardBtnTrans.get(), facebookShareBtnTrans.get()})
-        Place(rect, kRightOut, 0, true);
+        PlaceX(rect, kRightOut);
 }
 
 // ---- Buttons.
