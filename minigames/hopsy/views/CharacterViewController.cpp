@@ -1,5 +1,7 @@
 #include "minigames/hopsy/views/CharacterViewController.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -16,6 +18,13 @@ namespace {
 int WalletCoins() {
     return ServicesManager::Instance && ServicesManager::Instance->CoinManager() ? ServicesManager::Instance->CoinManager()->TotalCoins()
                                                                                  : 0;
+}
+
+// The wallet once the purchases still counting down have been taken off: what prices are held
+// against, so that two quick purchases never spend the same coins.
+int SpendableCoins() {
+    RewardCoinManager* rewards = ServicesManager::Instance ? ServicesManager::Instance->RewardCoinManager() : nullptr;
+    return WalletCoins() + (rewards ? std::min(0, rewards->PendingTotalCoins()) : 0);
 }
 }  // namespace
 
@@ -83,7 +92,7 @@ void CharacterViewController::HandleOnSelectCharacterItem(CharacterInforControll
         }
     }
     bool unlocked = character->IsUnlocked();
-    bool affordable = WalletCoins() >= character->CharacterPrice();
+    bool affordable = SpendableCoins() >= character->CharacterPrice();
     if (selectBtn) selectBtn->SetActive(unlocked);
     if (unlockBtn) unlockBtn->SetActive(!unlocked && affordable);
     if (unlockPriceTxt && !unlocked && affordable) unlockPriceTxt->text = std::to_string(character->CharacterPrice());
@@ -91,7 +100,8 @@ void CharacterViewController::HandleOnSelectCharacterItem(CharacterInforControll
 
 void CharacterViewController::UnlockBtn() {
     ViewManager::PlayClickButtonSound();
-    if (!currentCharControl) return;
+    if (!currentCharControl || currentCharControl->IsUnlocked() || SpendableCoins() < currentCharControl->CharacterPrice())
+        return;
     currentCharControl->Unlock();
     if (unlockBtn) unlockBtn->SetActive(false);
     if (selectBtn) selectBtn->SetActive(true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/MeshFilter.h"
 #include "minigames/hopsy/characters/CharacterContainer.h"
@@ -104,6 +106,23 @@ TEST_F(CharactersTest, AnUnaffordableCharacterOffersNeitherButtonAndBuyingCounts
     ASSERT_TRUE(ArriveAt("Hopsy_Home"));
     h.Step();
     EXPECT_EQ(Get<eng::MeshFilter>("Showcase").sharedMesh, priced->GetMeshFilter(0)->sharedMesh);
+}
+
+TEST_F(CharactersTest, CoinsStillCountingDownCannotBuyASecondCharacter) {
+    PlayerPrefs::SetInt("GameCoins", 150);
+    Open("Hopsy_Character");
+    std::vector<CharacterInforController*> priced;
+    for (const auto& c : Container().CharacterInforControllers())
+        if (c->CharacterPrice() == 100 || c->CharacterPrice() == 150) priced.push_back(c.get());
+    ASSERT_EQ(priced.size(), 2u);
+    Pick(priced[0]->CharacterName());
+    Press(std::string(kPanel) + "/UnlockButton");
+    Pick(priced[1]->CharacterName());  // at once: the wallet still reads 150
+    EXPECT_FALSE(Shown(std::string(kPanel) + "/UnlockButton")) << "only 50 coins are left to spend";
+    View().UnlockBtn();
+    EXPECT_FALSE(priced[1]->IsUnlocked());
+    h.RunFor(1.0f);
+    EXPECT_EQ(Wallet(), 50);
 }
 
 TEST(ScrollviewSnapTest, AnEndedDragSnapsToTheNearestEntryWithinTheList) {

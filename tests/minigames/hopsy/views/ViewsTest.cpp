@@ -100,7 +100,9 @@ TEST_P(EndOfGameTest, TheCoinsBarFollowsTheCoinsAndTheVideo) {
     EXPECT_EQ(TextOf(std::string(kEnd) + "/PlayButton/PlayText"), "REPLAY");
     EXPECT_EQ(Shown(std::string(kEnd) + "/MidBar"), coins > 0);
     EXPECT_EQ(Shown(std::string(kEnd) + "/MidBar/DoubleCoinsButton"), coins > 0 && videoReady);
-    if (coins > 0) EXPECT_FLOAT_EQ(Get<eng::CanvasGroup>(std::string(kEnd) + "/MidBar").alpha, 1);
+    if (coins > 0) {
+        EXPECT_FLOAT_EQ(Get<eng::CanvasGroup>(std::string(kEnd) + "/MidBar").alpha, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CoinsAndVideo, EndOfGameTest,
