@@ -49,7 +49,7 @@ STATES = {
 }
 # Scenes that move on by themselves: looked at early (the loading screen), or wherever they lead.
 FRAMES = {"LoadingScene": 12}
-PASSING = {"StartScene", "LoadingScene", "ThemedLevel"}
+PASSING = {"StartScene", "LoadingScene", "ThemedLevel", "Hopsy_Loading"}
 INTERACTIVE = {"Button", "Toggle", "HoldButton", "InputField", "TouchStickControl", "TouchButtonControl"}
 TAP_GAP = 50      # frames between taps, and after the last one before the dump
 SETTLE = 90       # frames a scene gets to start and settle
