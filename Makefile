@@ -6,6 +6,9 @@ WERROR   ?= OFF
 CMAKE    := cmake
 ARGS     ?=
 
+# Only what matters: no "Entering directory" lines from the build tool underneath.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: all deps configure build run test test-repeat test-asan bench fuzz clean
 
 all: build

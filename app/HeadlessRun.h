@@ -29,10 +29,12 @@ struct RunOptions {
     std::string dumpFile;  // empty: standard output
     bool denyMic = false;
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    double micSeconds = 0;  // its length, once checked
     std::string inputFile;   // replay this input script
     std::string recordFile;  // write the run's input here as a script
     RunSettings world;    // ad script, local date, build settings
     std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
+    bool autoplay = false;  // the mini-games' bots play (--autoplay)
 };
 
 class HeadlessRun {
@@ -43,7 +45,6 @@ public:
 private:
     void ReportProgress(eng::App& app);
     void ReportScene(eng::App& app);
-    bool WriteDump(eng::App& app) const;
 
     RunOptions m_options;
     std::string m_lastScene;

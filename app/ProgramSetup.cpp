@@ -9,6 +9,9 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/io/AtomicFileWriter.h"
@@ -24,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/SceneSerializer.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "game/startup/PlayerPrefsKey.h"
@@ -43,6 +47,18 @@ bool ProgramSetup::CheckOutputs(const RunOptions& options, const std::string& sc
     if (options.dump && !options.dumpFile.empty() && !check("--dump", options.dumpFile)) return false;
     if (!options.recordFile.empty() && !check("--record", options.recordFile)) return false;
     return screenshot.empty() || check("--screenshot", screenshot);
+}
+
+bool ProgramSetup::CheckInputs(RunOptions& options, std::string& error) {
+    if (options.micFile.empty()) return true;
+    eng::WavInfo wav;
+    std::string why;
+    if (!eng::WavFile::Probe(options.micFile, wav, &why)) {
+        error = "cannot read --mic \"" + options.micFile + "\": " + why;
+        return false;
+    }
+    options.micSeconds = wav.seconds();
+    return true;
 }
 
 void ProgramSetup::RegisterEverything() {
@@ -102,13 +118,21 @@ void ProgramSetup::UseHeadlessMicrophone(const std::string& micFile) {
     cat::RepeatRun::HearWavFile(micFile);
 }
 
-bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {
-    auto& scenes = app.scenes();
-    std::string first = name.empty() && !scenes.buildScenes().empty() ? scenes.buildScenes().front() : name;
-    if (first.empty()) {
-        std::fprintf(stderr, "pawvella: no scene to start with (assets/config/build.json lists none)\n");
-        return false;
+std::string ProgramSetup::FirstSceneName(eng::App& app, const std::string& option, const std::string& scriptScene) {
+    if (!option.empty()) {
+        if (!scriptScene.empty() && scriptScene != option)
+            eng::Log::Warning("the input script was made in \"" + scriptScene + "\"; this run starts in \"" + option + "\"");
+        return option;
     }
+    if (!scriptScene.empty()) return scriptScene;
+    const auto& build = app.scenes().buildScenes();
+    if (build.empty()) std::fprintf(stderr, "pawvella: no scene to start with (assets/config/build.json lists none)\n");
+    return build.empty() ? std::string() : build.front();
+}
+
+bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& first) {
+    auto& scenes = app.scenes();
+    if (first.empty()) return false;
     // A run may start at any scene, not only behind the start screen that records the screen's
     // safe area: record it here too, so that placed menus sit where the game will put them.
     cat::PlayerPrefsKey::SafeArea = eng::Screen::safeArea();
@@ -118,6 +142,20 @@ bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {
         return false;
     }
     return true;
+}
+
+bool ProgramSetup::WriteDump(eng::App& app, const std::string& file) {
+    const std::string dump =
+        eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene(), app.scenes().dontDestroyScene()) + "\n";
+    if (file.empty()) {
+        if (std::fputs(dump.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
+        std::fprintf(stderr, "pawvella: cannot write --dump to standard output\n");
+        return false;
+    }
+    std::string error;
+    if (eng::AtomicFile::Write(file, dump, &error)) return true;
+    std::fprintf(stderr, "pawvella: cannot write --dump: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace app

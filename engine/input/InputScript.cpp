@@ -239,6 +239,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         return std::nullopt;
     }
     InputScript script;
+    if (root.contains("scene")) {
+        if (!root["scene"].is_string() || root["scene"].get<std::string>().empty()) {
+            error = sourceName + ": \"scene\" is the name of the scene the script starts in";
+            return std::nullopt;
+        }
+        script.scene = root["scene"].get<std::string>();
+    }
     if (root.contains("screen")) {
         const json& s = root["screen"];
         if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number() || s[0].get<double>() <= 0 ||
@@ -273,12 +280,14 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 
 std::string InputScript::ToJsonText() const {
     nlohmann::ordered_json root;
+    if (!scene.empty()) root["scene"] = scene;
     if (screen) root["screen"] = {screen->x, screen->y};
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const InputScriptEvent& e : events) list.push_back(EventToJson(e));
     root["events"] = std::move(list);
     // One event per line: readable, and easy to edit by hand.
     std::string out = "{\n";
+    if (!scene.empty()) out += "  \"scene\": " + root["scene"].dump() + ",\n";
     if (screen) out += "  \"screen\": " + root["screen"].dump() + ",\n";
     out += "  \"events\": [";
     for (size_t i = 0; i < root["events"].size(); ++i) out += (i ? ",\n    " : "\n    ") + root["events"][i].dump();

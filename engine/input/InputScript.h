@@ -26,6 +26,7 @@ class InputScript {
 public:
     std::vector<InputScriptEvent> events;  // ordered by frame, file order within a frame
     std::optional<Vector2> screen;         // the screen size the pixel positions were taken on
+    std::string scene;                     // the scene the script starts in; empty: not said
 
     static std::optional<InputScript> Parse(const std::string& text, const std::string& sourceName, std::string& error);
     static std::optional<InputScript> Load(const std::string& path, std::string& error);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/BuildSettings.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
@@ -54,12 +53,17 @@ void CrossPromoController::RegisterActions() {
 }
 
 void CrossPromoController::Debug(const std::string& line) {
-    if (LogOn) eng::Log::Info(line);
+    if (LogOn) eng::Log::Debug(line);
     if (debugText) debugText->text = line;
 }
 
 std::string CrossPromoController::Url() const {
-    return DescriptorUrl.empty() ? eng::BuildSettings::Get("promo.crossPromoUrl") : DescriptorUrl;
+    if (!DescriptorUrl.empty()) return DescriptorUrl;
+    return PromoDownloads::Address("promo.crossPromoUrl", "CrossPromo: ", "only a cached app is promoted");
+}
+
+std::string CrossPromoController::PictureBaseUrl() {
+    return PromoDownloads::Address("promo.imageBaseUrl", "CrossPromo: ", "pictures that are not cached are not shown");
 }
 
 void CrossPromoController::Awake() {
@@ -121,8 +125,10 @@ bool CrossPromoController::CanShowAds(int hour) {
 eng::Co CrossPromoController::CheckForUpdates() {
     Debug("----checkForUpdates----");
     _updatesChecked = true;
+    const std::string url = Url();
+    if (url.empty()) co_return;
     Debug("----------------DownloadJsonDescriptor---------");
-    auto request = eng::WebRequest::Get(Url(), PromoDownloads::Options());
+    auto request = eng::WebRequest::Get(url, PromoDownloads::Options());
     co_await request->Wait();
     if (request->result() != eng::WebRequest::Result::Success) {
         eng::Log::Warning(request->error());
@@ -187,7 +193,7 @@ eng::Co CrossPromoController::CheckPicture() {
     if (PromoFiles::Exists(picture)) {
         Debug(" ======= " + picture + "       Exists");
         AdLoaded = true;
-    } else {
+    } else if (!PictureBaseUrl().empty()) {
         Debug("downloadImage = " + picture);
         bool loaded = false;
         co_await DownloadPicture(picture, loaded);
@@ -217,7 +223,7 @@ eng::Co CrossPromoController::CheckPicture() {
 eng::Co CrossPromoController::DownloadPicture(std::string fileName, bool& loaded) {
     loaded = false;
     Debug("    start         downloadImage   ");
-    auto request = eng::WebRequest::GetTexture(eng::BuildSettings::Get("promo.imageBaseUrl") + fileName, PromoDownloads::Options());
+    auto request = eng::WebRequest::GetTexture(PictureBaseUrl() + fileName, PromoDownloads::Options());
     co_await request->Wait();
     if (request->result() != eng::WebRequest::Result::Success) {
         Debug(request->error());

@@ -4,7 +4,8 @@
 // (refreshed when loadJsonDay days have passed or the year changed; only a greater "Version"
 // replaces it); each entry's picture is cached under its own name. One entry is promoted at a
 // time ("AdsFullIndex" rotates), at most once per run and `hours` hours apart ("AdsLastShowed",
-// in 100 ns ticks since year 1). One controller lives for the whole run.
+// in 100 ns ticks since year 1). One controller lives for the whole run. Without a server address
+// nothing is downloaded and only a cached app with its cached picture is promoted.
 //   Awake → (due) cached list or download → picture check → AdLoaded
 //   ShowPromoWindow / HidePromoWindow / UpdatePromoSprite / CanShowAds(hour)
 #include <cstdint>
@@ -87,7 +88,9 @@ private:
     void StoreDownloadDate();
     void AdvanceIndex();
     void ShowPromoButton();
+    // Empty when no server is set (said once per run).
     std::string Url() const;
+    static std::string PictureBaseUrl();
     // The window and its button (on this object's canvas) show only in the scene that made the
     // controller, though the controller lives on through the others.
     void ShowCanvasIn(const std::string& sceneName);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/BuildSettings.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
@@ -43,7 +42,12 @@ void MoreAppsHandler::Awake() { Instance = this; }
 MoreAppsListView* MoreAppsHandler::listView() const { return gameObject().GetComponent<MoreAppsListView>(); }
 
 std::string MoreAppsHandler::DescriptorUrl() const {
-    return configFileUrl.empty() ? eng::BuildSettings::Get("promo.moreAppsUrl") : configFileUrl;
+    if (!configFileUrl.empty()) return configFileUrl;
+    return PromoDownloads::Address("promo.moreAppsUrl", kLog, "the page shows its built-in and cached apps");
+}
+
+std::string MoreAppsHandler::IconBaseUrl() {
+    return PromoDownloads::Address("promo.imageBaseUrl", kLog, "icons that are not cached are left out");
 }
 
 void MoreAppsHandler::Start() {
@@ -89,7 +93,9 @@ std::optional<MoreAppsDescriptor> MoreAppsHandler::Parse(const std::string& text
 
 eng::Co MoreAppsHandler::CheckForUpdates() {
     _updatesChecked = true;
-    auto request = eng::WebRequest::Get(DescriptorUrl(), PromoDownloads::Options());
+    const std::string url = DescriptorUrl();
+    if (url.empty()) co_return;
+    auto request = eng::WebRequest::Get(url, PromoDownloads::Options());
     co_await request->Wait();
     if (request->result() != eng::WebRequest::Result::Success) {
         eng::Log::Warning(std::string(kLog) + "LumoWebRequest error: " + request->error());
@@ -136,6 +142,7 @@ eng::Co MoreAppsHandler::UpdateList(bool replacement) {
     for (const AppItem& item : items) {
         if (!PromoFiles::Exists(IconFile(item)) || replacement) {
             bool loaded = false;
+            if (IconBaseUrl().empty()) continue;  // said once: no server to fetch it from
             co_await DownloadIcon(item, loaded);
             if (!loaded) {
                 eng::Log::Warning(std::string(kLog) + "Failded to load image");
@@ -166,7 +173,7 @@ eng::Co MoreAppsHandler::UpdateList(bool replacement) {
 
 eng::Co MoreAppsHandler::DownloadIcon(AppItem item, bool& loaded) {
     loaded = false;
-    auto request = eng::WebRequest::GetTexture(eng::BuildSettings::Get("promo.imageBaseUrl") + item.IconUrl, PromoDownloads::Options());
+    auto request = eng::WebRequest::GetTexture(IconBaseUrl() + item.IconUrl, PromoDownloads::Options());
     co_await request->Wait();
     if (request->result() != eng::WebRequest::Result::Success) {
         eng::Log::Warning(std::string(kLog) + "LumoWebRequest error: " + request->error());

@@ -4,6 +4,7 @@
 // descriptor "adsMore.json" with its icons ("<icon>.png", JPEG bytes) and is refreshed from
 // configFileUrl at most once a day (a later day of the year than "UpdateAdsMoreTime"); only a
 // greater "Version" replaces the cache. Downloads that fail leave page and cache as they were.
+// Without a server address nothing is downloaded: the page shows its built-in and cached apps.
 //   Start → built-in entries → cached list (icons fetched where missing) → daily refresh
 //   ShowMoreApp / HideMoreApp    the button / the page's close button and the back key
 #include <optional>
@@ -61,7 +62,9 @@ protected:
 private:
     void AddBuiltInEntries();
     void ShowButtonIfListed();
+    // Empty when no server is set (said once per run).
     std::string DescriptorUrl() const;
+    static std::string IconBaseUrl();
 };
 
 }  // namespace cat

@@ -57,6 +57,8 @@ TEST(InputScript, RefusesBadScriptsNamingTheFileTheEventAndTheField) {
         {R"({ "events": [ { "frame": 1, "type": "mouseDown", "button": 3, "x": 1, "y": 1 } ] })",
          "run.json: event 1 (frame 1): mouse \"button\" is 0, 1 or 2"},
         {R"({ "screen": [0, 720], "events": [] })", "run.json: \"screen\" is [width, height] in pixels"},
+        {R"({ "scene": "", "events": [] })", "run.json: \"scene\" is the name of the scene the script starts in"},
+        {R"({ "scene": 3, "events": [] })", "run.json: \"scene\" is the name of the scene the script starts in"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -69,7 +71,7 @@ TEST(InputScript, RefusesBadScriptsNamingTheFileTheEventAndTheField) {
 }
 
 TEST(InputScript, ReadsEveryKindOfEventInFrameOrderAndWritesItBackUnchanged) {
-    InputScript script = ParseOrFail(R"({ "screen": [1280, 720], "events": [
+    InputScript script = ParseOrFail(R"({ "scene": "MainScene", "screen": [1280, 720], "events": [
         { "frame": 5, "type": "keyDown", "key": "Space" },
         { "frame": 2, "type": "tap", "at": "Canvas/Play" },
         { "frame": 5, "type": "keyUp", "key": "F11" },
@@ -103,6 +105,7 @@ TEST(InputScript, ReadsEveryKindOfEventInFrameOrderAndWritesItBackUnchanged) {
     InputScript again = ParseOrFail(script.ToJsonText());
     ASSERT_EQ(again.events.size(), script.events.size());
     EXPECT_EQ(again.screen, script.screen);
+    EXPECT_EQ(again.scene, "MainScene");
     for (size_t i = 0; i < script.events.size(); ++i) {
         const auto& a = script.events[i];
         const auto& b = again.events[i];
