@@ -47,7 +47,8 @@ fuzz:
 	@scripts/install-deps.sh fuzz
 	@$(CMAKE) -S . -B build-fuzz -DPAW_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-	@$(CMAKE) --build build-fuzz -j$(JOBS) --target fuzz_SceneFile fuzz_WavFile fuzz_StoredValues fuzz_AnimatorFiles
+	@$(CMAKE) --build build-fuzz -j$(JOBS) --target fuzz_SceneFile fuzz_WavFile fuzz_StoredValues fuzz_AnimatorFiles \
+	  fuzz_PromoDescriptor fuzz_Picture
 	@scripts/fuzz.sh build-fuzz
 
 clean:

@@ -1,12 +1,15 @@
 #include "engine/render/ImageCodec.h"
 
 #include <algorithm>
+#include <new>
 
 // Private copies of the stb implementations, so that no other module's copy can clash.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
+// Sides are checked from the header, before any pixel is allocated (see ImageCodec::kMaxSide).
+#define STBI_MAX_DIMENSIONS 4096
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -21,6 +24,9 @@
 #pragma GCC diagnostic pop
 
 namespace eng {
+
+static_assert(ImageCodec::kMaxSide == STBI_MAX_DIMENSIONS);
+
 namespace {
 
 std::vector<uint8_t> FlipRows(int width, int height, const uint8_t* rgba) {
@@ -50,12 +56,21 @@ bool ImageCodec::Decode(const uint8_t* bytes, size_t size, int& width, int& heig
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
     if (!pixels) {
         error = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
+        if (error == "too large")
+            error = "the picture is larger than the limit of " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
+        if (error == "outofmem") error = "not enough memory for its pixels";
         return false;
     }
+    try {
+        rgba = FlipRows(w, h, pixels);
+    } catch (const std::bad_alloc&) {
+        stbi_image_free(pixels);
+        error = "not enough memory for its pixels";
+        return false;
+    }
+    stbi_image_free(pixels);
     width = w;
     height = h;
-    rgba = FlipRows(w, h, pixels);
-    stbi_image_free(pixels);
     return true;
 }
 

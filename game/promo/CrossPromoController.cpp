@@ -101,7 +101,8 @@ void CrossPromoController::ShowCanvasIn(const std::string& sceneName) {
 // A descriptor with nothing to promote (unreadable, or an empty "games") counts as none.
 std::optional<CrossPromoDescriptor> CrossPromoController::Parse(const std::string& text) {
     std::string error;
-    auto desc = PromoDescriptor::Parse(text, "", "CrossPromo: ", error);
+    auto desc = PromoDescriptor::Parse(text, "", "CrossPromo: ", error,
+                                       PromoFiles::CachedPictures(PromoFiles::kMoreAppsCache, ".png"));
     if (!desc) {
         eng::Log::Warning("CrossPromo: Json parse error " + error);
         return std::nullopt;
@@ -174,6 +175,10 @@ eng::Co CrossPromoController::UpdateList(bool replacement) {
     Debug("**************updateUI*****************");
     if (!_currentDesc) {
         eng::Log::Warning("CrossPromo: desciptor is NULL");
+        // A cache that cannot be read counts as older than any download: when a refresh is due,
+        // it is replaced, instead of leaving the window without anything to promote for good.
+        if (!replacement && !_updatesChecked && PromoFiles::Exists(kDescriptorFile) && RefreshDue())
+            co_await CheckForUpdates();
         co_return;
     }
     int index = eng::PlayerPrefs::GetInt(AdsFullIndex, 0);
@@ -209,15 +214,19 @@ eng::Co CrossPromoController::CheckPicture() {
         ShowPromoButton();
         co_return;
     }
-    const auto now = eng::Clock::Now();
-    const int today = now.DayOfYear();
-    if (now.year > eng::PlayerPrefs::GetInt(UpdateAdsFullYear, now.year) ||
-        eng::PlayerPrefs::GetInt(UpdateAdsFullTime, today) <= today - loadJsonDay) {
+    if (RefreshDue()) {
         co_await CheckForUpdates();
     } else {
         ShowPromoButton();
         _updatesChecked = true;
     }
+}
+
+bool CrossPromoController::RefreshDue() const {
+    const auto now = eng::Clock::Now();
+    const int today = now.DayOfYear();
+    return now.year > eng::PlayerPrefs::GetInt(UpdateAdsFullYear, now.year) ||
+           eng::PlayerPrefs::GetInt(UpdateAdsFullTime, today) <= today - loadJsonDay;
 }
 
 eng::Co CrossPromoController::DownloadPicture(std::string fileName, bool& loaded) {

@@ -21,12 +21,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/promo/PromoDescriptor.h"
+#include "game/promo/PromoFiles.h"
 
 namespace cat {
 
 class CrossPromoController : public eng::Behaviour {
     PAW_COMPONENT(CrossPromoController)
-    static constexpr const char* kDescriptorFile = "adsFull.json";
+    static constexpr const char* kDescriptorFile = PromoFiles::kCrossPromoCache;
     // Stored keys of the promotion window.
     static constexpr const char* FirstShowCross = "FirstShowCross";
     static constexpr const char* AdsLastShowed = "AdsLastShowed";
@@ -91,6 +92,8 @@ private:
     // Empty when no server is set (said once per run).
     std::string Url() const;
     static std::string PictureBaseUrl();
+    // loadJsonDay days have passed since the last accepted download, or the year changed.
+    bool RefreshDue() const;
     // The window and its button (on this object's canvas) show only in the scene that made the
     // controller, though the controller lives on through the others.
     void ShowCanvasIn(const std::string& sceneName);

@@ -86,7 +86,7 @@ void MoreAppsHandler::ShowButtonIfListed() {
 
 std::optional<MoreAppsDescriptor> MoreAppsHandler::Parse(const std::string& text) {
     std::string error;
-    auto desc = PromoDescriptor::Parse(text, ".png", kLog, error);
+    auto desc = PromoDescriptor::Parse(text, ".png", kLog, error, PromoFiles::CachedPictures(PromoFiles::kCrossPromoCache, ""));
     if (!desc) eng::Log::Warning(std::string(kLog) + "Json parse error" + error);
     return desc;
 }
@@ -134,6 +134,9 @@ eng::Co MoreAppsHandler::UpdatePage(std::string text) {
 eng::Co MoreAppsHandler::UpdateList(bool replacement) {
     if (!_currentDesc) {
         eng::Log::Warning(std::string(kLog) + "desciptor is NULL");
+        // A cache that cannot be read counts as older than any download: the daily refresh still
+        // runs and replaces it, instead of leaving the page on its built-in entries for good.
+        if (!replacement && !_updatesChecked && PromoFiles::Exists(kDescriptorFile)) co_await RefreshIfDue();
         co_return;
     }
     auto* list = listView();
@@ -164,6 +167,10 @@ eng::Co MoreAppsHandler::UpdateList(bool replacement) {
     }
     ShowButtonIfListed();
     if (replacement || _updatesChecked) co_return;
+    co_await RefreshIfDue();
+}
+
+eng::Co MoreAppsHandler::RefreshIfDue() {
     const int today = eng::Clock::DayOfYear();
     if (eng::PlayerPrefs::GetInt(PlayerPrefsKey::UpdateAdsMoreTime, today) < today)
         co_await CheckForUpdates();

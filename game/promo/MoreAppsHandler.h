@@ -16,12 +16,13 @@
 #include "engine/scene/GameObject.h"
 #include "game/promo/MoreAppsListView.h"
 #include "game/promo/PromoDescriptor.h"
+#include "game/promo/PromoFiles.h"
 
 namespace cat {
 
 class MoreAppsHandler : public eng::Behaviour {
     PAW_COMPONENT(MoreAppsHandler)
-    static constexpr const char* kDescriptorFile = "adsMore.json";
+    static constexpr const char* kDescriptorFile = PromoFiles::kMoreAppsCache;
     static constexpr const char* kLog = "MoreAppsPage: ";
 
     static inline eng::Ref<MoreAppsHandler> Instance;
@@ -46,6 +47,8 @@ class MoreAppsHandler : public eng::Behaviour {
     eng::Co CheckForUpdates();
     eng::Co UpdatePage(std::string text);
     eng::Co UpdateList(bool replacement);
+    // The daily refresh: a download when the stored day is earlier than today.
+    eng::Co RefreshIfDue();
     eng::Co DownloadIcon(AppItem item, bool& loaded);
 
     static void RegisterActions();
