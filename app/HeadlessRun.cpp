@@ -93,7 +93,7 @@ int HeadlessRun::Run() {
     std::fprintf(stderr, "headless run %s after %d frames in \"%s\"\n",
                  eng::StopSignal::Received() ? "stopped by a signal" : "ended", eng::Time::frameCount(),
                  eng::SceneManager::GetActiveScene().name().c_str());
-    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
+    if (eng::StopSignal::Stopping()) return eng::StopSignal::ExitCode();
     return dumped ? 0 : 1;
 }
 

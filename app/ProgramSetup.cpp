@@ -2,8 +2,10 @@
 
 #include "app/HeadlessRun.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/playground/PlaygroundComponents.h"
 #include "engine/anim/AnimComponents.h"
@@ -20,6 +22,7 @@
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/pool/PoolComponents.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderComponents.h"
@@ -149,7 +152,10 @@ bool ProgramSetup::WriteDump(eng::App& app, const std::string& file) {
         eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene(), app.scenes().dontDestroyScene()) + "\n";
     if (file.empty()) {
         if (std::fputs(dump.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
-        std::fprintf(stderr, "pawvella: cannot write --dump to standard output\n");
+        const int err = errno;
+        if (err == EPIPE) eng::StopSignal::NoteOutputClosed();
+        std::fprintf(stderr, "pawvella: cannot write --dump to standard output: %s\n",
+                     err == EPIPE ? "its reader closed it" : std::strerror(err));
         return false;
     }
     std::string error;

@@ -186,6 +186,7 @@ bool RepeatCommand::RunUntilRepeated(eng::App& app) {
             Fail(std::string("stopped by a signal at ") + at + " s of game time; what the cat said so far is written");
             return false;
         }
+        if (m_writer && m_writer->failed()) return false;  // FinishOutput says why
         if (now >= bound) {
             const std::string still = cat::RepeatStateName(m_cat->currentState());
             char seconds[32];
@@ -250,7 +251,7 @@ int RepeatCommand::Run() {
     // A run that ran out of time still leaves what the cat said so far.
     const bool written = FinishOutput();
     std::fflush(m_report);
-    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
+    if (eng::StopSignal::Stopping()) return eng::StopSignal::ExitCode();
     return repeated && written ? 0 : 1;
 }
 

@@ -104,7 +104,7 @@ int WindowedRun::Run() {
     std::fprintf(stderr, "window run %s after %d frames in \"%s\"\n",
                  eng::StopSignal::Received() ? "stopped by a signal" : "ended", eng::Time::frameCount(),
                  eng::SceneManager::GetActiveScene().name().c_str());
-    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
+    if (eng::StopSignal::Stopping()) return eng::StopSignal::ExitCode();
     if (code != 0) return code;
     return recorded && dumped ? 0 : 1;
 }
