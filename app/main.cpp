@@ -13,6 +13,8 @@
 #include "app/WindowedRun.h"
 #include "engine/core/DemoMode.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/platform/StopSignal.h"
 
 namespace {
@@ -136,6 +138,9 @@ int main(int argc, char** argv) {
         return Refuse("--screenshot needs the window, not --headless (without a display, run it under xvfb-run)");
     if (std::string error; !app::ProgramSetup::CheckInputs(options, error)) return CannotDo(error);
     if (!app::ProgramSetup::CheckOutputs(options, window.screenshot)) return 1;
+    std::string lockError;
+    const auto lock = eng::DataFolderLock::Acquire(eng::DataFolder::Path(), lockError);
+    if (!lock) return CannotDo(lockError);
     app::ProgramSetup::RegisterEverything();
 
     if (!headless) {
