@@ -38,6 +38,27 @@ std::vector<uint8_t> FlipRows(int width, int height, const uint8_t* rgba) {
     return out;
 }
 
+// The JPEG decoder underneath writes past its tables when a Huffman table declares more than
+// 256 codes: such a file is refused before it gets there. Whatever is not a PNG may reach it (it
+// takes fill bytes before the start marker too). The decoder skips stray bytes between
+// segments and reads zeros past the end, so every table-defining marker (FF C4, which coded data
+// never holds) is checked wherever it stands, a segment cut short included.
+bool JpegTablesFit(const uint8_t* b, size_t n) {
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
+    if (n >= 4 && std::equal(kPng, kPng + 4, b)) return true;  // the only other decoder built in
+    for (size_t i = 0; i + 4 <= n; ++i) {
+        if (b[i] != 0xFF || b[i + 1] != 0xC4) continue;
+        const size_t length = (static_cast<size_t>(b[i + 2]) << 8) | b[i + 3];
+        for (size_t p = i + 4, end = std::min(i + 2 + length, n); p < end;) {
+            size_t codes = 0;
+            for (size_t k = 1; k <= 16 && p + k < n; ++k) codes += b[p + k];
+            if (codes > 256) return false;
+            p += 17 + codes;
+        }
+    }
+    return true;
+}
+
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     auto* bytes = static_cast<const uint8_t*>(data);
@@ -50,6 +71,10 @@ bool ImageCodec::Decode(const uint8_t* bytes, size_t size, int& width, int& heig
                         std::string& error) {
     if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         error = "no image data";
+        return false;
+    }
+    if (!JpegTablesFit(bytes, size)) {
+        error = "a corrupt JPEG (a Huffman table of more than 256 codes)";
         return false;
     }
     int w = 0, h = 0, channels = 0;

@@ -119,6 +119,29 @@ TEST_F(HostileDescriptors, APictureThatDeclaresAHugeSizeIsRefusedBeforeItIsDecod
     EXPECT_NE(error.find("larger than the limit"), std::string::npos) << error;
 }
 
+TEST_F(HostileDescriptors, AJpegWhoseTablesWouldOverrunTheDecoderIsRefused) {
+    // A table-defining segment declaring 300 codes: the decoder underneath would write past its
+    // 256-entry table. With fill bytes before the start marker, the decoder still takes it.
+    for (const bool fill : {false, true}) {
+        std::vector<uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x40, 0x00};
+        if (fill) jpeg.insert(jpeg.begin(), 0xFF);
+        for (int i = 0; i < 16; ++i) jpeg.push_back(i < 15 ? 20 : 0);
+        jpeg.resize(jpeg.size() + 300, 0x01);
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        std::string error;
+        EXPECT_FALSE(eng::ImageCodec::Decode(jpeg.data(), jpeg.size(), w, h, rgba, error));
+        EXPECT_EQ(error, "a corrupt JPEG (a Huffman table of more than 256 codes)");
+    }
+    // Pictures the game itself wrote still decode.
+    eng::Texture2D picture(8, 8);
+    const auto bytes = picture.EncodeToJPG();
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    std::string error;
+    EXPECT_TRUE(eng::ImageCodec::Decode(bytes.data(), bytes.size(), w, h, rgba, error)) << error;
+}
+
 TEST_F(HostileDescriptors, ThousandsOfEntriesAreCappedWithAWarning) {
     std::vector<Game> games;
     for (int i = 0; i < 20000; ++i) games.push_back({"App " + std::to_string(i), "com.app" + std::to_string(i), "a" + std::to_string(i)});
