@@ -14,6 +14,7 @@
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/InputFile.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/io/AtomicFileWriter.h"
@@ -56,7 +57,7 @@ bool ProgramSetup::CheckInputs(RunOptions& options, std::string& error) {
     if (options.micFile.empty()) return true;
     eng::WavInfo wav;
     std::string why;
-    if (!eng::WavFile::Probe(options.micFile, wav, &why)) {
+    if (!eng::InputFile::Check(options.micFile, kMaxWavBytes, why) || !eng::WavFile::Probe(options.micFile, wav, &why)) {
         error = "cannot read --mic \"" + options.micFile + "\": " + why;
         return false;
     }

@@ -13,6 +13,9 @@ struct RunOptions;
 
 class ProgramSetup {
 public:
+    // The largest WAV file a run hears (--mic, repeat --in): about three hours at 44.1 kHz stereo.
+    static constexpr std::uintmax_t kMaxWavBytes = 2ull << 30;
+
     // Refuses, before any work and with a message naming the path, files the run could not
     // write: the --dump file and the screenshot are written only where a regular file or
     // nothing stands, in a folder that exists.

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/InputFile.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
@@ -92,7 +93,8 @@ int RepeatCommand::Refuse(const std::string& message) {
 bool RepeatCommand::CheckInput() {
     eng::WavInfo wav;
     std::string error;
-    if (!eng::WavFile::Probe(m_options.input, wav, &error)) {
+    if (!eng::InputFile::Check(m_options.input, ProgramSetup::kMaxWavBytes, error) ||
+        !eng::WavFile::Probe(m_options.input, wav, &error)) {
         Fail("cannot read input \"" + m_options.input + "\": " + error);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/scene/App.h"
 #include "engine/io/BuildSettings.h"
+#include "engine/io/DataFolder.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PlatformService.h"
 
@@ -20,6 +21,12 @@ int RunSettings::Check(std::string& error) {
         auto equals = setting.find('=');
         if (equals == std::string::npos || equals == 0) {
             error = "--setting: \"" + setting + "\" is not NAME=VALUE";
+            return 2;
+        }
+        // The identifier names the app's files (its photos): checked as a downloaded name is.
+        const std::string value = setting.substr(equals + 1);
+        if (setting.substr(0, equals) == "identifier" && !eng::DataFolder::IsPlainFileName(value)) {
+            error = "--setting: identifier \"" + value + "\" is not an app identifier such as com.pawvella.cat";
             return 2;
         }
     }

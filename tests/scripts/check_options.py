@@ -17,7 +17,7 @@ SCRIPT = os.path.join(HERE, "voice_menu.json")
 WINDOW = bool(os.environ.get("DISPLAY"))
 
 # (arguments, exit code, regular expression over the output, window only). {tmp} is a fresh
-# folder, {missing} a path where nothing stands.
+# folder, {missing} a path where nothing stands, {fifo} a named pipe nobody writes to.
 CASES = [
     # How long a run lasts.
     ("--headless --frames abc", 2, r"--frames needs a whole number of at least 1 \(not \"abc\"\)"),
@@ -60,6 +60,9 @@ CASES = [
     ("--headless --frames 3 --scene OutScene --input " + SCRIPT, 0,
      r"warning: the input script was made in \"MainScene\"; this run starts in \"OutScene\""),
     ("--headless --ads {missing}.json", 1, r"--ads: "),
+    ("--headless --ads {fifo}", 1, r"--ads: .*fifo: cannot read file: it is a pipe, not a regular file"),
+    ("--headless --input /dev/zero", 1, r"/dev/zero: cannot read file: it is a device, not a regular file"),
+    ("--headless --mic {fifo}", 1, r"cannot read --mic .*it is a pipe, not a regular file"),
     ("--headless --ads " + os.path.join(ROOT, "tests", "app", "ads", "broken.json"), 1, r"--ads: .*unknown name"),
     ("--headless --frames 3 --ads " + os.path.join(ROOT, "tests", "app", "ads", "slow.json"), 0, r"headless run ended"),
     # The world it plays in.
@@ -68,6 +71,7 @@ CASES = [
     ("--headless --setting ads.bannerId", 2, r"\"ads.bannerId\" is not NAME=VALUE"),
     ("--headless --setting no.such=1", 2, r"unknown setting \"no.such\""),
     ("--headless --frames 3 --setting ads.bannerId=x", 0, r"headless run ended"),
+    ("--headless --setting identifier=../../outside", 2, r"identifier \"../../outside\" is not an app identifier"),
     ("--headless --change-scenes 0", 2, r"--change-scenes needs a number of seconds above 0"),
     ("--headless --change-scenes soon", 2, r"--change-scenes needs a number of seconds above 0"),
     ("--headless --seconds 3 --change-scenes 1", 0, r"scene change 1 asked"),
@@ -84,6 +88,7 @@ CASES = [
     ("repeat", 2, r"pawvella repeat: --in is required"),
     ("repeat --in " + SAMPLE + " --out {tmp}/o.wav --voice Kazoo", 2, r"unknown voice \"Kazoo\" \(voices: "),
     ("repeat --in {missing}.wav --out {tmp}/o.wav", 1, r"cannot read input"),
+    ("repeat --in /dev/zero --out {tmp}/o.wav", 1, r"cannot read input .*it is a device, not a regular file"),
     ("repeat --in " + SAMPLE + " --out /dev/null", 1, r"cannot write output: \"/dev/null\" is a device"),
     ("repeat --in " + SAMPLE + " --out {tmp}/o.wav --max-seconds 2", 2, r"--max-seconds 2 is too short"),
     ("repeat --in " + SAMPLE + " --out {tmp}/o.wav --max-seconds soon", 2, r"--max-seconds needs a number of seconds"),
@@ -99,7 +104,9 @@ def run(pawvella, case):
     args, code, pattern = case[0], case[1], case[2]
     written = case[4] if len(case) > 4 else None
     with tempfile.TemporaryDirectory() as tmp:
-        argv = [a.format(tmp=tmp, missing=os.path.join(tmp, "missing")) for a in args.split()]
+        fifo = os.path.join(tmp, "fifo")
+        os.mkfifo(fifo)
+        argv = [a.format(tmp=tmp, missing=os.path.join(tmp, "missing"), fifo=fifo) for a in args.split()]
         data = os.path.join(tmp, "data")
         os.makedirs(data)
         out = subprocess.run([pawvella] + argv, env=dict(os.environ, XDG_DATA_HOME=data), capture_output=True,
