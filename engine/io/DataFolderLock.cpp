@@ -16,7 +16,7 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / DataFolder::LockFileName;
-    // O_NOFOLLOW: a link planted in the folder's place is no lock file of ours.
+    // O_NOFOLLOW: a symbolic link planted under the lock's name is not followed to another file.
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         error = "cannot open " + file.string() + ": " + std::strerror(errno);
