@@ -7,6 +7,9 @@ CMAKE    := cmake
 ARGS     ?=
 GL       ?= core
 
+# Only what matters: no "Entering directory" lines from the build tool underneath.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: all deps configure build run test test-repeat test-asan bench gallery fuzz clean
 
 all: build
@@ -50,7 +53,8 @@ fuzz:
 	@scripts/install-deps.sh fuzz
 	@$(CMAKE) -S . -B build-fuzz -DPAW_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-	@$(CMAKE) --build build-fuzz -j$(JOBS) --target fuzz_SceneFile fuzz_WavFile fuzz_StoredValues fuzz_AnimatorFiles
+	@$(CMAKE) --build build-fuzz -j$(JOBS) --target fuzz_SceneFile fuzz_WavFile fuzz_StoredValues fuzz_AnimatorFiles \
+	  fuzz_PromoDescriptor fuzz_Picture
 	@scripts/fuzz.sh build-fuzz
 
 clean:

@@ -8,21 +8,34 @@
 
 #include "app/InputSession.h"
 #include "app/ProgramSetup.h"
+#include "app/RunReports.h"
 #include "app/SceneChangeDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/AtomicFile.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
-#include "engine/scene/SceneSerializer.h"
-#include "engine/ui/UiLayout.h"
 #include "game/startup/LoadingSceneManager.h"
 
 namespace app {
+
+namespace {
+
+// Unless told how long to run: 3 s, and long enough for the input script to play out and for the
+// cat to hear the --mic file and repeat what it heard.
+int FrameCount(const RunOptions& options, const InputSession& input, float dt) {
+    if (options.frames) return *options.frames;
+    int frames = static_cast<int>(std::ceil(options.seconds.value_or(3.0f) / dt - 1e-4f));
+    if (options.seconds) return frames;
+    frames = std::max(frames, input.lastScriptFrame() + 1);
+    if (options.micSeconds > 0) frames = std::max(frames, static_cast<int>(std::ceil((options.micSeconds + 8) / dt)));
+    return frames;
+}
+
+}  // namespace
 
 int HeadlessRun::Run() {
     auto started = std::chrono::steady_clock::now();
@@ -41,19 +54,21 @@ int HeadlessRun::Run() {
         if (m_loadFailure.empty()) m_loadFailure = reason;
     });
     if (!m_options.world.Apply(app, error)) {
-        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
-        return 1;
+        std::fprintf(stderr, "pawvella: %s (see pawvella --help)\n", error.c_str());
+        return 2;
     }
     if (m_options.showFps) ProgramSetup::ShowFrameRate(app);
     if (m_options.changeScenesEvery) SceneChangeDriver::Install(app, *m_options.changeScenesEvery);
     input.Install(app);
-    if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
-
+    RunReports reports(!m_options.micFile.empty(), m_options.autoplay);
+    const std::string first = ProgramSetup::FirstSceneName(app, m_options.scene, input.scriptScene());
     const float dt = config.frameDeltaTime;
-    int frames = m_options.frames.value_or(
-        static_cast<int>(std::ceil(m_options.seconds.value_or(3.0f) / dt - 1e-4f)));
-    // Unless told how long to run, a replay runs to the script's last event and one frame past it.
-    if (!m_options.frames && !m_options.seconds) frames = std::max(frames, input.lastScriptFrame() + 1);
+    const int frames = FrameCount(m_options, input, dt);
+    std::fprintf(stderr, "headless run from \"%s\" for %d frames (%.2f s of game time)\n", first.c_str(), frames,
+                 frames * dt);
+    if (!ProgramSetup::LoadFirstScene(app, first)) return 1;
+    input.StartedIn(first);
+
     bool reportedMainTime = false;
     ReportScene(app);
     for (int i = 0; i < frames && !app.quitRequested() && m_loadFailure.empty() && !eng::StopSignal::Received(); ++i) {
@@ -76,28 +91,12 @@ int HeadlessRun::Run() {
                      eng::Time::frameCount(), eng::SceneManager::GetActiveScene().name().c_str());
         return 1;
     }
-    const bool dumped = !m_options.dump || WriteDump(app);
+    const bool dumped = !m_options.dump || ProgramSetup::WriteDump(app, m_options.dumpFile);
     std::fprintf(stderr, "headless run %s after %d frames in \"%s\"\n",
                  eng::StopSignal::Received() ? "stopped by a signal" : "ended", eng::Time::frameCount(),
                  eng::SceneManager::GetActiveScene().name().c_str());
-    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
+    if (eng::StopSignal::Stopping()) return eng::StopSignal::ExitCode();
     return dumped ? 0 : 1;
-}
-
-bool HeadlessRun::WriteDump(eng::App& app) const {
-    // The scene and the objects that survive scene loads, with the user interface placed as the
-    // frame after the last one would draw it (its screen rectangles are part of the dump).
-    eng::UiLayout::LayoutAll();
-    const std::string dump =
-        eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene(), app.scenes().dontDestroyScene()) + "\n";
-    if (m_options.dumpFile.empty()) {
-        std::fputs(dump.c_str(), stdout);
-        return std::fflush(stdout) == 0;
-    }
-    std::string error;
-    if (eng::AtomicFile::Write(m_options.dumpFile, dump, &error)) return true;
-    std::fprintf(stderr, "pawvella: cannot write --dump: %s\n", error.c_str());
-    return false;
 }
 
 // The loading manager is looked up when the scene changes, never per frame.

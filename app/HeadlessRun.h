@@ -31,11 +31,13 @@ struct RunOptions {
     bool denyMic = false;
     bool showFps = false;  // every scene loaded gets the frame-rate counter
     std::string micFile;  // the microphone hears this WAV file (simulated time headless)
+    double micSeconds = 0;  // its length, once checked
     std::string inputFile;   // replay this input script
     std::string recordFile;  // write the run's input here as a script
     RunSettings world;    // ad script, local date, build settings
     ScreenShape screen;   // --size and --safe-area
     std::optional<float> changeScenesEvery;  // ask for a scene change this often (--change-scenes)
+    bool autoplay = false;  // the mini-games' bots play (--autoplay)
 };
 
 class HeadlessRun {
@@ -46,7 +48,6 @@ public:
 private:
     void ReportProgress(eng::App& app);
     void ReportScene(eng::App& app);
-    bool WriteDump(eng::App& app) const;
 
     RunOptions m_options;
     std::string m_lastScene;

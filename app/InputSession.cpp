@@ -45,7 +45,9 @@ bool InputSession::Finish(eng::App& app, std::string& error) {
                           ", before the input script did (frame " + std::to_string(player->lastFrame()) + ")");
     eng::InputRecorder* recorder = input.recorder();
     if (!recorder) return true;
-    if (!recorder->Save(m_recordFile, error)) return false;
+    eng::InputScript script = recorder->script();
+    script.scene = m_startScene;
+    if (!script.Save(m_recordFile, error)) return false;
     eng::Log::Info("recorded " + std::to_string(recorder->eventCount()) + " input events to " + m_recordFile);
     return true;
 }

@@ -21,12 +21,18 @@ public:
     // Writes the recording; false, with error, when it cannot be written.
     bool Finish(eng::App& app, std::string& error);
 
+    // The scene the run starts in: the recording names it.
+    void StartedIn(const std::string& scene) { m_startScene = scene; }
+
     bool replaying() const { return m_script.has_value(); }
+    // The scene the replayed script names; empty when it names none.
+    std::string scriptScene() const { return m_script ? m_script->scene : std::string(); }
     int lastScriptFrame() const { return m_script ? m_script->lastFrame() : 0; }
 
 private:
     std::optional<eng::InputScript> m_script;
     std::string m_recordFile;
+    std::string m_startScene;
 };
 
 }  // namespace app

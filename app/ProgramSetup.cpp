@@ -2,13 +2,19 @@
 
 #include "app/HeadlessRun.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/playground/PlaygroundComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/InputFile.h"
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/bt/BtComponents.h"
 #include "engine/camera/CameraComponents.h"
@@ -19,6 +25,7 @@
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/pool/PoolComponents.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderComponents.h"
@@ -26,6 +33,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/SceneSerializer.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "game/startup/PlayerPrefsKey.h"
@@ -46,6 +55,18 @@ bool ProgramSetup::CheckOutputs(const RunOptions& options, const std::string& sc
     if (options.dump && !options.dumpFile.empty() && !check("--dump", options.dumpFile)) return false;
     if (!options.recordFile.empty() && !check("--record", options.recordFile)) return false;
     return screenshot.empty() || check("--screenshot", screenshot);
+}
+
+bool ProgramSetup::CheckInputs(RunOptions& options, std::string& error) {
+    if (options.micFile.empty()) return true;
+    eng::WavInfo wav;
+    std::string why;
+    if (!eng::InputFile::Check(options.micFile, kMaxWavBytes, why) || !eng::WavFile::Probe(options.micFile, wav, &why)) {
+        error = "cannot read --mic \"" + options.micFile + "\": " + why;
+        return false;
+    }
+    options.micSeconds = wav.seconds();
+    return true;
 }
 
 void ProgramSetup::RegisterEverything() {
@@ -114,13 +135,21 @@ void ProgramSetup::ShowFrameRate(eng::App& app) {
     });
 }
 
-bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {
-    auto& scenes = app.scenes();
-    std::string first = name.empty() && !scenes.buildScenes().empty() ? scenes.buildScenes().front() : name;
-    if (first.empty()) {
-        std::fprintf(stderr, "pawvella: no scene to start with (assets/config/build.json lists none)\n");
-        return false;
+std::string ProgramSetup::FirstSceneName(eng::App& app, const std::string& option, const std::string& scriptScene) {
+    if (!option.empty()) {
+        if (!scriptScene.empty() && scriptScene != option)
+            eng::Log::Warning("the input script was made in \"" + scriptScene + "\"; this run starts in \"" + option + "\"");
+        return option;
     }
+    if (!scriptScene.empty()) return scriptScene;
+    const auto& build = app.scenes().buildScenes();
+    if (build.empty()) std::fprintf(stderr, "pawvella: no scene to start with (assets/config/build.json lists none)\n");
+    return build.empty() ? std::string() : build.front();
+}
+
+bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& first) {
+    auto& scenes = app.scenes();
+    if (first.empty()) return false;
     // A run may start at any scene, not only behind the start screen that records the screen's
     // safe area: record it here too, so that placed menus sit where the game will put them.
     cat::PlayerPrefsKey::SafeArea = eng::Screen::safeArea();
@@ -130,6 +159,26 @@ bool ProgramSetup::LoadFirstScene(eng::App& app, const std::string& name) {
         return false;
     }
     return true;
+}
+
+bool ProgramSetup::WriteDump(eng::App& app, const std::string& file) {
+    // The user interface is placed as the frame after the last one would draw it: its screen
+    // rectangles are part of the dump.
+    eng::UiLayout::LayoutAll();
+    const std::string dump =
+        eng::SceneSerializer::Dump(eng::SceneManager::GetActiveScene(), app.scenes().dontDestroyScene()) + "\n";
+    if (file.empty()) {
+        if (std::fputs(dump.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
+        const int err = errno;
+        if (err == EPIPE) eng::StopSignal::NoteOutputClosed();
+        std::fprintf(stderr, "pawvella: cannot write --dump to standard output: %s\n",
+                     err == EPIPE ? "its reader closed it" : std::strerror(err));
+        return false;
+    }
+    std::string error;
+    if (eng::AtomicFile::Write(file, dump, &error)) return true;
+    std::fprintf(stderr, "pawvella: cannot write --dump: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/OptionValue.h"
 #include "app/ProgramSetup.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Microphone.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/InputFile.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
@@ -42,13 +44,14 @@ std::string VoiceList() {
     return list;
 }
 
-// Warnings and errors of the game go to stderr; its diagnostics stay quiet.
+// Warnings and errors of the game go to stderr; its diagnostics stay quiet unless verbose.
 class QuietLog {
 public:
-    QuietLog() : m_echo(eng::Log::Echo()) {
+    explicit QuietLog(bool verbose) : m_echo(eng::Log::Echo()) {
         eng::Log::SetEcho(false);
-        eng::Log::SetListener([](const eng::LogEntry& entry) {
-            if (entry.level != eng::LogLevel::Info) std::fprintf(stderr, "pawvella repeat: %s\n", entry.text.c_str());
+        const eng::LogLevel shown = verbose ? eng::LogLevel::Debug : eng::LogLevel::Warning;
+        eng::Log::SetListener([shown](const eng::LogEntry& entry) {
+            if (entry.level >= shown) std::fprintf(stderr, "pawvella repeat: %s\n", entry.text.c_str());
         });
     }
     ~QuietLog() {
@@ -82,10 +85,16 @@ int RepeatCommand::Fail(const std::string& message) {
     return 1;
 }
 
+int RepeatCommand::Refuse(const std::string& message) {
+    std::fprintf(stderr, "pawvella repeat: %s (see pawvella repeat --help)\n", message.c_str());
+    return 2;
+}
+
 bool RepeatCommand::CheckInput() {
     eng::WavInfo wav;
     std::string error;
-    if (!eng::WavFile::Probe(m_options.input, wav, &error)) {
+    if (!eng::InputFile::Check(m_options.input, ProgramSetup::kMaxWavBytes, error) ||
+        !eng::WavFile::Probe(m_options.input, wav, &error)) {
         Fail("cannot read input \"" + m_options.input + "\": " + error);
         return false;
     }
@@ -103,7 +112,7 @@ bool RepeatCommand::CheckInput() {
 
 bool RepeatCommand::CheckVoice() const {
     if (cat::UIMixer::IsEffectName(m_options.voice)) return true;
-    Fail("unknown voice \"" + m_options.voice + "\" (voices: " + VoiceList() + ")");
+    Refuse("unknown voice \"" + m_options.voice + "\" (voices: " + VoiceList() + ")");
     return false;
 }
 
@@ -124,7 +133,7 @@ bool RepeatCommand::CheckBound() const {
                   "--max-seconds %g is too short: the input lasts %.3f s and the cat needs time after it to "
                   "repeat the last words (leave --max-seconds out for a bound that fits)",
                   *m_options.maxSeconds, m_inputSeconds);
-    Fail(text);
+    Refuse(text);
     return false;
 }
 
@@ -179,6 +188,7 @@ bool RepeatCommand::RunUntilRepeated(eng::App& app) {
             Fail(std::string("stopped by a signal at ") + at + " s of game time; what the cat said so far is written");
             return false;
         }
+        if (m_writer && m_writer->failed()) return false;  // FinishOutput says why
         if (now >= bound) {
             const std::string still = cat::RepeatStateName(m_cat->currentState());
             char seconds[32];
@@ -221,9 +231,11 @@ bool RepeatCommand::FinishOutput() {
 
 int RepeatCommand::Run() {
     if (ToStandardOutput()) m_report = stderr;
-    if (!CheckInput() || !CheckVoice() || !CheckOutput() || !CheckBound()) return 1;
+    if (!CheckVoice()) return 2;
+    if (!CheckInput() || !CheckOutput()) return 1;
+    if (!CheckBound()) return 2;
     ProgramSetup::RegisterEverything();
-    QuietLog quiet;
+    QuietLog quiet(m_options.verbose);
     ScratchFolder scratch;
     if (scratch.path().empty()) return Fail("cannot make a scratch data folder");
 
@@ -241,7 +253,7 @@ int RepeatCommand::Run() {
     // A run that ran out of time still leaves what the cat said so far.
     const bool written = FinishOutput();
     std::fflush(m_report);
-    if (eng::StopSignal::Received()) return eng::StopSignal::ExitCode();
+    if (eng::StopSignal::Stopping()) return eng::StopSignal::ExitCode();
     return repeated && written ? 0 : 1;
 }
 
@@ -251,22 +263,27 @@ int RunRepeatCommand(int argc, char** argv) {
                  "pawvella repeat"};
     cli.footer(ProgramSetup::EnvironmentHelp());
     RepeatOptions options;
-    float maxSeconds = 0;
     cli.add_option("--in", options.input, "what the cat hears (WAV, any rate and channels)")->required();
     cli.add_option("--out", options.output, "where the game's output mix goes (WAV; - for standard output)")
         ->required();
     cli.add_option("--voice", options.voice, "one of: " + VoiceList())->capture_default_str();
     cli.add_option("--scene", options.scene, "the cat scene to run")->capture_default_str();
-    auto* bound = cli.add_option("--max-seconds", maxSeconds, "bound on the game time of the run")
-                      ->check(CLI::PositiveNumber);
+    std::string maxSecondsText;
+    auto* bound = cli.add_option("--max-seconds", maxSecondsText, "bound on the game time of the run (above 0)");
+    cli.add_flag("--verbose", options.verbose, "also show the game's log lines, details included");
     try {
         cli.parse(argc, argv);  // argv[0], "repeat", stands for the program name
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        return RepeatCommand::Fail(std::string(e.what()) + " (see pawvella repeat --help)");
+        return RepeatCommand::Refuse(e.what());
     }
-    if (*bound) options.maxSeconds = maxSeconds;
+    if (*bound) {
+        std::string error;
+        auto seconds = OptionValue::PositiveNumber("--max-seconds", maxSecondsText, "seconds", error);
+        if (!seconds) return RepeatCommand::Refuse(error);
+        options.maxSeconds = static_cast<float>(*seconds);
+    }
     return RepeatCommand(std::move(options)).Run();
 }
 

@@ -7,7 +7,8 @@
 // input), and every state change is printed with its time. `--out -` writes the WAV to standard
 // output; the report then goes to standard error. Errors (unreadable input, unknown voice, an
 // output that is not a regular file or whose folder is missing, a cat whose voice is not wired,
-// a bound shorter than the input) are one line on stderr before any work, and a non-zero exit.
+// a bound shorter than the input) are one line on stderr before any work, and a non-zero exit:
+// 2 for what the command line asks wrongly (an option, a voice, a bound), 1 for the rest.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -34,15 +35,18 @@ struct RepeatOptions {
     std::string voice = "Child";
     std::string scene = "MainScene";
     std::optional<float> maxSeconds;  // none: the input's length plus room for the last repeat
+    bool verbose = false;             // the game's log lines are shown, not only its warnings
 };
 
 class RepeatCommand {
 public:
     explicit RepeatCommand(RepeatOptions options) : m_options(std::move(options)) {}
-    // The exit code: 0 done, 1 an error.
+    // The exit code: 0 done, 1 what was asked cannot be done, 2 a command line it cannot follow.
     int Run();
     // Prints the one-line error; returns the exit code 1.
     static int Fail(const std::string& message);
+    // Prints the one-line refusal of the command line; returns the exit code 2.
+    static int Refuse(const std::string& message);
 
 private:
     bool CheckInput();

@@ -20,9 +20,11 @@ struct RunSettings {
     std::string date;
     std::vector<std::string> settings;  // NAME=VALUE
 
-    // Reads the files and texts; false with a message naming the problem.
-    bool Check(std::string& error);
-    // Applies them to a new App (a setting the build does not have is refused here).
+    // Reads the files and texts: 0 when all are usable, else the exit code with a message naming
+    // the problem (1 an ad script that cannot be read, 2 a date or setting that is no such text).
+    int Check(std::string& error);
+    // Applies them to a new App; false when the build has no setting of a given name (a command
+    // line the program cannot follow).
     bool Apply(eng::App& app, std::string& error) const;
 
 private:

@@ -23,7 +23,7 @@ SceneChangeDriver::SceneChangeDriver(eng::App& app, float everySeconds) : m_app(
         if (!m_waiting) return;
         m_waiting = false;
         ++m_landed;
-        std::printf("scene change %d done: \"%s\" at frame %d\n", m_landed, scene.name().c_str(), eng::Time::frameCount());
+        std::fprintf(stderr, "scene change %d done: \"%s\" at frame %d\n", m_landed, scene.name().c_str(), eng::Time::frameCount());
     });
 }
 
@@ -41,7 +41,7 @@ void SceneChangeDriver::OnFrameEnd() {
 void SceneChangeDriver::AskForChange() {
     m_waiting = true;
     ++m_asked;
-    std::printf("scene change %d asked at frame %d\n", m_asked, eng::Time::frameCount());
+    std::fprintf(stderr, "scene change %d asked at frame %d\n", m_asked, eng::Time::frameCount());
     if (cat::MobileAdsManager::Instance)
         cat::MobileAdsManager::Instance->ShowInterstitialAds(kTarget);
     else

@@ -14,6 +14,9 @@
 #include "app/ScreenShape.h"
 #include "app/WindowedRun.h"
 #include "engine/core/DemoMode.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/platform/StopSignal.h"
 
 namespace {
@@ -28,6 +31,12 @@ bool HasDisplay() {
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "pawvella: %s (see pawvella --help)\n", message.c_str());
     return 2;
+}
+
+// What the run cannot do (an unreadable input, an output that is no place for a file): exit code 1.
+int CannotDo(const std::string& message) {
+    std::fprintf(stderr, "pawvella: %s\n", message.c_str());
+    return 1;
 }
 
 // Options whose values are checked after parsing, with the program's own messages.
@@ -81,18 +90,19 @@ int main(int argc, char** argv) {
     bool headless = false;
     cli.add_flag("--headless", headless, "run without a window, on the virtual clock");
     auto* framesOption = cli.add_option("--frames", texts.frames, "stop after this many frames (a whole number, 1 or more)");
-    cli.add_option("--seconds", texts.seconds, "stop after this much game time (headless; a number above 0)")
+    cli.add_option("--seconds", texts.seconds,
+                   "stop after this many seconds: of game time headless, of real time in the window (above 0)")
         ->excludes(framesOption);
     cli.add_option("--scene", options.scene, "start in this scene instead of the first one");
     cli.add_option("--seed", texts.seed, "seed of the random generator (0 to 4294967295)");
     cli.add_option("--dump", options.dumpFile,
-                   "at the end, the scene tree with every component's fields as JSON (headless): on standard "
-                   "output, or into FILE when one is given")
+                   "at the end, the scene tree with every component's fields as JSON: on standard output, or "
+                   "into FILE when one is given")
         ->expected(0, 1);
     cli.add_flag("--fps", options.showFps, "show the frame rate in every scene (a developer's counter, off for players)");
     cli.add_flag("--deny-mic", options.denyMic, "answer the microphone permission prompt with no");
-    cli.add_option("--mic", options.micFile, "the microphone hears this WAV file (real time in the window)")
-        ->check(CLI::ExistingFile);
+    cli.add_option("--mic", options.micFile,
+                   "the microphone hears this WAV file (real time in the window); the run shows what the cat does");
     cli.add_option("--screenshot", window.screenshot, "render --frames N frames in the window and write the last one to this PNG");
     cli.add_option("--safe-area", window.safeArea,
                    "simulate a notch: the safe area as x,y,w,h in pixels, origin bottom-left (window and headless)");
@@ -112,9 +122,12 @@ int main(int argc, char** argv) {
     bool autoplay = false;
     cli.add_flag("--autoplay", autoplay, "demo mode: a bot plays whichever mini-game the run is in (demo and end-to-end test)");
     // Input scripts: replay one, record the run's input as one.
-    cli.add_option("--input", options.inputFile, "replay this input script (JSON: events at frames)")
-        ->check(CLI::ExistingFile);
+    cli.add_option("--input", options.inputFile,
+                   "replay this input script (JSON: events at frames); without --scene the run starts in the "
+                   "scene the script names");
     cli.add_option("--record", options.recordFile, "write what the player did to this input script when the run ends");
+    bool verbose = false;
+    cli.add_flag("--verbose", verbose, "also log the details (debug lines: ad networks, downloads, traces)");
     cli.footer(app::ProgramSetup::EnvironmentHelp());
     try {
         cli.parse(argc, argv);
@@ -127,11 +140,10 @@ int main(int argc, char** argv) {
     }
     if (std::string error = CheckValues(texts, cli, options); !error.empty()) return Refuse(error);
     options.dump = cli.count("--dump") > 0;
+    options.autoplay = autoplay;
     eng::DemoMode::requested = autoplay;  // each mini-game's bot plays only in its own scenes
-    if (std::string error; !options.world.Check(error)) {
-        std::fprintf(stderr, "pawvella: %s\n", error.c_str());
-        return 1;
-    }
+    if (verbose) eng::Log::SetShownLevel(eng::LogLevel::Debug);
+    if (std::string error; int code = options.world.Check(error)) return code == 2 ? Refuse(error) : CannotDo(error);
     // Headless runs play on a 1080x1920 phone unless told otherwise; the window opens at its own
     // size, which full screen leaves unknown until the window is open.
     int screenWidth = headless ? 1080 : app::WindowSettings::defaultWidth;
@@ -142,7 +154,11 @@ int main(int argc, char** argv) {
     if (headless && !window.screenshot.empty())
         return Refuse("--screenshot needs the window, not --headless (without a display, run it under xvfb-run)");
     if (headless && !window.gl.empty()) return Refuse("--gl needs the window, not --headless");
-    if (!app::ProgramSetup::CheckOutputs(options, window.screenshot)) return 2;
+    if (std::string error; !app::ProgramSetup::CheckInputs(options, error)) return CannotDo(error);
+    if (!app::ProgramSetup::CheckOutputs(options, window.screenshot)) return 1;
+    std::string lockError;
+    const auto lock = eng::DataFolderLock::Acquire(eng::DataFolder::Path(), lockError);
+    if (!lock) return CannotDo(lockError);
     app::ProgramSetup::RegisterEverything();
 
     if (!headless) {

@@ -17,6 +17,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/SceneSerializer.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "game/promo/PromoDescriptor.h"
 
 namespace fuzz {
 
@@ -120,6 +122,27 @@ void AnimatorFiles(const std::uint8_t* data, std::size_t size) {
     eng::AnimatorControllerLoader::FromJsonText(text, "fuzz.json", error);
     std::vector<std::string> warnings;
     eng::AnimationClipLoader::FromJsonText(text, "fuzz.json", warnings);
+}
+
+void PromoDescriptor(const std::uint8_t* data, std::size_t size) {
+    Game();  // the names it refuses depend on the running game's identifier and data folder
+    eng::Log::ClearCaptured();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    for (const char* suffix : {".png", ""}) {
+        auto desc = cat::PromoDescriptor::Parse(text, suffix, "fuzz: ", error, {"taken.jpg"});
+        if (desc && (desc->AppsCount > cat::PromoDescriptor::kMaxEntries || desc->AppsCount != static_cast<int>(desc->Items.size())))
+            __builtin_trap();
+    }
+}
+
+void Picture(const std::uint8_t* data, std::size_t size) {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;
+    if (!eng::ImageCodec::Decode(data, size, width, height, rgba, error)) return;
+    if (width > eng::ImageCodec::kMaxSide || height > eng::ImageCodec::kMaxSide) __builtin_trap();
+    eng::ImageCodec::EncodeJPG(width, height, rgba, 75);
 }
 
 }  // namespace fuzz

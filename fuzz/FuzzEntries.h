@@ -15,5 +15,9 @@ void WavFile(const std::uint8_t* data, std::size_t size);
 void StoredValues(const std::uint8_t* data, std::size_t size);
 // An animator controller file and an animation clip file, parsed from the same bytes.
 void AnimatorFiles(const std::uint8_t* data, std::size_t size);
+// A downloaded promotion descriptor, read as both pages read theirs.
+void PromoDescriptor(const std::uint8_t* data, std::size_t size);
+// A downloaded picture: decoded (within the pixel limit) and, when it is one, encoded again.
+void Picture(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

@@ -6,9 +6,10 @@ set -euo pipefail
 BUILD=${1:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-declare -A KINDS=([SceneFile]=scene [WavFile]=wav [StoredValues]=store [AnimatorFiles]=anim)
+declare -A KINDS=([SceneFile]=scene [WavFile]=wav [StoredValues]=store [AnimatorFiles]=anim [PromoDescriptor]=promo
+  [Picture]=picture)
 failed=0
-for entry in SceneFile WavFile StoredValues AnimatorFiles; do
+for entry in SceneFile WavFile StoredValues AnimatorFiles PromoDescriptor Picture; do
   kind=${KINDS[$entry]}
   work="$BUILD/fuzz-corpus/$kind"
   mkdir -p "$work"

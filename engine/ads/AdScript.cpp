@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/InputFile.h"
 #include "engine/io/Json.h"
 
 namespace eng::ads {
@@ -195,6 +196,7 @@ std::optional<AdScript> AdScript::Parse(const std::string& text, const std::stri
 }
 
 std::optional<AdScript> AdScript::LoadFile(const std::string& path, std::string& error) {
+    if (!InputFile::Check(path, 1u << 20, error)) return std::nullopt;  // a script is a few hundred bytes
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot read file";

@@ -45,7 +45,7 @@ bool SimulatedAdNetworks::Fills(const AdKindScript& kind) {
     return std::uniform_real_distribution<double>(0, 1)(m_random) < kind.fill;
 }
 
-void SimulatedAdNetworks::Report(const std::string& text) { Log::Info("ads: " + text); }
+void SimulatedAdNetworks::Report(const std::string& text) { Log::Debug("ads: " + text); }
 
 void SimulatedAdNetworks::OnFrameEnd() {
     if (m_pending.empty()) return;

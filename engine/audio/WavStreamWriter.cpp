@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/StopRequest.h"
 #include "engine/io/AtomicFileWriter.h"
 
 namespace eng {
@@ -52,10 +53,13 @@ int16_t ToPcm16(float sample) {
     return static_cast<int16_t>(std::clamp(std::lrint(scaled), -32768L, 32767L));
 }
 
+// A write blocked on a reader that does not read returns when a stop signal comes (EINTR): the
+// stream ends there. A reader that has gone (EPIPE) ends the run as a closed output.
 bool WriteFully(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR && !StopRequest::signal) continue;
+        if (n < 0 && errno == EPIPE) StopRequest::outputClosed.store(true);
         if (n <= 0) return false;
         data += n;
         size -= static_cast<size_t>(n);
@@ -96,7 +100,10 @@ bool WavStreamWriter::Emit(const void* data, size_t size) {
     if (m_file) {
         if (!m_file->Append(data, size)) m_error = m_file->error();
     } else if (!WriteFully(m_fd, static_cast<const char*>(data), size)) {
-        m_error = std::string("cannot write to standard output: ") + std::strerror(errno);
+        const int err = errno;
+        m_error = err == EPIPE   ? std::string("standard output was closed by its reader")
+                  : err == EINTR ? std::string("a stop signal came while standard output was not being read")
+                                 : std::string("cannot write to standard output: ") + std::strerror(err);
     }
     return m_error.empty();
 }

@@ -26,6 +26,8 @@ public:
     void Write(const float* samples, size_t frames, int channels, int sampleRate) override;
     // Completes the header and puts the file in place; false with error when anything failed.
     bool Finish(std::string* error);
+    // A write has failed (the rest of the stream is dropped); Finish says why.
+    bool failed() const { return !m_error.empty(); }
 
     int channels() const { return m_channels; }
     int sampleRate() const { return m_sampleRate; }

@@ -1,12 +1,13 @@
 #pragma once
-// Game log with three levels. Every line also goes to stderr unless quiet; tests capture lines.
+// Game log with four levels. Lines at or above the shown level (Info unless the run is verbose)
+// also go to stderr unless echo is off; every line is captured for tests, whatever its level.
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace eng {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level;
@@ -15,6 +16,8 @@ struct LogEntry {
 
 class Log {
 public:
+    // Details for whoever debugs the subsystem (network chatter, step-by-step traces).
+    static void Debug(const std::string& text);
     static void Info(const std::string& text);
     static void Warning(const std::string& text);
     static void Error(const std::string& text);
@@ -25,6 +28,9 @@ public:
     // Echo to stderr (on by default, tools and tests may turn it off).
     static void SetEcho(bool echo);
     static bool Echo();
+    // The lowest level echoed: Info by default, Debug for a verbose run.
+    static void SetShownLevel(LogLevel level);
+    static LogLevel ShownLevel();
 
     // Captured lines since the last Clear; capture is always on and bounded.
     static const std::vector<LogEntry>& Captured();

@@ -1,11 +1,13 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/InputFile.h"
 #include "engine/io/Json.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyNames.h"
@@ -53,7 +55,13 @@ public:
             error = m_where + ": \"" + field + "\" must be a whole number";
             return std::nullopt;
         }
-        return v.get<int>();
+        // Read wide, so that a number past the int range is refused instead of wrapping.
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)
+                                   : v.get<int64_t>() < INT_MIN || v.get<int64_t>() > INT_MAX) {
+            error = m_where + ": \"" + field + "\" is out of range";
+            return std::nullopt;
+        }
+        return static_cast<int>(v.get<int64_t>());
     }
     std::optional<float> Number(const char* field, std::string& error) const {
         if (!m_item.contains(field) || !m_item[field].is_number()) {
@@ -63,6 +71,11 @@ public:
         double d = m_item[field].get<double>();
         if (!std::isfinite(d)) {
             error = m_where + ": \"" + field + "\" must be finite";
+            return std::nullopt;
+        }
+        if (std::fabs(d) > InputScript::kMaxCoordinate) {
+            error = m_where + ": \"" + field + "\" lies in -" + std::to_string(InputScript::kMaxCoordinate) + ".." +
+                    std::to_string(InputScript::kMaxCoordinate);
             return std::nullopt;
         }
         return static_cast<float>(d);
@@ -90,6 +103,11 @@ bool ReadEvent(const EventReader& r, InputScript& script, std::string& error) {
     if (!frame) return false;
     if (*frame < 1) {
         error = r.where() + ": \"frame\" counts from 1";
+        return false;
+    }
+    if (*frame > InputScript::kMaxFrame) {
+        error = r.where() + ": \"frame\" is at most " + std::to_string(InputScript::kMaxFrame) +
+                " (a day at 60 frames a second)";
         return false;
     }
     if (!r.item().contains("type") || !r.item()["type"].is_string()) {
@@ -183,8 +201,9 @@ bool ReadEvent(const EventReader& r, InputScript& script, std::string& error) {
         }
     }
 
-    script.Add(*frame, e, target);
-    if (tap) script.Add(*frame + 1, {Type::TouchUp, e.code, e.value, false}, target);
+    // In file order; Parse sorts by frame once all are read.
+    script.events.push_back({*frame, e, target});
+    if (tap) script.events.push_back({*frame + 1, {Type::TouchUp, e.code, e.value, false}, target});
     return true;
 }
 
@@ -239,11 +258,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         return std::nullopt;
     }
     InputScript script;
+    if (root.contains("scene")) {
+        if (!root["scene"].is_string() || root["scene"].get<std::string>().empty()) {
+            error = sourceName + ": \"scene\" is the name of the scene the script starts in";
+            return std::nullopt;
+        }
+        script.scene = root["scene"].get<std::string>();
+    }
     if (root.contains("screen")) {
         const json& s = root["screen"];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number() || s[0].get<double>() <= 0 ||
-            s[1].get<double>() <= 0) {
-            error = sourceName + ": \"screen\" is [width, height] in pixels";
+        auto side = [](const json& v) { return v.is_number() && v.get<double>() > 0 && v.get<double>() <= InputScript::kMaxScreenSide; };
+        if (!s.is_array() || s.size() != 2 || !side(s[0]) || !side(s[1])) {
+            error = sourceName + ": \"screen\" is [width, height] in pixels, each 1.." +
+                    std::to_string(InputScript::kMaxScreenSide);
             return std::nullopt;
         }
         script.screen = Vector2(s[0].get<float>(), s[1].get<float>());
@@ -259,10 +286,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             where += " (frame " + std::to_string(list[i]["frame"].get<long long>()) + ")";
         if (!ReadEvent(EventReader(list[i], where), script, error)) return std::nullopt;
     }
+    // One stable sort (n log n, whatever the file's order) keeps file order within a frame, as
+    // Add does one event at a time.
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.frame < b.frame; });
     return script;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    if (!InputFile::Check(path, kMaxFileBytes, error)) return std::nullopt;
     auto text = AtomicFile::ReadAll(path);
     if (!text) {
         error = path + ": cannot read file";
@@ -273,12 +305,14 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 
 std::string InputScript::ToJsonText() const {
     nlohmann::ordered_json root;
+    if (!scene.empty()) root["scene"] = scene;
     if (screen) root["screen"] = {screen->x, screen->y};
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const InputScriptEvent& e : events) list.push_back(EventToJson(e));
     root["events"] = std::move(list);
     // One event per line: readable, and easy to edit by hand.
     std::string out = "{\n";
+    if (!scene.empty()) out += "  \"scene\": " + root["scene"].dump() + ",\n";
     if (screen) out += "  \"screen\": " + root["screen"].dump() + ",\n";
     out += "  \"events\": [";
     for (size_t i = 0; i < root["events"].size(); ++i) out += (i ? ",\n    " : "\n    ") + root["events"][i].dump();

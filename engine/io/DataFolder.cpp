@@ -1,5 +1,7 @@
 #include "engine/io/DataFolder.h"
 
+#include "engine/io/PrefsStore.h"
+
 #include "engine/io/AtomicFile.h"
 
 #include <atomic>
@@ -65,6 +67,11 @@ bool DataFolder::IsPlainFileName(std::string_view name) {
         if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7f) return false;
     }
     return true;
+}
+
+bool DataFolder::IsEngineFile(std::string_view name) {
+    // The store's journals and temporary files all start with its name ("-wal", "-shm", ...).
+    return name.starts_with(PrefsStore::DefaultFileName) || name == LockFileName;
 }
 
 std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view fileName) {

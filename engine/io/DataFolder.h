@@ -23,6 +23,10 @@ public:
     // scheme), a control character, or longer than 255 bytes. The caller warns on refusal.
     static std::optional<std::filesystem::path> Resolve(std::string_view fileName);
     static bool IsPlainFileName(std::string_view fileName);
+    // A name of the engine's own files there: the store, its journals, the lock that keeps one
+    // program per folder. Downloaded names must never be one of these.
+    static bool IsEngineFile(std::string_view fileName);
+    static constexpr const char* LockFileName = "instance.lock";
 
     // Writes one plain-named file of the data folder whole (see AtomicFile): a new file is the
     // player's alone (0600), a replaced one keeps its permissions. False with error on refusal.

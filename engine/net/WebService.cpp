@@ -2,9 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/ServiceRegistry.h"
 
 namespace eng {
+
+namespace {
+
+// The address as the log shows it: no user, password, query or fragment, which may carry codes.
+std::string AddressForLog(const std::string& url) {
+    std::string shown = url.substr(0, url.find_first_of("?#"));
+    const size_t scheme = shown.find("://");
+    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t at = shown.find('@', hostStart);
+    if (at != std::string::npos && at < shown.find('/', hostStart)) shown.erase(hostStart, at + 1 - hostStart);
+    return shown;
+}
+
+}  // namespace
 
 WebService& WebService::Current() { return ServiceRegistry::Current().Get<WebService>(); }
 
@@ -16,6 +31,7 @@ WebService::~WebService() {
 }
 
 void WebService::Start(const std::shared_ptr<WebRequest>& request) {
+    Log::Debug("web request: GET " + AddressForLog(request->url()));
     auto active = std::make_shared<Active>();
     active->request = request;
     active->worker = std::thread([slot = active] {

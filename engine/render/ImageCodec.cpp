@@ -1,12 +1,15 @@
 #include "engine/render/ImageCodec.h"
 
 #include <algorithm>
+#include <new>
 
 // Private copies of the stb implementations, so that no other module's copy can clash.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
+// Sides are checked from the header, before any pixel is allocated (see ImageCodec::kMaxSide).
+#define STBI_MAX_DIMENSIONS 4096
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -21,6 +24,9 @@
 #pragma GCC diagnostic pop
 
 namespace eng {
+
+static_assert(ImageCodec::kMaxSide == STBI_MAX_DIMENSIONS);
+
 namespace {
 
 std::vector<uint8_t> FlipRows(int width, int height, const uint8_t* rgba) {
@@ -30,6 +36,27 @@ std::vector<uint8_t> FlipRows(int width, int height, const uint8_t* rgba) {
         std::copy(rgba + static_cast<size_t>(height - 1 - y) * row, rgba + static_cast<size_t>(height - y) * row,
                   out.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
     return out;
+}
+
+// The JPEG decoder underneath writes past its tables when a Huffman table declares more than
+// 256 codes: such a file is refused before it gets there. Whatever is not a PNG may reach it (it
+// takes fill bytes before the start marker too). The decoder skips stray bytes between
+// segments and reads zeros past the end, so every table-defining marker (FF C4, which coded data
+// never holds) is checked wherever it stands, a segment cut short included.
+bool JpegTablesFit(const uint8_t* b, size_t n) {
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
+    if (n >= 4 && std::equal(kPng, kPng + 4, b)) return true;  // the only other decoder built in
+    for (size_t i = 0; i + 4 <= n; ++i) {
+        if (b[i] != 0xFF || b[i + 1] != 0xC4) continue;
+        const size_t length = (static_cast<size_t>(b[i + 2]) << 8) | b[i + 3];
+        for (size_t p = i + 4, end = std::min(i + 2 + length, n); p < end;) {
+            size_t codes = 0;
+            for (size_t k = 1; k <= 16 && p + k < n; ++k) codes += b[p + k];
+            if (codes > 256) return false;
+            p += 17 + codes;
+        }
+    }
+    return true;
 }
 
 void Append(void* context, void* data, int size) {
@@ -46,16 +73,29 @@ bool ImageCodec::Decode(const uint8_t* bytes, size_t size, int& width, int& heig
         error = "no image data";
         return false;
     }
+    if (!JpegTablesFit(bytes, size)) {
+        error = "a corrupt JPEG (a Huffman table of more than 256 codes)";
+        return false;
+    }
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
     if (!pixels) {
         error = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
+        if (error == "too large")
+            error = "the picture is larger than the limit of " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
+        if (error == "outofmem") error = "not enough memory for its pixels";
         return false;
     }
+    try {
+        rgba = FlipRows(w, h, pixels);
+    } catch (const std::bad_alloc&) {
+        stbi_image_free(pixels);
+        error = "not enough memory for its pixels";
+        return false;
+    }
+    stbi_image_free(pixels);
     width = w;
     height = h;
-    rgba = FlipRows(w, h, pixels);
-    stbi_image_free(pixels);
     return true;
 }
 

@@ -94,11 +94,20 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std:
         error = "cannot read " + path;
         return nullptr;
     }
-    auto texture = std::make_shared<Texture2D>(1, 1);
-    if (!texture->LoadImage(*bytes)) {
-        error = path + ": not a PNG or JPEG image";
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    std::string why;
+    if (!ImageCodec::Decode(bytes->data(), bytes->size(), w, h, pixels, why)) {
+        error = path + ": " + (why.find("limit") != std::string::npos || why.find("memory") != std::string::npos
+                                   ? why
+                                   : std::string("not a PNG or JPEG image"));
         return nullptr;
     }
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->m_width = w;
+    texture->m_height = h;
+    texture->m_rgba = std::move(pixels);
+    texture->Apply();
     return texture;
 }
 

@@ -351,9 +351,47 @@ nlohmann::json DumpObject(const GameObject& go) {
     return out;
 }
 
+// The instantiations under way, outermost first. A template, scene or object whose awakening
+// instantiates itself again, directly or through others, would recurse until the stack ran out:
+// the repeat (or a chain deeper than any content needs) is refused with a warning naming it.
+class InstantiationChain {
+public:
+    static constexpr size_t kMaxDepth = 32;
+
+    // `what` names the file or object; `once` says it may not appear twice in the chain.
+    InstantiationChain(std::string what, bool once) {
+        auto& chain = Chain();
+        const bool repeated = once && std::find(chain.begin(), chain.end(), what) != chain.end();
+        if (repeated || chain.size() >= kMaxDepth) {
+            std::string text;
+            for (const auto& link : chain) text += link + " -> ";
+            Log::Warning((repeated ? what + " instantiates itself: " : "instantiations nested deeper than " +
+                          std::to_string(kMaxDepth) + ": ") + text + what + "; refused");
+            return;
+        }
+        chain.push_back(std::move(what));
+        m_entered = true;
+    }
+    ~InstantiationChain() {
+        if (m_entered) Chain().pop_back();
+    }
+    InstantiationChain(const InstantiationChain&) = delete;
+    InstantiationChain& operator=(const InstantiationChain&) = delete;
+    bool entered() const { return m_entered; }
+
+private:
+    static std::vector<std::string>& Chain() {
+        thread_local std::vector<std::string> chain;
+        return chain;
+    }
+    bool m_entered = false;
+};
+
 }  // namespace
 
 bool SceneSerializer::LoadSceneFile(const std::string& path, Scene& scene) {
+    InstantiationChain link("scene \"" + path + "\"", true);
+    if (!link.entered()) return false;
     std::string error;
     auto json = Json::ParseFile<nlohmann::json>(path, error);
     if (!json) {
@@ -394,6 +432,8 @@ bool SceneSerializer::LoadSceneData(const Value& data, const std::string& source
 }
 
 GameObject* SceneSerializer::InstantiateTemplate(const std::string& templatePath, Transform* parent) {
+    InstantiationChain link("template \"" + templatePath + "\"", true);
+    if (!link.entered()) return nullptr;
     std::string path = App::Current().AssetPath(templatePath);
     std::string error;
     auto json = Json::ParseFile<nlohmann::json>(path, error);
@@ -414,6 +454,10 @@ GameObject* SceneSerializer::InstantiateTemplate(const std::string& templatePath
 }
 
 GameObject* SceneSerializer::Clone(const GameObject& original, Transform* parent) {
+    // A clone's awakening may clone again (a spawner copying its own object): only the depth is
+    // bounded, since each copy is a new object.
+    InstantiationChain link("a copy of '" + original.name() + "'", false);
+    if (!link.entered()) return nullptr;
     CloneMap map;
     std::vector<std::pair<Component*, Component*>> pairs;
     GameObject* copy = nullptr;

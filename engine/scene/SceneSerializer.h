@@ -9,6 +9,8 @@
 //     "children": [ ... ] }
 //
 // Load errors name the file, the object and the field; loading goes on with what it could read.
+// A template or scene that instantiates itself while it awakens, directly or through others, is
+// refused with a warning naming the chain (and so is any chain of instantiations deeper than 32).
 #include <string>
 #include <vector>
 

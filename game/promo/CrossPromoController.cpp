@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/BuildSettings.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
@@ -54,12 +53,17 @@ void CrossPromoController::RegisterActions() {
 }
 
 void CrossPromoController::Debug(const std::string& line) {
-    if (LogOn) eng::Log::Info(line);
+    if (LogOn) eng::Log::Debug(line);
     if (debugText) debugText->text = line;
 }
 
 std::string CrossPromoController::Url() const {
-    return DescriptorUrl.empty() ? eng::BuildSettings::Get("promo.crossPromoUrl") : DescriptorUrl;
+    if (!DescriptorUrl.empty()) return DescriptorUrl;
+    return PromoDownloads::Address("promo.crossPromoUrl", "CrossPromo: ", "only a cached app is promoted");
+}
+
+std::string CrossPromoController::PictureBaseUrl() {
+    return PromoDownloads::Address("promo.imageBaseUrl", "CrossPromo: ", "pictures that are not cached are not shown");
 }
 
 void CrossPromoController::Awake() {
@@ -97,7 +101,8 @@ void CrossPromoController::ShowCanvasIn(const std::string& sceneName) {
 // A descriptor with nothing to promote (unreadable, or an empty "games") counts as none.
 std::optional<CrossPromoDescriptor> CrossPromoController::Parse(const std::string& text) {
     std::string error;
-    auto desc = PromoDescriptor::Parse(text, "", "CrossPromo: ", error);
+    auto desc = PromoDescriptor::Parse(text, "", "CrossPromo: ", error,
+                                       PromoFiles::CachedPictures(PromoFiles::kMoreAppsCache, ".png"));
     if (!desc) {
         eng::Log::Warning("CrossPromo: Json parse error " + error);
         return std::nullopt;
@@ -121,8 +126,10 @@ bool CrossPromoController::CanShowAds(int hour) {
 eng::Co CrossPromoController::CheckForUpdates() {
     Debug("----checkForUpdates----");
     _updatesChecked = true;
+    const std::string url = Url();
+    if (url.empty()) co_return;
     Debug("----------------DownloadJsonDescriptor---------");
-    auto request = eng::WebRequest::Get(Url(), PromoDownloads::Options());
+    auto request = eng::WebRequest::Get(url, PromoDownloads::Options());
     co_await request->Wait();
     if (request->result() != eng::WebRequest::Result::Success) {
         eng::Log::Warning(request->error());
@@ -168,6 +175,10 @@ eng::Co CrossPromoController::UpdateList(bool replacement) {
     Debug("**************updateUI*****************");
     if (!_currentDesc) {
         eng::Log::Warning("CrossPromo: desciptor is NULL");
+        // A cache that cannot be read counts as older than any download: when a refresh is due,
+        // it is replaced, instead of leaving the window without anything to promote for good.
+        if (!replacement && !_updatesChecked && PromoFiles::Exists(kDescriptorFile) && RefreshDue())
+            co_await CheckForUpdates();
         co_return;
     }
     int index = eng::PlayerPrefs::GetInt(AdsFullIndex, 0);
@@ -187,7 +198,7 @@ eng::Co CrossPromoController::CheckPicture() {
     if (PromoFiles::Exists(picture)) {
         Debug(" ======= " + picture + "       Exists");
         AdLoaded = true;
-    } else {
+    } else if (!PictureBaseUrl().empty()) {
         Debug("downloadImage = " + picture);
         bool loaded = false;
         co_await DownloadPicture(picture, loaded);
@@ -203,10 +214,7 @@ eng::Co CrossPromoController::CheckPicture() {
         ShowPromoButton();
         co_return;
     }
-    const auto now = eng::Clock::Now();
-    const int today = now.DayOfYear();
-    if (now.year > eng::PlayerPrefs::GetInt(UpdateAdsFullYear, now.year) ||
-        eng::PlayerPrefs::GetInt(UpdateAdsFullTime, today) <= today - loadJsonDay) {
+    if (RefreshDue()) {
         co_await CheckForUpdates();
     } else {
         ShowPromoButton();
@@ -214,10 +222,17 @@ eng::Co CrossPromoController::CheckPicture() {
     }
 }
 
+bool CrossPromoController::RefreshDue() const {
+    const auto now = eng::Clock::Now();
+    const int today = now.DayOfYear();
+    return now.year > eng::PlayerPrefs::GetInt(UpdateAdsFullYear, now.year) ||
+           eng::PlayerPrefs::GetInt(UpdateAdsFullTime, today) <= today - loadJsonDay;
+}
+
 eng::Co CrossPromoController::DownloadPicture(std::string fileName, bool& loaded) {
     loaded = false;
     Debug("    start         downloadImage   ");
-    auto request = eng::WebRequest::GetTexture(eng::BuildSettings::Get("promo.imageBaseUrl") + fileName, PromoDownloads::Options());
+    auto request = eng::WebRequest::GetTexture(PictureBaseUrl() + fileName, PromoDownloads::Options());
     co_await request->Wait();
     if (request->result() != eng::WebRequest::Result::Success) {
         Debug(request->error());

@@ -4,7 +4,8 @@
 // (refreshed when loadJsonDay days have passed or the year changed; only a greater "Version"
 // replaces it); each entry's picture is cached under its own name. One entry is promoted at a
 // time ("AdsFullIndex" rotates), at most once per run and `hours` hours apart ("AdsLastShowed",
-// in 100 ns ticks since year 1). One controller lives for the whole run.
+// in 100 ns ticks since year 1). One controller lives for the whole run. Without a server address
+// nothing is downloaded and only a cached app with its cached picture is promoted.
 //   Awake → (due) cached list or download → picture check → AdLoaded
 //   ShowPromoWindow / HidePromoWindow / UpdatePromoSprite / CanShowAds(hour)
 #include <cstdint>
@@ -20,12 +21,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/promo/PromoDescriptor.h"
+#include "game/promo/PromoFiles.h"
 
 namespace cat {
 
 class CrossPromoController : public eng::Behaviour {
     PAW_COMPONENT(CrossPromoController)
-    static constexpr const char* kDescriptorFile = "adsFull.json";
+    static constexpr const char* kDescriptorFile = PromoFiles::kCrossPromoCache;
     // Stored keys of the promotion window.
     static constexpr const char* FirstShowCross = "FirstShowCross";
     static constexpr const char* AdsLastShowed = "AdsLastShowed";
@@ -87,7 +89,11 @@ private:
     void StoreDownloadDate();
     void AdvanceIndex();
     void ShowPromoButton();
+    // Empty when no server is set (said once per run).
     std::string Url() const;
+    static std::string PictureBaseUrl();
+    // loadJsonDay days have passed since the last accepted download, or the year changed.
+    bool RefreshDue() const;
     // The window and its button (on this object's canvas) show only in the scene that made the
     // controller, though the controller lives on through the others.
     void ShowCanvasIn(const std::string& sceneName);

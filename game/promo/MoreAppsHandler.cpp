@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/BuildSettings.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
@@ -43,7 +42,12 @@ void MoreAppsHandler::Awake() { Instance = this; }
 MoreAppsListView* MoreAppsHandler::listView() const { return gameObject().GetComponent<MoreAppsListView>(); }
 
 std::string MoreAppsHandler::DescriptorUrl() const {
-    return configFileUrl.empty() ? eng::BuildSettings::Get("promo.moreAppsUrl") : configFileUrl;
+    if (!configFileUrl.empty()) return configFileUrl;
+    return PromoDownloads::Address("promo.moreAppsUrl", kLog, "the page shows its built-in and cached apps");
+}
+
+std::string MoreAppsHandler::IconBaseUrl() {
+    return PromoDownloads::Address("promo.imageBaseUrl", kLog, "icons that are not cached are left out");
 }
 
 void MoreAppsHandler::Start() {
@@ -82,14 +86,16 @@ void MoreAppsHandler::ShowButtonIfListed() {
 
 std::optional<MoreAppsDescriptor> MoreAppsHandler::Parse(const std::string& text) {
     std::string error;
-    auto desc = PromoDescriptor::Parse(text, ".png", kLog, error);
+    auto desc = PromoDescriptor::Parse(text, ".png", kLog, error, PromoFiles::CachedPictures(PromoFiles::kCrossPromoCache, ""));
     if (!desc) eng::Log::Warning(std::string(kLog) + "Json parse error" + error);
     return desc;
 }
 
 eng::Co MoreAppsHandler::CheckForUpdates() {
     _updatesChecked = true;
-    auto request = eng::WebRequest::Get(DescriptorUrl(), PromoDownloads::Options());
+    const std::string url = DescriptorUrl();
+    if (url.empty()) co_return;
+    auto request = eng::WebRequest::Get(url, PromoDownloads::Options());
     co_await request->Wait();
     if (request->result() != eng::WebRequest::Result::Success) {
         eng::Log::Warning(std::string(kLog) + "LumoWebRequest error: " + request->error());
@@ -128,6 +134,9 @@ eng::Co MoreAppsHandler::UpdatePage(std::string text) {
 eng::Co MoreAppsHandler::UpdateList(bool replacement) {
     if (!_currentDesc) {
         eng::Log::Warning(std::string(kLog) + "desciptor is NULL");
+        // A cache that cannot be read counts as older than any download: the daily refresh still
+        // runs and replaces it, instead of leaving the page on its built-in entries for good.
+        if (!replacement && !_updatesChecked && PromoFiles::Exists(kDescriptorFile)) co_await RefreshIfDue();
         co_return;
     }
     auto* list = listView();
@@ -136,6 +145,7 @@ eng::Co MoreAppsHandler::UpdateList(bool replacement) {
     for (const AppItem& item : items) {
         if (!PromoFiles::Exists(IconFile(item)) || replacement) {
             bool loaded = false;
+            if (IconBaseUrl().empty()) continue;  // said once: no server to fetch it from
             co_await DownloadIcon(item, loaded);
             if (!loaded) {
                 eng::Log::Warning(std::string(kLog) + "Failded to load image");
@@ -157,6 +167,10 @@ eng::Co MoreAppsHandler::UpdateList(bool replacement) {
     }
     ShowButtonIfListed();
     if (replacement || _updatesChecked) co_return;
+    co_await RefreshIfDue();
+}
+
+eng::Co MoreAppsHandler::RefreshIfDue() {
     const int today = eng::Clock::DayOfYear();
     if (eng::PlayerPrefs::GetInt(PlayerPrefsKey::UpdateAdsMoreTime, today) < today)
         co_await CheckForUpdates();
@@ -166,7 +180,7 @@ eng::Co MoreAppsHandler::UpdateList(bool replacement) {
 
 eng::Co MoreAppsHandler::DownloadIcon(AppItem item, bool& loaded) {
     loaded = false;
-    auto request = eng::WebRequest::GetTexture(eng::BuildSettings::Get("promo.imageBaseUrl") + item.IconUrl, PromoDownloads::Options());
+    auto request = eng::WebRequest::GetTexture(IconBaseUrl() + item.IconUrl, PromoDownloads::Options());
     co_await request->Wait();
     if (request->result() != eng::WebRequest::Result::Success) {
         eng::Log::Warning(std::string(kLog) + "LumoWebRequest error: " + request->error());

@@ -4,6 +4,7 @@
 // descriptor "adsMore.json" with its icons ("<icon>.png", JPEG bytes) and is refreshed from
 // configFileUrl at most once a day (a later day of the year than "UpdateAdsMoreTime"); only a
 // greater "Version" replaces the cache. Downloads that fail leave page and cache as they were.
+// Without a server address nothing is downloaded: the page shows its built-in and cached apps.
 //   Start → built-in entries → cached list (icons fetched where missing) → daily refresh
 //   ShowMoreApp / HideMoreApp    the button / the page's close button and the back key
 #include <optional>
@@ -15,12 +16,13 @@
 #include "engine/scene/GameObject.h"
 #include "game/promo/MoreAppsListView.h"
 #include "game/promo/PromoDescriptor.h"
+#include "game/promo/PromoFiles.h"
 
 namespace cat {
 
 class MoreAppsHandler : public eng::Behaviour {
     PAW_COMPONENT(MoreAppsHandler)
-    static constexpr const char* kDescriptorFile = "adsMore.json";
+    static constexpr const char* kDescriptorFile = PromoFiles::kMoreAppsCache;
     static constexpr const char* kLog = "MoreAppsPage: ";
 
     static inline eng::Ref<MoreAppsHandler> Instance;
@@ -45,6 +47,8 @@ class MoreAppsHandler : public eng::Behaviour {
     eng::Co CheckForUpdates();
     eng::Co UpdatePage(std::string text);
     eng::Co UpdateList(bool replacement);
+    // The daily refresh: a download when the stored day is earlier than today.
+    eng::Co RefreshIfDue();
     eng::Co DownloadIcon(AppItem item, bool& loaded);
 
     static void RegisterActions();
@@ -61,7 +65,9 @@ protected:
 private:
     void AddBuiltInEntries();
     void ShowButtonIfListed();
+    // Empty when no server is set (said once per run).
     std::string DescriptorUrl() const;
+    static std::string IconBaseUrl();
 };
 
 }  // namespace cat

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/io/BuildSettings.h"
 
 namespace cat {
@@ -27,6 +28,14 @@ eng::WebRequestOptions PromoDownloads::Options() {
     options.connectTimeoutMs = options.timeoutMs < options.connectTimeoutMs ? options.timeoutMs : options.connectTimeoutMs;
     options.maxBytes = SettingNumber<size_t>("promo.maxBytes", 2'000'000);
     return options;
+}
+
+std::string PromoDownloads::Address(const std::string& setting, const std::string& logPrefix,
+                                   const std::string& without) {
+    std::string address = eng::BuildSettings::Get(setting);
+    if (address.empty() && s_noted.insert(setting).second)
+        eng::Log::Info(logPrefix + "no server is set (" + setting + "): " + without);
+    return address;
 }
 
 }  // namespace cat

@@ -1,6 +1,12 @@
 #pragma once
-// The limits of the promotion downloads, from the build settings "promo.timeoutMs" and
-// "promo.maxBytes" (10 s and 2 MB when unset, unreadable, not positive or too large).
+// The promotion downloads' settings: the limits "promo.timeoutMs" and "promo.maxBytes" (10 s and
+// 2 MB when unset, unreadable, not positive or too large), and the addresses. The build names no
+// server: while an address is empty the pages use what is built in or cached, download nothing,
+// and say so once per run.
+#include <set>
+#include <string>
+
+#include "engine/core/Statics.h"
 #include "engine/net/WebRequest.h"
 
 namespace cat {
@@ -8,6 +14,15 @@ namespace cat {
 class PromoDownloads {
 public:
     static eng::WebRequestOptions Options();
+    // The address of the build setting, or an empty one with a note (logPrefix + what is done
+    // without it) the first time this run asks for it.
+    static std::string Address(const std::string& setting, const std::string& logPrefix, const std::string& without);
+
+    static void ResetStatics() { s_noted.clear(); }
+    static inline eng::StaticsRegistration s_statics{&PromoDownloads::ResetStatics};
+
+private:
+    static inline std::set<std::string> s_noted;  // settings already reported as not set
 };
 
 }  // namespace cat

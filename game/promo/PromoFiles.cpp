@@ -2,9 +2,12 @@
 
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
+#include "engine/platform/Application.h"
 
 namespace cat {
 
@@ -17,6 +20,31 @@ std::optional<std::filesystem::path> Resolve(const std::string& name) {
 }
 
 }  // namespace
+
+std::string PromoFiles::OwnedBy(const std::string& name, const std::set<std::string>& otherPage) {
+    if (eng::DataFolder::IsEngineFile(name)) return "a file of the player's store";
+    if (name == kMoreAppsCache || name == kCrossPromoCache) return "a descriptor cache";
+    const std::string identifier = eng::Application::identifier();
+    if (!identifier.empty() && name.starts_with(identifier)) return "the name of a photo";
+    if (otherPage.count(name)) return "a picture of the other page";
+    return {};
+}
+
+std::set<std::string> PromoFiles::CachedPictures(const std::string& cache, const std::string& suffix) {
+    std::set<std::string> names;
+    auto text = ReadTextIfPresent(cache);
+    if (!text) return names;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object() || !json.contains("games") || !json["games"].is_array()) return names;
+    for (const auto& game : json["games"])
+        if (game.is_object() && game.contains("icon") && game["icon"].is_string())
+            names.insert(game["icon"].get<std::string>() + suffix);
+    return names;
+}
+
+std::optional<std::string> PromoFiles::ReadTextIfPresent(const std::string& name) {
+    return Exists(name) ? ReadText(name) : std::nullopt;
+}
 
 bool PromoFiles::Exists(const std::string& name) {
     auto path = eng::DataFolder::Resolve(name);

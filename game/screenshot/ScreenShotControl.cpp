@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataFolder.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Share.h"
@@ -65,7 +66,14 @@ void ScreenShotControl::RegisterActions() {
     eng::UiActions::Register<ScreenShotControl>("CloseScreenShot", &ScreenShotControl::CloseScreenShot);
 }
 
-std::string ScreenShotControl::NameBase() { return eng::Application::identifier(); }
+// The app identifier starts each photo's name; one that is no plain file name (a setting such as
+// "../../x") would send the photo out of the data folder, so it is not used.
+std::string ScreenShotControl::NameBase() {
+    const std::string identifier = eng::Application::identifier();
+    if (eng::DataFolder::IsPlainFileName(identifier)) return identifier;
+    eng::Log::Warning("refused app identifier \"" + identifier + "\" as a photo name: not a plain file name");
+    return "photo";
+}
 
 std::string ScreenShotControl::FileName() const {
     const eng::Camera* camera = CurrentCamera ? CurrentCamera.get() : eng::Camera::main();

@@ -54,7 +54,8 @@ TEST_P(FuzzInputs, EveryKeptInputIsReadWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(Parsers, FuzzInputs,
                          ::testing::Values(Parser{"scene", &SceneFile}, Parser{"wav", &WavFile},
-                                           Parser{"store", &StoredValues}, Parser{"anim", &AnimatorFiles}),
+                                           Parser{"store", &StoredValues}, Parser{"anim", &AnimatorFiles},
+                                           Parser{"promo", &PromoDescriptor}, Parser{"picture", &Picture}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace

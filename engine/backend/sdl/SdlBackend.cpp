@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <chrono>
+
 #include <cstdio>
 
 #include "engine/backend/sdl/GlApi.h"
@@ -200,8 +202,14 @@ bool SdlBackend::RunFrame(float dt) {
 }
 
 int SdlBackend::Run() {
+    const auto started = std::chrono::steady_clock::now();
+    auto timeIsUp = [&] {
+        return m_options.seconds > 0 &&
+               std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count() >= m_options.seconds;
+    };
     for (int frame = 0; RunFrame();) {
         if (m_options.frames > 0 && ++frame >= m_options.frames) break;
+        if (timeIsUp()) break;
     }
     if (m_options.screenshotPath.empty()) return 0;
     std::string error;

@@ -20,6 +20,7 @@ struct WindowOptions {
     std::optional<Rect> safeArea;  // pixels, origin bottom-left; none: the whole window
     std::string screenshotPath;    // with frames > 0: write the last frame here and stop
     int frames = 0;                // > 0: stop after this many frames
+    float seconds = 0;             // > 0: stop after this much real time
     float fixedDeltaTime = 0;      // > 0: every frame advances the game by this, without pacing
     bool hidden = false;           // no visible window (tests); rendering is unchanged
     GlContextKind glContext = GlContextKind::DesktopCore;

@@ -1,7 +1,10 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/scene/App.h"
 #include "engine/core/Log.h"
@@ -11,6 +14,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/InputService.h"
+#include "engine/io/DataFolder.h"
 #include "engine/platform/PlatformService.h"
 
 namespace eng {
@@ -57,6 +61,18 @@ TEST(InputScript, RefusesBadScriptsNamingTheFileTheEventAndTheField) {
         {R"({ "events": [ { "frame": 1, "type": "mouseDown", "button": 3, "x": 1, "y": 1 } ] })",
          "run.json: event 1 (frame 1): mouse \"button\" is 0, 1 or 2"},
         {R"({ "screen": [0, 720], "events": [] })", "run.json: \"screen\" is [width, height] in pixels"},
+        {R"({ "scene": "", "events": [] })", "run.json: \"scene\" is the name of the scene the script starts in"},
+        // Numbers that would wrap or run the program for ever, each named with its event.
+        {R"({ "events": [ { "frame": 4294967297, "type": "tap", "x": 1, "y": 1 } ] })",
+         "run.json: event 1 (frame 4294967297): \"frame\" is out of range"},
+        {R"({ "events": [ { "frame": 1, "type": "tap", "x": 1, "y": 1 }, { "frame": 5184001, "type": "keyDown", "key": "A" } ] })",
+         "run.json: event 2 (frame 5184001): \"frame\" is at most 5184000"},
+        {R"({ "events": [ { "frame": 2, "type": "pointerDown", "x": 1e300, "y": 1 } ] })",
+         "run.json: event 1 (frame 2): \"x\" lies in -1000000..1000000"},
+        {R"({ "events": [ { "frame": 2, "type": "pointerDown", "finger": 99999999999, "x": 1, "y": 1 } ] })",
+         "run.json: event 1 (frame 2): \"finger\" is out of range"},
+        {R"({ "screen": [1e9, 720], "events": [] })", "run.json: \"screen\" is [width, height] in pixels, each 1..16384"},
+        {R"({ "scene": 3, "events": [] })", "run.json: \"scene\" is the name of the scene the script starts in"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -68,8 +84,32 @@ TEST(InputScript, RefusesBadScriptsNamingTheFileTheEventAndTheField) {
     EXPECT_EQ(error, "/no/such/script.json: cannot read file");
 }
 
+TEST(InputScript, OnlyARegularFileOfBoundedSizeIsRead) {
+    const auto folder = DataFolder::MakeTempDir("pawvella-script");
+    const auto fifo = folder / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = folder / "huge.json";
+    std::ofstream(huge).put('{');
+    std::filesystem::resize_file(huge, InputScript::kMaxFileBytes + 1);  // sparse: nothing is written
+    struct Case {
+        std::string path, error;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "/dev/zero: cannot read file: it is a device, not a regular file"},
+        {fifo.string(), fifo.string() + ": cannot read file: it is a pipe, not a regular file"},
+        {folder.string(), folder.string() + ": cannot read file: it is a folder, not a regular file"},
+        {huge.string(), huge.string() + ": cannot read file: 67108865 bytes, more than the limit of 67108864"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Load(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(InputScript, ReadsEveryKindOfEventInFrameOrderAndWritesItBackUnchanged) {
-    InputScript script = ParseOrFail(R"({ "screen": [1280, 720], "events": [
+    InputScript script = ParseOrFail(R"({ "scene": "MainScene", "screen": [1280, 720], "events": [
         { "frame": 5, "type": "keyDown", "key": "Space" },
         { "frame": 2, "type": "tap", "at": "Canvas/Play" },
         { "frame": 5, "type": "keyUp", "key": "F11" },
@@ -103,6 +143,7 @@ TEST(InputScript, ReadsEveryKindOfEventInFrameOrderAndWritesItBackUnchanged) {
     InputScript again = ParseOrFail(script.ToJsonText());
     ASSERT_EQ(again.events.size(), script.events.size());
     EXPECT_EQ(again.screen, script.screen);
+    EXPECT_EQ(again.scene, "MainScene");
     for (size_t i = 0; i < script.events.size(); ++i) {
         const auto& a = script.events[i];
         const auto& b = again.events[i];

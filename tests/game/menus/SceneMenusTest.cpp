@@ -49,25 +49,10 @@ protected:
         ASSERT_TRUE(h.RunUntil([&] { return h.activeSceneName() == scene; }, 5)) << "still in " << h.activeSceneName();
         h.Step(2);
     }
-    // Warnings about the scenes and their wiring; the promotion's downloads (which find no
-    // server in a test) are theirs to report.
+    // No warning about the scenes and their wiring; with the build's settings nothing is
+    // downloaded, so nothing may warn about a download either.
     void NoWarnings() {
-        for (const auto& entry : eng::Log::Captured()) {
-            if (!FromPromoDownloads(entry.text)) {
-                EXPECT_EQ(entry.level, eng::LogLevel::Info) << entry.text;
-            }
-        }
-    }
-    static bool FromPromoDownloads(const std::string& text) {
-        if (text.starts_with("MoreAppsPage: ")) return true;
-        for (const char* setting : {"promo.moreAppsUrl", "promo.crossPromoUrl", "promo.imageBaseUrl"}) {
-            std::string url = eng::BuildSettings::Get(setting);
-            const size_t start = url.find("://");
-            if (start == std::string::npos) continue;
-            const std::string host = url.substr(start + 3, url.find('/', start + 3) - start - 3);
-            if (!host.empty() && text.find(host) != std::string::npos) return true;
-        }
-        return false;
+        for (const auto& entry : eng::Log::Captured()) EXPECT_LT(entry.level, eng::LogLevel::Warning) << entry.text;
     }
 
     eng::test::GameHarness h;

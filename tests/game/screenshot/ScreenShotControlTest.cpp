@@ -92,6 +92,12 @@ TEST_F(ScreenShotControlTest, FileNamesFollowTheirRules) {
     }
 }
 
+TEST_F(ScreenShotControlTest, AnIdentifierThatIsNoPlainFileNameNeverNamesAPhoto) {
+    h.platform().identifier = "../../outside";
+    EXPECT_EQ(control->FileName().rfind("photo_Main Camera_", 0), 0u) << control->FileName();
+    EXPECT_TRUE(eng::Log::ContainsFragment("refused app identifier \"../../outside\" as a photo name"));
+}
+
 TEST_F(ScreenShotControlTest, ACapturePausesShowsThePreviewAndSavesInTheDataFolder) {
     control->customName = "Shot";
     control->includeDate = false;

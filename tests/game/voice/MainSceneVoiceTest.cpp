@@ -41,7 +41,7 @@ protected:
 
 TEST_F(MainSceneVoice, TheCatCarriesTheRepeatAndThePanelItsTenVoices) {
     for (const auto& entry : eng::Log::Captured()) {
-        if (entry.level == eng::LogLevel::Info) continue;
+        if (entry.level < eng::LogLevel::Warning) continue;
         EXPECT_TRUE(entry.text.find("Cat") == std::string::npos && entry.text.find("Voice") == std::string::npos)
             << entry.text;
     }
