@@ -56,6 +56,11 @@ EXAMPLES = {
     "build/bin/pawvella --size 720x1280 --safe-area 0,0,720,1200 --vsync":
         {"bound": "--seconds 2", "output": r"run ended after"},
     "build/bin/pawvella --fullscreen": {"bound": "--seconds 2", "output": r"run ended after"},
+    "build/bin/pawvella --scene NavPlayground":
+        {"bound": "--seconds 2", "output": r"run ended after [0-9]+ frames in \"NavPlayground\""},
+    "build/bin/pawvella bake-nav --scene InDoorScene --out /tmp/InDoorScene.navmesh":
+        {"output": r"baked the navigation mesh of InDoorScene \([0-9]+ polygons\)",
+         "file": ("InDoorScene.navmesh", os.path.isfile)},
     "build/bin/pawvella --scene PhysicsPlayground":
         {"bound": "--seconds 2", "output": r"run ended after [0-9]+ frames in \"PhysicsPlayground\""},
     "build/bin/pawvella --headless --input tests/scripts/voice_menu.json --dump":

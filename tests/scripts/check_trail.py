@@ -37,7 +37,7 @@ class Play:
             script = os.path.join(data, "script.json")
             with open(script, "w") as f:
                 json.dump({"events": sorted(self.events, key=lambda e: e["frame"])}, f)
-            args = [self.pawvella, "--headless", "--seed", str(SEED), "--input", script, "--frames", str(frames)]
+            args = [self.pawvella, "--headless", "--verbose", "--seed", str(SEED), "--input", script, "--frames", str(frames)]
             if self.ads:
                 args += ["--ads", os.path.join(HERE, self.ads)]
             if dump:
