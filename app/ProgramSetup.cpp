@@ -12,6 +12,7 @@
 #include "engine/backend/headless/NullRenderBackend.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/io/AtomicFileWriter.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Permissions.h"
@@ -54,6 +55,7 @@ void ProgramSetup::RegisterEverything() {
     RegisterPlaygroundComponents();
     eng::RegisterPhysicsComponents();
     eng::RegisterCameraComponents();
+    eng::RegisterNavComponents();
     // Mesh colliders without a mesh of their own take the one their object draws.
     eng::MeshCollider::SetMeshSource([](const eng::MeshCollider& collider, std::vector<eng::Vector3>& vertices,
                                         std::vector<int32_t>& triangles) {

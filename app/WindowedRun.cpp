@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/InputSession.h"
+#include "app/NavDebugOverlay.h"
 #include "app/ProgramSetup.h"
 #include "app/SceneChangeDriver.h"
 #include "engine/platform/PlatformService.h"
@@ -74,6 +75,7 @@ int WindowedRun::Run() {
     // Devices before the first scene: a scene that records at once must find its microphone.
     eng::InstallSdlAudio(app, eng::SdlAudioOptions{.micFile = m_options.micFile, .loopMicFile = false});
     input.Install(app);
+    NavDebugOverlay::Install(app);  // the N key shows the navigation mesh and the agents' paths
     if (!ProgramSetup::LoadFirstScene(app, m_options.scene)) return 1;
     const int code = eng::RunWindowed(app, window);
     // The recording is written however the run ended, Ctrl-C included.

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/HeadlessRun.h"
+#include "app/NavBakeCommand.h"
 #include "app/OptionValue.h"
 #include "app/ProgramSetup.h"
 #include "app/RepeatCommand.h"
@@ -68,7 +69,10 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "repeat") {
         return app::RunRepeatCommand(argc - 1, argv + 1);
     }
-    CLI::App cli{"Pawvella: a cat that repeats what you say.\nTools: pawvella repeat --help\n"
+    if (argc > 1 && std::string(argv[1]) == "bake-nav") {
+        return app::RunNavBakeCommand(argc - 1, argv + 1);
+    }
+    CLI::App cli{"Pawvella: a cat that repeats what you say.\nTools: pawvella repeat --help, pawvella bake-nav --help\n"
                  "Progress and logs go to standard error; --dump alone goes to standard output."};
     app::RunOptions options;
     app::WindowSettings window;

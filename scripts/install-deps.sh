@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake pkg-config git python3
   libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev libcli11-dev
   libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri libglx-mesa0
-  libsoundtouch-dev libkissfft-dev libsndfile1-dev libbullet-dev
+  libsoundtouch-dev libkissfft-dev libsndfile1-dev libbullet-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xauth espeak-ng sox

@@ -10,6 +10,7 @@ menus) and make-cat.py after this.
 import json
 import os
 
+from navbake import bake
 from scene_text import write_scene
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -281,13 +282,25 @@ def scene():
             control("AttackButton", "TouchButtonControl", [1, 0], [-150, 80], [80, 80], {"action": 2}),
             control("PounceButton", "TouchButtonControl", [1, 0], [-60, 60], [70, 70], {"action": 3}),
         ]),
+        navigation("InDoorScene"),
     ]
     return {"objects": objects}
+
+
+def navigation(scene_name, cell_size=0.05):
+    """A cat scene's navigation mesh, sized for the cat: the floors ("MoveLand", here also the
+    pool's bottom and its ramp) are walked on, the furniture and walls are obstacles. The mesh is
+    baked beside the scene (tools/navbake.py)."""
+    return {"name": "Navigation", "components": [
+        {"type": "NavMeshSurface", "walkableLayers": ["MoveLand"], "bakedMesh": f"scenes/{scene_name}.navmesh",
+         "settings": {"agentRadius": 0.2, "agentHeight": 0.45, "stepHeight": 0.15, "maxSlope": 35,
+                      "cellSize": cell_size, "cellHeight": 0.025}}]}
 
 
 def main():
     write_restyle_materials()
     write_scene("InDoorScene", scene()["objects"])
+    bake("InDoorScene")
 
 
 if __name__ == "__main__":

@@ -378,6 +378,7 @@ def courtyard_scene(indoor):
             control("PounceButton", "TouchButtonControl", [1, 0], [-60, 50], [64, 64], {"action": 3}),
         ]),
         courtyard_menu(),
+        indoor.navigation("OutScene", cell_size=0.08),
     ]
     return objects
 
@@ -482,6 +483,7 @@ def main():
     write_scene("OutScene", courtyard_scene(indoor))
     if not tool("make-cat.py").place_model("OutScene"):
         return 1
+    tool("navbake.py").bake("OutScene")
     write_scene("GameComingSoon", coming_soon_scene())
     return 0
 

@@ -1,6 +1,8 @@
 #include "app/playground/PlaygroundComponents.h"
 
 #include "app/playground/BallDropper.h"
+#include "app/playground/NavClickMover.h"
+#include "app/playground/NavShuttle.h"
 #include "app/playground/StickPusher.h"
 #include "app/playground/TriggerLamp.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -11,6 +13,8 @@ void RegisterPlaygroundComponents() {
     eng::ComponentRegistry::Register<TriggerLamp>();
     eng::ComponentRegistry::Register<StickPusher>();
     eng::ComponentRegistry::Register<BallDropper>();
+    eng::ComponentRegistry::Register<NavClickMover>();
+    eng::ComponentRegistry::Register<NavShuttle>();
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
 #include "engine/io/DataFolder.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/pool/PoolComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -34,6 +35,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     RegisterPhysicsComponents();
     RegisterPoolComponents();
     RegisterCameraComponents();
+    RegisterNavComponents();
     Log::SetEcho(false);
     Log::ClearCaptured();
     AppConfig config;
