@@ -7,6 +7,7 @@
 #include "game/promo/PromoComponents.h"
 #include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
+#include "game/toys/ToysComponents.h"
 #include "game/voice/VoiceComponents.h"
 #include "game/world/WorldComponents.h"
 
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterCharacterComponents();
     RegisterMovementComponents();
     RegisterWorldComponents();
+    RegisterToysComponents();
     RegisterPromoComponents();
     RegisterScreenshotComponents();
 }

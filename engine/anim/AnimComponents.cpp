@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
+#include "engine/anim/TweenPath.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterAnimComponents() {
     ComponentRegistry::Register<Animator>();
     ComponentRegistry::Register<Animation>();
     ComponentRegistry::Register<SkinnedMeshRenderer>();
+    ComponentRegistry::Register<TweenPath>();
     Assets::RegisterLoader<AnimatorController>(
         [](const std::string& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {
             return AnimatorControllerLoader::Load(file, error);
