@@ -384,7 +384,15 @@ def courtyard_scene(indoor):
         courtyard_menu(),
         indoor.navigation("OutScene", cell_size=0.08),
     ]
-    return objects
+    return objects + courtyard_life()
+
+
+def courtyard_life():
+    """The courtyard's rats and toy mice (tools/make-courtyard-life.py, which also writes their
+    animator and materials)."""
+    life = tool("make-courtyard-life.py")
+    life.write_assets()
+    return life.courtyard_life()
 
 
 def coming_soon_scene():
