@@ -1,6 +1,7 @@
 #include "game/toys/ToysComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/toys/BallFlick.h"
 #include "game/toys/LaserDetection.h"
 #include "game/toys/MouseDetection.h"
 #include "game/toys/MoveBall.h"
@@ -18,6 +19,7 @@ void RegisterToysComponents() {
     ComponentRegistry::Register<ScratchingDetection>();
     ComponentRegistry::Register<PropsCollider>();
     ComponentRegistry::Register<MoveBall>();
+    ComponentRegistry::Register<BallFlick>();
     ComponentRegistry::Register<RatAI>();
     ComponentRegistry::Register<RatManager>();
 }

@@ -211,6 +211,9 @@ void BulletScene::Place(ColliderProxy& proxy) {
     object->setWorldTransform(ObjectPose(proxy));
     object->setUserPointer(&native);
     object->setFriction(kFriction);
+    // Bullet multiplies the two restitutions of a contact: a body-less collider passes the
+    // moving body's bounciness on unchanged.
+    object->setRestitution(1);
     if (controller) {
         native.kind = NativeObject::Kind::Controller;
         native.moving = true;
@@ -315,7 +318,7 @@ void BulletScene::BuildBody(BodyProxy& proxy) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = pose;
     info.m_friction = kFriction;
-    info.m_restitution = 0;
+    info.m_restitution = std::clamp(rb.bounciness, 0.0f, 1.0f);
     info.m_linearDamping = 0;
     info.m_angularDamping = 0;
     proxy.rigid = std::make_unique<btRigidBody>(info);
