@@ -21,8 +21,10 @@ MATERIALS = {
 # Where the rats walk: boxes on the lawn clear of the house, the bench and the trees.
 MOVE_AREAS = [("AreaWest", (-6, 0, 2), (5, 1, 6)), ("AreaEast", (6, 0, 1), (5, 1, 7)), ("AreaNorth", (1, 0, 6.5), (8, 1, 3))]
 SPAWNS = [("SpawnFence", (-9.5, 0, 9.5)), ("SpawnShed", (9.5, 0, 9.5)), ("SpawnHedge", (9.5, 0, -6))]
-RATS = [(-7, 0, 4), (-4.5, 0, 0.5), (5, 0, -1.5), (7.5, 0, 3), (2, 0, 6), (-1, 0, 7.2)]
+# The first two sit on the path in front of the door, where the cat comes out.
+RATS = [(0, 0, -2.4), (0.1, 0, -1.0), (-7, 0, 4), (-4.5, 0, 0.5), (5, 0, -1.5), (7.5, 0, 3)]
 MOUSE_LOOPS = {
+    "ToyMousePath": [(0, 0.06, -0.2), (0, 0.06, 2.4), (1.6, 0.06, 2.4), (1.6, 0.06, -0.2)],
     "ToyMouseFlowers": [(-2, 0.06, 4.2), (-0.8, 0.06, 3), (-2, 0.06, 1.8), (-3.2, 0.06, 3)],
     "ToyMouseCrate": [(3, 0.06, 1.5), (4, 0.06, 2.6), (5, 0.06, 1.5), (4, 0.06, 0.4)],
 }
