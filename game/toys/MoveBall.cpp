@@ -1,5 +1,6 @@
 #include "game/toys/MoveBall.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/Collider.h"
@@ -23,9 +24,13 @@ void MoveBall::Start() {
     SoundControl = eng::FindObjectOfType<PlayerSoundControl>();
 }
 
+void MoveBall::FixedUpdate() {
+    if (BallRigid) m_speedBeforeStep = BallRigid->velocity().magnitude();
+}
+
 void MoveBall::OnCollisionEnter(eng::Collision& collision) {
     if (!BallRigid || BallRigid->isKinematic || !collision.collider) return;
-    if (BallRigid->velocity().magnitude() <= kHardHit) return;
+    if (std::max(m_speedBeforeStep, BallRigid->velocity().magnitude()) <= kHardHit) return;
     if (collision.collider->gameObject().name().find("Wall") == std::string::npos || !SoundControl) return;
     ++WallHits;
     if (playerAni)

@@ -1,7 +1,8 @@
 #pragma once
 // The ball the cat bats about: when it strikes something whose name holds "Wall" at more than
 // 8 m/s, the cat is busy for a moment (its voice repeat waits) and says so with its bounce sound.
-// A kinematic ball (held or parked) strikes nothing.
+// A kinematic ball (held or parked) strikes nothing. The speed is the one it came with (noted
+// before each physics step), not what is left after the bounce.
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
 #include "game/character/PlayerAniController.h"
@@ -22,7 +23,11 @@ class MoveBall : public eng::Behaviour {
 
 protected:
     void Start() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(eng::Collision& collision) override;
+
+private:
+    float m_speedBeforeStep = 0;
 };
 
 }  // namespace cat

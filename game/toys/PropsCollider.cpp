@@ -1,5 +1,6 @@
 #include "game/toys/PropsCollider.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -29,10 +30,20 @@ void PropsCollider::VisitFields(eng::FieldVisitor& f) {
     f("BeforeTime", BeforeTime);
 }
 
+void PropsCollider::FixedUpdate() {
+    if (!Rigid) Rigid = GetComponent<eng::Rigidbody>();
+    m_speedBeforeStep = Rigid ? Rigid->velocity().magnitude() : 0;
+}
+
+// The step that made the contact has already slowed the body; what counts is how fast it came.
+float PropsCollider::StrikeSpeed() const {
+    return std::max(m_speedBeforeStep, Rigid ? Rigid->velocity().magnitude() : 0.0f);
+}
+
 void PropsCollider::OnCollisionEnter(eng::Collision& collision) {
     if (m_broken || !collision.collider) return;
     if (!Rigid) Rigid = GetComponent<eng::Rigidbody>();
-    const float speed = Rigid ? Rigid->velocity().magnitude() : 0;
+    const float speed = StrikeSpeed();
     const eng::Collider& other = *collision.collider;
     if (other.CompareTag("Floor") || other.CompareTag("LaserLine")) return OnFloor(speed);
     if (other.CompareTag("Animal")) return OnAnimal(collision);

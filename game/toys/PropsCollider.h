@@ -3,6 +3,7 @@
 // "LaserLine") a thud at most every 2 s, and a fragile prop breaks; touched by the cat ("Animal")
 // it breaks, or clinks and, if bouncy, jumps away; hit hard by another loose prop ("MoveProps")
 // it breaks or clinks. Breaking can scatter its mesh pieces with the impact's force and a spin.
+//   FixedUpdate  notes the body's speed before the physics step: the speed it strikes with
 //   contact begun → the rules above; Break: pieces out, collider off, body kinematic, renderer
 //   off, the object gone 1 s later; scattered pieces go 5 to 6 s after the break
 #include <memory>
@@ -42,6 +43,7 @@ class PropsCollider : public eng::Behaviour {
     static void ImpactForce(eng::Rigidbody& body, const eng::Vector3& direction, float strength);
 
 protected:
+    void FixedUpdate() override;
     void OnCollisionEnter(eng::Collision& collision) override;
 
 private:
@@ -50,7 +52,9 @@ private:
     void OnMoveProps(float speed);
     void DetachChildren();
     static void Play(const std::shared_ptr<eng::AudioClip>& clip);
+    float StrikeSpeed() const;
     bool m_broken = false;
+    float m_speedBeforeStep = 0;
 };
 
 }  // namespace cat
