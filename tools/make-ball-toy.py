@@ -13,7 +13,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SPHERE = 1
-BALL_START = (-0.5, 0.2, -1.3)
+BALL_START = (-0.75, 0.2, -0.5)
 
 
 def tool(file_name):

@@ -56,13 +56,14 @@ def rat_model():
         part("EyeRight", (0.28, 0.15, 0.33), (0.14, 0.14, 0.14), SPHERE, "Eye")])
     tail = {"name": "TailPivot", "transform": {"position": [0, 0.07, -0.15]}, "children": [
         part("Tail", (0, 0, -0.14), (0.025, 0.14, 0.025), CYLINDER, "RatPink", rot=(80, 0, 0))]}
-    return {"name": "Model", "children": [part("Body", (0, 0.08, 0), (0.17, 0.14, 0.3), SPHERE, "RatFur"), head, tail]}
+    return {"name": "Model", "transform": {"scale": [1.3, 1.3, 1.3]},
+            "children": [part("Body", (0, 0.08, 0), (0.17, 0.14, 0.3), SPHERE, "RatFur"), head, tail]}
 
 
 def rat(name, pos, active=True):
     o = {"name": name, "transform": {"position": list(pos), "rotation": [0, 0, 0]}, "components": [
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.09, 0], "size": [0.24, 0.2, 0.5]},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.12, 0], "size": [0.32, 0.26, 0.65]},
         {"type": "NavMeshAgent", "speed": 0.8, "angularSpeed": 360, "acceleration": 6, "radius": 0.15, "height": 0.2},
         {"type": "Animator", "controller": "animators/Rat.json"},
         {"type": "AudioSource", "playOnAwake": False},
@@ -88,7 +89,7 @@ def rats():
 def toy_mouse(name, loop):
     start = loop[0]
     heading = math.degrees(math.atan2(loop[1][0] - start[0], loop[1][2] - start[2]))
-    model = {"name": "Model", "children": [
+    model = {"name": "Model", "transform": {"scale": [1.5, 1.5, 1.5]}, "children": [
         part("Body", (0, 0.05, 0), (0.12, 0.1, 0.2), SPHERE, "ToyMouse"),
         part("EarLeft", (-0.04, 0.1, 0.05), (0.05, 0.05, 0.015), SPHERE, "RatPink"),
         part("EarRight", (0.04, 0.1, 0.05), (0.05, 0.05, 0.015), SPHERE, "RatPink"),
@@ -98,7 +99,7 @@ def toy_mouse(name, loop):
     renderers = [f"Mice/{name}/Model/{p['name']}" for p in model["children"]]
     return {"name": name, "transform": {"position": list(start), "rotation": [0, heading, 0]}, "components": [
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.06, 0], "size": [0.2, 0.14, 0.3]},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.09, 0], "size": [0.3, 0.21, 0.45]},
         {"type": "AudioSource", "playOnAwake": False, "clip": toy_sound("mouse_squeak")},
         {"type": "TweenPath", "wayPoints": [list(p) for p in loop[1:]], "duration": 2.2 * len(loop), "loops": -1},
         {"type": "MouseDetection", "AudioSet": f"Mice/{name}", "PathSet": f"Mice/{name}", "Col": f"Mice/{name}",

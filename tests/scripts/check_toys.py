@@ -167,7 +167,7 @@ def ball_rolls_slowly(runs):
     run = runs[0]
     run.expect("flicks", run.part("BallToy/Ball", "BallFlick").get("Flicks"), 1)
     run.expect("hard hits on a wall", run.part("BallToy/Ball", "MoveBall").get("WallHits"), 0)
-    if flat_distance(run.position("BallToy/Ball"), [-0.5, 0, -1.3]) < 0.5:
+    if flat_distance(run.position("BallToy/Ball"), [-0.75, 0, -0.5]) < 0.5:
         run.problems.append("the ball did not roll")
 
 
