@@ -137,14 +137,6 @@ void NavGeometry::AddBox(const Vector3 corners[8], bool ground) {
     if (volume.footprint.size() >= 6) volumes.push_back(std::move(volume));
 }
 
-void NavGeometry::AddBox(const Vector3& center, const Vector3& size, bool ground) {
-    Vector3 corners[8];
-    for (int i = 0; i < 8; ++i)
-        corners[i] = {center.x + size.x * ((i & 1) ? 0.5f : -0.5f), center.y + size.y * ((i & 2) ? 0.5f : -0.5f),
-                      center.z + size.z * ((i & 4) ? 0.5f : -0.5f)};
-    AddBox(corners, ground);
-}
-
 uint64_t NavGeometry::Fingerprint(const NavBakeSettings& settings) const {
     uint64_t hash = 14695981039346656037ull;
     const float s[] = {settings.agentRadius, settings.agentHeight, settings.stepHeight,

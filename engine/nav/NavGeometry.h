@@ -1,7 +1,7 @@
 #pragma once
 // What a navigation mesh is baked from: world-space triangles, each either walkable ground or an
-// obstacle, and the jump links between two points. Gathered from a scene's colliders, or built
-// by hand (tests, benchmarks).
+// obstacle, the volumes solid obstacles fill, and the jump links between two points. Gathered
+// from a scene's colliders.
 #include <cstdint>
 #include <vector>
 
@@ -36,8 +36,6 @@ struct NavGeometry {
     // A box given by its 8 world corners (corner i: +x when i & 1, +y when i & 2, +z when i & 4,
     // in the box's own axes), as 12 triangles facing out; an obstacle box also fills its volume.
     void AddBox(const Vector3 corners[8], bool ground);
-    // An axis-aligned box by centre and size (tests, benchmarks).
-    void AddBox(const Vector3& center, const Vector3& size, bool ground);
     void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool ground);
     int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
 
