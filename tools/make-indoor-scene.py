@@ -212,7 +212,7 @@ def sources(*names, loop=False):
 def laser():
     """The laser line: off until the walk menu's laser button; its dot, the dot's twinkle (on
     the cat's arrival) and the cat's chatter while the dot moves."""
-    dot = {"name": "LaserDot", "transform": {"position": [-1, 0.05, 0], "scale": [0.07, 0.01, 0.07]}, "components": [
+    dot = {"name": "LaserDot", "transform": {"position": [-1, 0.05, 0], "scale": [0.1, 0.01, 0.1]}, "components": [
         {"type": "MeshFilter", "primitive": CYLINDER},
         {"type": "MeshRenderer", "materials": [mat("LaserDot")], "castShadows": False}],
         "children": [{"name": "Glow", "transform": {"position": [0, 0.5, 0], "scale": [2.2, 0.5, 2.2]},
