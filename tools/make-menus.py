@@ -352,7 +352,6 @@ def courtyard_scene(indoor):
             box("Flowers", (-2, 0.15, 3), (1.2, 0.3, 1.2), "Flowers", solid=False, primitive=indoor.SPHERE)]
     cat = indoor.cat()
     cat["transform"] = {"position": [0, 0, -4], "rotation": [0, 0, 0]}
-    cat["components"] = [c for c in cat["components"] if c["type"] != "ScratchKey"]
     for c in cat["components"]:
         if c["type"] == "PlayerMove":
             c["waterLevel"] = -10
