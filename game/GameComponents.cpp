@@ -8,6 +8,7 @@
 #include "game/scenepack/ScenePackComponents.h"
 #include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
+#include "game/toys/ToysComponents.h"
 #include "game/voice/VoiceComponents.h"
 #include "game/world/WorldComponents.h"
 
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
     RegisterCharacterComponents();
     RegisterMovementComponents();
     RegisterWorldComponents();
+    RegisterToysComponents();
     RegisterPromoComponents();
     RegisterScreenshotComponents();
     scenepack::RegisterScenePackComponents();

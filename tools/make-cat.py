@@ -323,11 +323,13 @@ def controller():
     any_state += [go(name, [cond("EnterTouch", "If"), cond("TouchType", "Equals", i + 1)], duration=0.15) for i, name in enumerate(TOUCHES)]
     any_state += [go(name, [cond("EnterAction", "If"), cond("ActionType", "Equals", i + 1)], duration=0.2) for i, name in enumerate(ACTIONS)]
     any_state += [go("Jump", [cond("Jump", "If")], duration=0.1), go("Attack1", [cond("Attack", "If")], duration=0.1),
-                  go("Attack2", [cond("AttackDown", "If")], duration=0.1)]
+                  go("Attack2", [cond("AttackDown", "If")], duration=0.1),
+                  go("Attack2", [cond("Laser", "If")], duration=0.1)]  # a pounce on the laser dot
     parameters = [{"name": n, "type": t} for n, t in (
         ("TouchType", "Int"), ("EnterTouch", "Trigger"), ("ActionType", "Int"), ("EnterAction", "Trigger"),
         ("EnterGame", "Trigger"), ("Listen", "Bool"), ("Speak", "Bool"), ("MoveSpeed", "Float"), ("InWater", "Bool"),
-        ("Grounded", "Bool"), ("Jump", "Trigger"), ("Attack", "Trigger"), ("AttackDown", "Trigger"), ("Scratch", "Bool"))]
+        ("Grounded", "Bool"), ("Jump", "Trigger"), ("Attack", "Trigger"), ("AttackDown", "Trigger"), ("Scratch", "Bool"),
+        ("Laser", "Trigger"))]
     for p in parameters:
         if p["name"] == "Grounded":
             p["default"] = True

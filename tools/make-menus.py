@@ -473,13 +473,10 @@ def walk_menus():
     old += button("ButtonAgent", [1, 0.5], [-12, -30], [136, 54], RED, "Laser", [old_call("StartLaserLine")],
                   pivot=[1, 0.5], icon="laser")
     old += button("ButtonExitAgent", [1, 0.5], [-12, -30], [136, 54], GREY, "Stop", [old_call("EndLaserLine")],
-                  pivot=[1, 0.5], active=False, icon="stop")
-    old.append(ui("LaserLine", [rect([0.5, 1], [0, -76], [330, 44], pivot=[0.5, 1]), rounded([0.75, 0.16, 0.16, 0.8], 16,
-                                                                                              raycast=False)],
-                  [label("The cat is chasing the laser", 17)], active=False))
+                  pivot=[1, 0.5], active=False, icon="stop", children=[laser_hint()])
     old_fields = {"type": "UIWalkSceneOld", "ButtonJump": f"{area}/ButtonJump", "ButtonScratch": f"{area}/ButtonScratch",
                   "ButtonAgent": f"{area}/ButtonAgent", "ButtonExitAgent": f"{area}/ButtonExitAgent",
-                  "JumpProgress": f"{area}/ButtonJump/JumpProgress", "LaserLine": f"{area}/LaserLine",
+                  "JumpProgress": f"{area}/ButtonJump/JumpProgress", "LaserLine": "LaserLine",
                   "ScratchAudio": f"{OLD}", "ButtonAudio": CLICK}
     old_menu = canvas("WalkMenuOld", 20, [safe_area(old)], [{"type": "AudioSource", "playOnAwake": False, "loop": True,
                                                              "clip": "sounds/cat/action2_sound.wav"}, old_fields])
@@ -491,6 +488,14 @@ def walk_menus():
     return {"name": "WalkMenus", "components": [{"type": "WalkMenuLayout", "OldLayout": OLD, "NewLayout": NEW,
                                                  "TouchJump": "Controls/SafeArea/JumpButton"}],
             "children": [old_menu, new_menu]}
+
+
+def laser_hint():
+    """Shown with the laser's stop button: how to play. The laser itself is the room's object
+    "LaserLine" (tools/make-indoor-scene.py)."""
+    return ui("LaserHint", [rect([1, 1], [0, 12], [300, 40], pivot=[1, 0]),
+                            rounded([0.75, 0.16, 0.16, 0.8], 16, raycast=False)],
+              [label("Hold on the floor to move the dot", 17)])
 
 
 # ---- the indoor room's restyle buttons ---------------------------------------------------------
@@ -561,7 +566,6 @@ def courtyard_scene(indoor):
             box("Flowers", (-2, 0.15, 3), (1.2, 0.3, 1.2), "Flowers", solid=False, primitive=indoor.SPHERE)]
     cat = indoor.cat()
     cat["transform"] = {"position": [0, 0, -4], "rotation": [0, 0, 0]}
-    cat["components"] = [c for c in cat["components"] if c["type"] != "ScratchKey"]
     for c in cat["components"]:
         if c["type"] == "PlayerMove":
             c["waterLevel"] = -10
@@ -588,7 +592,15 @@ def courtyard_scene(indoor):
         courtyard_menu(),
         indoor.navigation("OutScene", cell_size=0.08),
     ] + tool("make-scenepack.py").courtyard_gate()  # the way into the themed level
-    return objects
+    return objects + courtyard_life()
+
+
+def courtyard_life():
+    """The courtyard's rats and toy mice (tools/make-courtyard-life.py, which also writes their
+    animator and materials)."""
+    life = tool("make-courtyard-life.py")
+    life.write_assets()
+    return life.courtyard_life()
 
 
 def coming_soon_scene():
