@@ -86,8 +86,8 @@ def laser_off_the_floor(runs):
 
 def post_shows_button(runs):
     inside, outside = runs
-    inside.expect("the scratch button at the post", inside.found.get(OLD_MENU + "/ButtonScratch", {}).get("active"), True)
-    outside.expect("the scratch button after leaving", outside.found.get(OLD_MENU + "/ButtonScratch", {}).get("active"),
+    inside.expect("the scratch button at the post", inside.found.get(OLD_MENU + "/SafeArea/ButtonScratch", {}).get("active"), True)
+    outside.expect("the scratch button after leaving", outside.found.get(OLD_MENU + "/SafeArea/ButtonScratch", {}).get("active"),
                    False)
 
 
