@@ -40,6 +40,7 @@
 #include "minigames/hopsy/views/PlayingViewController.h"
 #include "minigames/hopsy/views/ReviveViewController.h"
 #include "minigames/hopsy/views/SceneLoader.h"
+#include "minigames/hopsy/views/SafeAreaFrame.h"
 #include "minigames/hopsy/views/ViewManager.h"
 
 namespace Tidewell {
@@ -112,6 +113,7 @@ void RegisterHopsyComponents() {
     ComponentRegistry::Register<DailyRewardItemController>();
     ComponentRegistry::Register<DailyRewardViewController>();
     ComponentRegistry::Register<ViewManager>();
+    ComponentRegistry::Register<SafeAreaFrame>();
     ComponentRegistry::Register<SceneLoader>();
     ComponentRegistry::Register<LoadingViewController>();
     ComponentRegistry::Register<IngameViewController>();
