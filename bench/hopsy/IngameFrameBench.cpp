@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/DemoMode.h"
+#include "game/ads/AdsComponents.h"
 #include "minigames/hopsy/HopsyComponents.h"
 #include "minigames/hopsy/autoplay/HopsyAutoPlayer.h"
 #include "minigames/hopsy/loop/IngameManager.h"
@@ -11,6 +12,7 @@
 namespace {
 
 void BM_HopsyIngameFrameInPlay(benchmark::State& state) {
+    cat::RegisterAdsComponents();
     Tidewell::RegisterHopsyComponents();
     eng::DemoMode::requested = true;
     eng::test::GameHarness h;

@@ -10,6 +10,7 @@ namespace eng {
 void MeshFilter::VisitFields(FieldVisitor& f) {
     f("primitive", primitive);
     f("sides", sides);
+    f("sharedMesh", sharedMesh);  // a mesh asset, drawn instead of the primitive
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The mesh of an object, drawn by the MeshRenderer beside it. Scenes give a built-in shape by
 // its number (see PrimitiveType.h):
 //   {"type": "MeshFilter", "primitive": 7, "sides": 6}      a hexagonal prism
+//   {"type": "MeshFilter", "sharedMesh": "meshes/Gem.json"}  a mesh asset
 // mesh() gives this object its own copy on first use; sharedMesh is the (possibly shared) one.
 #include <memory>
 #include <string>

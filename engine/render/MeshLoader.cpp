@@ -84,6 +84,52 @@ std::vector<Vector3> NormalDeltas(const Mesh& base, const std::vector<Vector3>& 
     return deltas;
 }
 
+// A mesh given whole: "vertices" as flat x, y, z triples, "triangles" as vertex indices, and
+// optionally "normals" (one triple per vertex; worked out from the faces when absent).
+std::shared_ptr<Mesh> ReadTriangles(const json& doc, std::string& error) {
+    auto refuse = [&error](const std::string& what) {
+        error = what;
+        return false;
+    };
+    auto numbers = [&](const char* key, std::vector<float>& out) {
+        auto it = doc.find(key);
+        if (it == doc.end()) return true;
+        if (!it->is_array() || it->size() % 3 != 0) return refuse(std::string(key) + ": expected a list of x, y, z triples");
+        for (const json& n : *it) {
+            if (!n.is_number()) return refuse(std::string(key) + ": expected numbers");
+            out.push_back(n.get<float>());
+        }
+        return true;
+    };
+    std::vector<float> positions, normals;
+    if (!numbers("vertices", positions) || !numbers("normals", normals)) return nullptr;
+    auto mesh = std::make_shared<Mesh>();
+    for (size_t i = 0; i + 2 < positions.size(); i += 3) mesh->vertices.emplace_back(positions[i], positions[i + 1], positions[i + 2]);
+    if (!normals.empty()) {
+        if (normals.size() != positions.size()) {
+            refuse("normals: expected one triple per vertex");
+            return nullptr;
+        }
+        for (size_t i = 0; i + 2 < normals.size(); i += 3) mesh->normals.emplace_back(normals[i], normals[i + 1], normals[i + 2]);
+    }
+    auto triangles = doc.find("triangles");
+    if (triangles == doc.end() || !triangles->is_array() || triangles->size() % 3 != 0) {
+        refuse("triangles: expected a list of vertex index triples");
+        return nullptr;
+    }
+    std::vector<int> indices;
+    for (const json& index : *triangles) {
+        if (!index.is_number_integer() || index.get<int>() < 0 || index.get<size_t>() >= mesh->vertices.size()) {
+            refuse("triangles: an index outside the vertices");
+            return nullptr;
+        }
+        indices.push_back(index.get<int>());
+    }
+    mesh->uv.assign(mesh->vertices.size(), Vector2());
+    mesh->SetTriangles(std::move(indices));
+    return mesh;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& error) {
@@ -94,14 +140,21 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& err
         return nullptr;
     };
     if (!doc->is_object()) return fail("expected an object");
-    PrimitiveType type = PrimitiveType::None;
-    auto primitive = doc->find("primitive");
-    if (primitive != doc->end() && primitive->is_string()) ParsePrimitiveType(primitive->get<std::string>(), type);
-    else if (primitive != doc->end() && primitive->is_number_integer()) type = static_cast<PrimitiveType>(primitive->get<int>());
-    int sides = doc->value("sides", 6);
-    auto shape = type == PrimitiveType::None ? nullptr : PrimitiveMesh::Get(type, sides);
-    if (!shape) return fail("primitive: expected a built-in shape such as \"Sphere\"");
-    auto mesh = std::make_shared<Mesh>(*shape);
+    std::shared_ptr<Mesh> mesh;
+    if (doc->contains("vertices")) {
+        std::string what;
+        mesh = ReadTriangles(*doc, what);
+        if (!mesh) return fail(what);
+    } else {
+        PrimitiveType type = PrimitiveType::None;
+        auto primitive = doc->find("primitive");
+        if (primitive != doc->end() && primitive->is_string()) ParsePrimitiveType(primitive->get<std::string>(), type);
+        else if (primitive != doc->end() && primitive->is_number_integer()) type = static_cast<PrimitiveType>(primitive->get<int>());
+        int sides = doc->value("sides", 6);
+        auto shape = type == PrimitiveType::None ? nullptr : PrimitiveMesh::Get(type, sides);
+        if (!shape) return fail("primitive: expected a built-in shape such as \"Sphere\"");
+        mesh = std::make_shared<Mesh>(*shape);
+    }
     mesh->name = std::filesystem::path(file).stem().string();
     if (mesh->normals.size() != mesh->vertices.size()) mesh->RecalculateNormals();
     if (auto shapes = doc->find("blendShapes"); shapes != doc->end()) {

@@ -1,5 +1,7 @@
 #pragma once
-// Mesh assets ("meshes/Blob.json"): a built-in shape and blend shapes made from it.
+// Mesh assets ("meshes/Blob.json"): a built-in shape, or a mesh given whole
+//   {"vertices": [x, y, z, ...], "triangles": [0, 1, 2, ...], "normals": [...]}   (normals optional)
+// and blend shapes made from it.
 //   {"primitive": "Sphere", "sides": 6,
 //    "blendShapes": [
 //      {"name": "Squash", "scale": [1.3, 0.6, 1.3]},

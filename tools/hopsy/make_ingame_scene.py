@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the hopping game's in-game scene, its character list and its materials.
+"""Writes the hopping game's in-game scene and its materials (tools/hopsy/make_scenes.py runs it
+with the game's other scenes).
 
-    tools/hopsy/make_ingame_scene.py            # writes under assets/
+    tools/hopsy/make_ingame_scene.py [ASSETS]   # writes under assets/ (or ASSETS)
 
 The level table below is the designer data: each row serves a range of levels (the last one is
 open-ended) and grows harder: more and faster moving platforms, smaller platforms, harder easings.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from hopsy_parts import app_ads, event_system, services  # noqa: E402
+from hopsy_views import views  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -155,25 +161,10 @@ def scene():
                                        "halfExtents": [50, 5, 50]}]}]},
         {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
          "components": [{"type": "Light", "lightType": 1, "color": [1, 0.97, 0.92, 1], "intensity": 1.0}]},
-        {"name": "Services",
-         "components": [{"type": "ServicesManager", "coinManager": "Services", "soundManager": "Services",
-                         "shareManager": "Services", "rewardCoinManager": "Services"},
-                        {"type": "Tidewell.CoinManager", "initialCoins": 200},
-                        {"type": "RewardCoinManager"},
-                        {"type": "Tidewell.SoundManager", "soundSource": "Services/SoundSource", "musicSource": "Services/MusicSource",
-                         "button": {"audioClip": "sounds/hopsy/button.wav"},
-                         "bounces": [{"audioClip": f"sounds/hopsy/bounce{i}.wav"} for i in range(1, 6)],
-                         "collectCoin": {"audioClip": "sounds/hopsy/collect_coin.wav"},
-                         "changeColor": {"audioClip": "sounds/hopsy/change_color.wav"},
-                         "completedLevel": {"audioClip": "sounds/hopsy/completed_level.wav"},
-                         "levelFailed": {"audioClip": "sounds/hopsy/level_failed.wav"},
-                         "rewarded": {"audioClip": "sounds/hopsy/rewarded.wav"},
-                         "tick": {"audioClip": "sounds/hopsy/tick.wav"},
-                         "unlock": {"audioClip": "sounds/hopsy/unlock.wav"}},
-                        {"type": "ShareManager"}],
-         "children": [{"name": "SoundSource", "components": [{"type": "AudioSource", "playOnAwake": False}]},
-                      {"name": "MusicSource", "components": [{"type": "AudioSource", "playOnAwake": False, "loop": True,
-                                                             "volume": 0}]}]},
+        services(),
+        app_ads(),
+        views(),
+        event_system(),
         {"name": "Player", "transform": {"position": [0, 0, 0]},
          "components": [{"type": "PlayerController", "meshTrans": "Player/Mesh", "meshRenderer": "Player/Mesh",
                          "meshFilter": "Player/Mesh", "platformLayer": 1 << LAYER_PLATFORM,
@@ -197,18 +188,6 @@ def scene():
     ]}
 
 
-def character_list():
-    looks = [("Ball", 1, None, "Ball"), ("Dice", 0, None, "BallBlue"), ("Gem", 7, 8, "BallGreen")]
-    children = []
-    for name, primitive, sides, material in looks:
-        filt = {"type": "MeshFilter", "primitive": primitive}
-        if sides:
-            filt["sides"] = sides
-        children.append({"name": name, "components": [filt, {"type": "MeshRenderer",
-                                                               "materials": [f"materials/hopsy/{material}.json"]}]})
-    return {"name": "CharacterList", "active": False, "children": children}
-
-
 MATERIALS = {
     "PlatformBody": {"shader": "Standard", "color": [1, 1, 1, 1], "floats": {"_Glossiness": 0.3}},
     "PlatformInner": {"shader": "Standard", "color": [1, 1, 1, 1], "floats": {"_Glossiness": 0.5}},
@@ -216,27 +195,24 @@ MATERIALS = {
     "Coin": {"shader": "Standard", "color": [1, 0.8, 0.15, 1], "colors": {"_EmissionColor": [0.35, 0.25, 0, 1]}},
     "Ring": {"shader": "Transparent", "color": [1, 1, 1, 0.9], "mainTexture": "textures/hopsy/ring.png"},
     "Ball": {"shader": "Standard", "color": [0.98, 0.35, 0.45, 1], "floats": {"_Glossiness": 0.6}},
-    "BallBlue": {"shader": "Standard", "color": [0.3, 0.55, 0.98, 1]},
-    "BallGreen": {"shader": "Standard", "color": [0.3, 0.85, 0.5, 1]},
     "Particles": {"shader": "Particles", "color": [1, 1, 1, 1]},
     "Background": {"shader": "Gradient", "colors": {"_TopColor": [0.55, 0.78, 0.98, 1], "_BottomColor": [0.98, 0.86, 0.72, 1]}},
 }
 
 
-def write(relative, data):
-    path = os.path.join(ROOT, relative)
+def write(relative, data, root=None):
+    path = os.path.join(root or ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 
 
-def main():
-    write("scenes/Hopsy_Ingame.json", scene())
-    write("templates/hopsy/CharacterList.json", character_list())
+def main(root=None):
+    write("scenes/Hopsy_Ingame.json", scene(), root)
     for name, material in MATERIALS.items():
-        write(f"materials/hopsy/{name}.json", dict(name=name, **material))
+        write(f"materials/hopsy/{name}.json", dict(name=name, **material), root)
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1] if len(sys.argv) > 1 else None)

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceSlot.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/config/LevelGenerator.h"
@@ -18,6 +19,9 @@
 #include "minigames/hopsy/player/PlayerController.h"
 #include "minigames/hopsy/services/ServicesManager.h"
 #include "minigames/hopsy/services/StoredKeys.h"
+#include "minigames/hopsy/views/IngameViewController.h"
+#include "minigames/hopsy/views/PlayingViewController.h"
+#include "minigames/hopsy/views/ViewManager.h"
 
 namespace Tidewell {
 
@@ -35,7 +39,6 @@ void IngameManager::VisitFields(eng::FieldVisitor& f) {
     f("backgroundMaterial", backgroundMaterial);
     f("completedLevelEffectsTrans", completedLevelEffectsTrans);
     f("completedLevelEffects", completedLevelEffects);
-    f("reloadDelay", reloadDelay);
     // The attempt's state, for the inspector.
     f("CurrentLevel", m_currentLevel);
     f("IsRevived", m_isRevived);
@@ -66,6 +69,7 @@ void IngameManager::OnDestroy() {
 
 void IngameManager::Start() {
     eng::Application::targetFrameRate(60);
+    ViewManager::SceneDone(eng::SceneManager::GetActiveScene().name());
     if (auto* services = ServicesManager::Instance.get(); services && services->CoinManager())
         services->CoinManager()->SetCollectedCoins(0);
     m_isRevived = false;
@@ -106,12 +110,17 @@ void IngameManager::IngameState(Tidewell::IngameState state) {
 
 void IngameManager::PlayingGame() {
     IngameState(Tidewell::IngameState::Ingame_Playing);
-    if (m_reload) StopCoroutine(m_reload);  // a revive after the end: the attempt goes on
-    m_reload = {};
-    if (m_isRevived)
+    if (m_isRevived) {
         ResumeBackgroundMusic(0.5f);
-    else
+    } else {
+        UpdateLevelProgressUI();
         PlayBackgroundMusic(0.5f);
+    }
+}
+
+void IngameManager::UpdateLevelProgressUI() const {
+    IngameViewController* view = ViewManager::Instance ? ViewManager::Instance->IngameViewController() : nullptr;
+    if (view && view->PlayingViewControl()) view->PlayingViewControl()->UpdateLevelProgressUI(currentPassedPlatform, totalPlatform);
 }
 
 void IngameManager::Revive() {
@@ -124,7 +133,6 @@ void IngameManager::GameOver() {
     StopBackgroundMusic(0);
     eng::Log::Info("Hopsy: game over at level " + std::to_string(m_currentLevel) + " after " +
                    std::to_string(currentPassedPlatform) + " platforms");
-    if (!m_reload) m_reload = StartCoroutine(CRReloadScene(reloadDelay));
 }
 
 // Once per attempt: a second call would advance the saved level twice.
@@ -144,22 +152,21 @@ void IngameManager::CompletedLevel() {
     if (testingLevel == 0)
         eng::PlayerPrefs::SetInt(StoredKeys::SAVED_LEVEL_PPK, eng::PlayerPrefs::GetInt(StoredKeys::SAVED_LEVEL_PPK, 1) + 1);
     eng::Log::Info("Hopsy: completed level " + std::to_string(m_currentLevel));
-    // The ball bounces on the top platform a while before the next level loads.
-    if (!m_reload) m_reload = StartCoroutine(CRReloadScene(reloadDelay * 2.0f));
 }
 
-// A revive is offered only through a rewarded video of the mini-game's ad layer, and this game
-// has no ad layer yet: a fall ends the game, whether or not the ball was revived before.
-void IngameManager::HandlePlayerDied() { GameOver(); }
+// One revive per attempt, and only while a rewarded video is ready to pay for it.
+void IngameManager::HandlePlayerDied() {
+    if (m_isRevived || !ServicesManager::IsRewardedVideoReady()) {
+        GameOver();
+        return;
+    }
+    eng::Log::Info("Hopsy: revive offered");
+    Revive();
+}
 
 void IngameManager::SetContinueGame() {
     m_isRevived = true;
     PlayingGame();
-}
-
-eng::Co IngameManager::CRReloadScene(float delay) {
-    co_await eng::Wait::Seconds(delay);
-    eng::SceneManager::LoadScene(kSceneName);
 }
 
 // ---- Platforms.
@@ -251,6 +258,7 @@ void IngameManager::BounceTheClosestPlatform() {
         StartCoroutine(CRChangePlatformsColor());
     }
     ++currentPassedPlatform;
+    UpdateLevelProgressUI();
 }
 
 // The new palette sweeps upward from the lowest active platform: sorted one platform per frame,

@@ -4,10 +4,7 @@
 // for every recycled one, answers the ball's height questions, counts upward landings, ripples a
 // new palette over the platforms every few landings and drives the game state. A replay or the
 // next level reloads the scene, so one manager lives as long as one attempt.
-//
-// Until the views and the ad layer exist, a finished attempt reloads the scene by itself: after a
-// fall (which always ends the game: no revive can be offered) and after a completed level, once
-// the ball has bounced on the top platform for a moment.
+// What follows the end of an attempt is the end-of-game view's (replay, next level, home).
 #include <memory>
 #include <vector>
 
@@ -39,7 +36,6 @@ class IngameManager : public eng::Behaviour {
     std::shared_ptr<eng::Material> backgroundMaterial;
     eng::Ref<eng::GameObject> completedLevelEffectsTrans;
     std::vector<eng::Ref<eng::ParticleSystem>> completedLevelEffects;
-    float reloadDelay = 1.5f;  // pause before a finished attempt reloads the scene
 
     void VisitFields(eng::FieldVisitor& f) override;
 
@@ -97,7 +93,7 @@ private:
     float PlayerTargetY() const;
     eng::Co CRMusic(float delay, int action);
     eng::Co CRChangePlatformsColor();
-    eng::Co CRReloadScene(float delay);
+    void UpdateLevelProgressUI() const;
 
     Tidewell::IngameState ingameState = Tidewell::IngameState::Ingame_GameOver;
     int m_currentLevel = 0;
@@ -113,7 +109,6 @@ private:
     int platformColorConfigIndex = 0;
     int totalPlatform = 0;
     int currentPassedPlatform = 0;
-    eng::CoHandle m_reload;
 };
 
 }  // namespace Tidewell

@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceSlot.h"
-#include "engine/scene/SceneSerializer.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/loop/IngameManager.h"
 #include "minigames/hopsy/platforms/ItemController.h"
@@ -32,7 +31,6 @@ void PlayerController::VisitFields(eng::FieldVisitor& f) {
     f("platformLayer", platformLayer);
     f("centerPlatformLayer", centerPlatformLayer);
     f("coinLayer", coinLayer);
-    f("characterList", characterList);
     // The ball's state, for the inspector.
     f("playerState", playerState);
     f("TargetY", m_targetY);
@@ -70,24 +68,10 @@ void PlayerController::Prepare() {
 }
 
 void PlayerController::WearSelectedCharacter() {
-    if (characterList.empty() || !meshFilter || !meshRenderer) return;
-    eng::GameObject* list = eng::SceneSerializer::InstantiateTemplate(characterList);
-    if (!list) return;
-    int count = list->transform().childCount();
-    int selected = eng::PlayerPrefs::GetInt(StoredKeys::SELECTED_CHARACTER_PPK, 0);
-    if (selected < 0 || selected >= count) selected = 0;
-    if (count > 0) {
-        eng::GameObject& look = list->transform().GetChild(selected)->gameObject();
-        auto* filter = look.GetComponentInChildren<eng::MeshFilter>(true);
-        auto* renderer = look.GetComponentInChildren<eng::MeshRenderer>(true);
-        if (filter) {
-            meshFilter->primitive = filter->primitive;
-            meshFilter->sides = filter->sides;
-            meshFilter->sharedMesh = filter->current();
-        }
-        if (renderer) meshRenderer->sharedMaterial(renderer->sharedMaterial());
-    }
-    eng::Object::Destroy(list);
+    if (!meshFilter || !meshRenderer || !ServicesManager::Instance) return;
+    CharacterContainer* container = ServicesManager::Instance->CharacterContainer();
+    if (CharacterInforController* selected = container ? container->SelectedCharacter() : nullptr)
+        selected->Dress(*meshFilter, *meshRenderer);
 }
 
 void PlayerController::OnGameStateChanged(IngameState state) {

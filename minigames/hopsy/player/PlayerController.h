@@ -4,8 +4,8 @@
 // coins, score centres and detect the landing; falling out of view is death. The only control is
 // a sideways swipe, followed only while the ball is living.
 //
-// Until characters can be chosen, the look is taken from a character list template: its child
-// at the stored selection (the first by default), mesh and material.
+// The ball wears the selected character of the services' character container (its first mesh
+// and material); a stored index beyond the list is clamped, as the character scene does.
 #include <string>
 
 #include "engine/core/Event.h"
@@ -39,7 +39,6 @@ class PlayerController : public eng::Behaviour {
     int32_t platformLayer = 0;
     int32_t centerPlatformLayer = 0;
     int32_t coinLayer = 0;
-    std::string characterList = "templates/hopsy/CharacterList.json";
 
     void VisitFields(eng::FieldVisitor& f) override;
 

@@ -35,26 +35,34 @@ void RewardCoinManager::Write(CoinManager& coins, Purse purse, int value) {
         coins.SetCollectedCoins(value);
 }
 
-// The count ends on its end value: the eased last step could otherwise truncate one coin short.
+// The count adds its eased steps to whatever the purse holds, and ends on its full amount (the
+// eased last step could otherwise truncate one coin short).
 eng::Co RewardCoinManager::CRCount(Purse purse, int amount, float delay, bool playSound, bool toZero) {
     auto* services = ServicesManager::Instance.get();
     if (playSound && services && services->SoundManager())
         services->SoundManager()->PlayOneSound(services->SoundManager()->rewarded);
+    const bool wallet = purse == Purse::Total;
+    if (wallet) m_pendingTotal += amount;
     co_await eng::Wait::Seconds(delay);
     services = ServicesManager::Instance.get();
     CoinManager* coins = services ? services->CoinManager() : nullptr;
     if (!coins) co_return;
-    int start = Read(*coins, purse);
-    int end = toZero ? 0 : start + amount;
+    const int delta = toZero ? -Read(*coins, purse) : amount;
+    int applied = 0;
+    auto apply = [&](int step) {
+        Write(*coins, purse, Read(*coins, purse) + (step - applied));
+        if (wallet) m_pendingTotal -= step - applied;
+        applied = step;
+    };
     float t = 0;
     while (t < kCountTime) {
         t += eng::Time::deltaTime();
         float u = t / kCountTime;
         float f = eng::Mathf::Clamp01(u * (2.0f - u));
-        Write(*coins, purse, start + static_cast<int>(f * static_cast<float>(end - start)));
+        apply(static_cast<int>(f * static_cast<float>(delta)));
         co_await eng::Wait::NextFrame();
     }
-    Write(*coins, purse, end);
+    apply(delta);
 }
 
 }  // namespace Tidewell

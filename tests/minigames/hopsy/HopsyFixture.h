@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "game/ads/AdsComponents.h"
 #include "minigames/hopsy/HopsyComponents.h"
 #include "minigames/hopsy/loop/IngameManager.h"
 #include "minigames/hopsy/platforms/PlatformController.h"
@@ -34,7 +35,10 @@ inline LevelConfig OneGroupLevel(int platforms, int distance = 3) {
 
 class HopsyFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterHopsyComponents(); }
+    static void SetUpTestSuite() {
+        cat::RegisterAdsComponents();  // the scenes carry the app's ad manager
+        RegisterHopsyComponents();
+    }
 
     eng::test::GameHarness h;
 

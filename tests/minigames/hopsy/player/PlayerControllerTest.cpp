@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "minigames/hopsy/autoplay/HopsyAutoPlayer.h"
+#include "minigames/hopsy/services/ServicesManager.h"
 #include "minigames/hopsy/player/CameraController.h"
 #include "tests/minigames/hopsy/HopsyFixture.h"
 
@@ -102,10 +103,11 @@ TEST_F(PlayerControllerTest, AFallOutOfViewDiesAndARevivedBallStartsAgainFromThe
     Start([](IngameManager& g) { g.listLevelConfig = {OneGroupLevel(30)}; });
     IngameManager& game = *IngameManager::Instance;
     PlayerController& player = *PlayerController::Instance;
+    ServicesManager::Instance->AdManager()->listRewardedAdType.clear();  // no video to pay for a revive
     ASSERT_TRUE(h.RunUntil([&] { return player.TargetY() == 3.0f; }, 2));
     player.transform().position({3.5f, player.transform().position().y, 0});  // beside every platform
     ASSERT_TRUE(h.RunUntil([&] { return player.PlayerState() == PlayerState::Player_Died; }, 3));
-    EXPECT_EQ(game.IngameState(), IngameState::Ingame_GameOver) << "no ad layer: no revive is offered";
+    EXPECT_EQ(game.IngameState(), IngameState::Ingame_GameOver) << "no rewarded video ready: no revive is offered";
     game.SetContinueGame();
     EXPECT_EQ(player.PlayerState(), PlayerState::Player_Living);
     EXPECT_FLOAT_EQ(player.transform().position().x, 0.0f);
@@ -113,7 +115,8 @@ TEST_F(PlayerControllerTest, AFallOutOfViewDiesAndARevivedBallStartsAgainFromThe
     h.RunFor(0.34f);
     EXPECT_NEAR(player.transform().position().y, 8.0f, 0.1f);
     h.RunFor(2.0f);
-    EXPECT_EQ(IngameManager::Instance.get(), &game) << "the revive called off the reload of the ended attempt";
+    EXPECT_EQ(IngameManager::Instance.get(), &game);
+    EXPECT_EQ(game.IngameState(), IngameState::Ingame_Playing);
 }
 
 TEST_F(PlayerControllerTest, TheCameraOnlyRisesAndKeepsItsDistanceAboveTheLandingHeight) {

@@ -176,3 +176,22 @@ TEST_F(ServicesTest, TheSocialSharesOpenTheirAddressesAndOnlyWebLinksLeaveTheGam
 
 }  // namespace
 }  // namespace Tidewell
+
+namespace Tidewell {
+namespace {
+
+TEST_F(ServicesTest, OverlappingCountsEachArriveInFull) {
+    ServicesManager& services = *MakeServices(200);
+    RewardCoinManager& rewards = *services.RewardCoinManager();
+    rewards.RewardTotalCoins(45, 0.2f);
+    EXPECT_EQ(rewards.PendingTotalCoins(), 45);
+    h.RunFor(0.4f);  // half way up
+    rewards.RemoveTotalCoins(0.1f, 100);
+    EXPECT_LT(rewards.PendingTotalCoins(), 0);
+    h.RunFor(1.0f);
+    EXPECT_EQ(services.CoinManager()->TotalCoins(), 145);
+    EXPECT_EQ(rewards.PendingTotalCoins(), 0);
+}
+
+}  // namespace
+}  // namespace Tidewell

@@ -1,0 +1,24 @@
+#pragma once
+// The loading panel: a label and a bar, half full when it shows.
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Tidewell {
+
+class LoadingViewController : public eng::Behaviour {
+    PAW_COMPONENT(LoadingViewController)
+    eng::Ref<eng::Text> loadingTxt;
+    eng::Ref<eng::Image> loadingSliderImg;
+
+    void VisitFields(eng::FieldVisitor& f) override {
+        f("loadingTxt", loadingTxt);
+        f("loadingSliderImg", loadingSliderImg);
+    }
+
+    void OnShow() {
+        if (loadingSliderImg) loadingSliderImg->fillAmount(0.5f);
+    }
+};
+
+}  // namespace Tidewell
