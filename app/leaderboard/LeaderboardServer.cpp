@@ -1,6 +1,7 @@
 #include "app/leaderboard/LeaderboardServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -19,6 +20,7 @@ struct LeaderboardServer::Impl {
     std::unique_ptr<CommitQueue> queue;
     httplib::Server http;
     int port = 0;
+    int listenSocket = -1;
     std::thread background;
 
     explicit Impl(LeaderboardServerOptions o)
@@ -105,7 +107,14 @@ bool LeaderboardServer::Bind(std::string& error) {
     m.http.set_read_timeout(5, 0);
     m.http.set_write_timeout(5, 0);
     m.http.set_pre_routing_handler([&m](const httplib::Request& req, httplib::Response& res) { return m.Screen(req, res); });
-    m.http.Get(".*", [&m](const httplib::Request& req, httplib::Response& res) { m.Handle(req, res); });
+    // Any path, line breaks included (a decoded "%0A" must reach the name check, not miss the route).
+    m.http.Get(R"([\s\S]*)", [&m](const httplib::Request& req, httplib::Response& res) { m.Handle(req, res); });
+    // The library listens with a backlog of 5, which drops the connections of a burst of clients
+    // (they retry a second later); the socket is kept to listen again with the system's backlog.
+    m.http.set_socket_options([&m](socket_t sock) {
+        httplib::default_socket_options(sock);
+        m.listenSocket = sock;
+    });
     m.http.set_logger([&m](const httplib::Request& req, const httplib::Response& res) { m.Log(req, res); });
     if (m.options.port == 0) {
         m.port = m.http.bind_to_any_port(m.options.host);
@@ -118,6 +127,7 @@ bool LeaderboardServer::Bind(std::string& error) {
         error = "cannot listen on " + m.options.host + ":" + std::to_string(m.options.port);
         return false;
     }
+    if (m.listenSocket >= 0) ::listen(m.listenSocket, SOMAXCONN);
     return true;
 }
 
