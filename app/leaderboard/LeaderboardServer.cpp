@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 
 #include "app/leaderboard/BoardRequest.h"
@@ -22,6 +23,9 @@ struct LeaderboardServer::Impl {
     int port = 0;
     int listenSocket = -1;
     std::thread background;
+    std::mutex replyLock;
+    std::shared_ptr<const std::string> reply;  // the last download's text and the commit it shows
+    uint64_t replyCommit = 0;
 
     explicit Impl(LeaderboardServerOptions o)
         : options(std::move(o)), limiter(options.requestsPerSecond, options.burst) {}
@@ -52,13 +56,26 @@ struct LeaderboardServer::Impl {
         }
     }
 
+    // The reply is built once per commit: between writes every download is the same text.
     void Read(httplib::Response& res) {
-        auto entries = store->Top(options.maxRows);
-        if (!entries) return Reply(res, 503, "the board could not be read");
-        std::string body;
-        for (const BoardEntry& e : *entries) body += e.name + "|" + std::to_string(e.level) + "\n";
+        uint64_t commit = queue->commits();
+        std::shared_ptr<const std::string> body;
+        {
+            std::lock_guard lock(replyLock);
+            if (reply && replyCommit == commit) body = reply;
+        }
+        if (!body) {
+            auto entries = store->Top(options.maxRows);
+            if (!entries) return Reply(res, 503, "the board could not be read");
+            auto text = std::make_shared<std::string>();
+            for (const BoardEntry& e : *entries) *text += e.name + "|" + std::to_string(e.level) + "\n";
+            body = text;
+            std::lock_guard lock(replyLock);
+            reply = text;
+            replyCommit = commit;
+        }
         res.status = 200;
-        res.set_content(body, "text/plain; charset=utf-8");
+        res.set_content(*body, "text/plain; charset=utf-8");
     }
 
     // Before routing: the size and the client's rate; a refused request goes no further.
@@ -103,6 +120,8 @@ bool LeaderboardServer::Bind(std::string& error) {
     int threads = m.options.threads > 0 ? m.options.threads : 1;
     m.http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     m.http.set_payload_max_length(1024);
+    // Replies go out at once rather than waiting on the client's delayed acknowledgement.
+    m.http.set_tcp_nodelay(true);
     m.http.set_keep_alive_timeout(5);
     m.http.set_read_timeout(5, 0);
     m.http.set_write_timeout(5, 0);

@@ -70,6 +70,7 @@ public:
     Reply Get(const std::string& path) const {
         httplib::Client client("127.0.0.1", server->port());
         client.set_connection_timeout(5, 0);
+        client.set_tcp_nodelay(true);
         client.set_read_timeout(10, 0);
         auto result = client.Get(path.c_str());
         if (!result) return {};
