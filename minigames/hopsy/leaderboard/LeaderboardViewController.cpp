@@ -157,6 +157,8 @@ LeaderboardItemController* LeaderboardViewController::TakeRow() {
     if (!leaderboardItemControlPrefab || !contentTrans) return nullptr;
     LeaderboardItemController* row = eng::Instantiate(*leaderboardItemControlPrefab, contentTrans.get());
     if (!row) return nullptr;
+    // Each row its own name, so that a path in the scene tree names one row.
+    row->gameObject().name("Row" + std::to_string(listLeaderboardItemControl.size() + 1));
     row->gameObject().SetActive(true);
     listLeaderboardItemControl.emplace_back(row);
     return row;
