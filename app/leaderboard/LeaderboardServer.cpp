@@ -128,10 +128,14 @@ bool LeaderboardServer::Bind(std::string& error) {
     m.http.set_pre_routing_handler([&m](const httplib::Request& req, httplib::Response& res) { return m.Screen(req, res); });
     // Any path, line breaks included (a decoded "%0A" must reach the name check, not miss the route).
     m.http.Get(R"([\s\S]*)", [&m](const httplib::Request& req, httplib::Response& res) { m.Handle(req, res); });
-    // The library listens with a backlog of 5, which drops the connections of a burst of clients
-    // (they retry a second later); the socket is kept to listen again with the system's backlog.
+    // The library's own options share the port (SO_REUSEPORT): a second service started by
+    // mistake on it would take half the requests into another database. Only a restart's wait
+    // is skipped here (SO_REUSEADDR). The library also listens with a backlog of 5, which drops
+    // the connections of a burst of clients (they retry a second later); the socket is kept to
+    // listen again with the system's backlog.
     m.http.set_socket_options([&m](socket_t sock) {
-        httplib::default_socket_options(sock);
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         m.listenSocket = sock;
     });
     m.http.set_logger([&m](const httplib::Request& req, const httplib::Response& res) { m.Log(req, res); });

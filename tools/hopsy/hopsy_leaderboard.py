@@ -63,12 +63,13 @@ def list_view(panel):
                   [ui("Content", [rect((0.5, 1), (0, 0), (ROW[0], 0), pivot=(0.5, 1)),
                                   {"type": "GridLayoutGroup", "cellSize": list(ROW), "spacing": [0, 6],
                                    "constraintCount": 1, "paddingTop": 8}], [row_template(list_path)])])
-    local = image("LocalUser", rect(BOTTOM, (0, 0), (396, 56), pivot=(0.5, 0)), [0.98, 0.78, 0.18, 0.95], "pill",
+    # The user's own line: a faint band while the user's entry is not among the rows shown.
+    local = image("LocalUser", rect(BOTTOM, (0, 0), (396, 56), pivot=(0.5, 0)), [0.98, 0.78, 0.18, 0.35], "pill",
                   children=[
-                      text("Name", rect((0, 0), (20, 0), (-150, 0), pivot=(0, 0.5), anchor_max=(1, 1)), "", 21, INK,
+                      text("Name", rect((0, 0), (20, 0), (-150, 0), pivot=(0, 0.5), anchor_max=(1, 1)), "", 21,
                            align=3, shadow=False),
                       text("Level", rect((1, 0), (-18, 0), (130, 0), pivot=(1, 0.5), anchor_max=(1, 1)), "", 21,
-                           INK, align=5, shadow=False)])
+                           GOLD, align=5, shadow=False)])
     return ui("List", [rect((0.5, 0), (0, 22), (396, 522), pivot=(0.5, 0))], [viewport, local], active=False)
 
 

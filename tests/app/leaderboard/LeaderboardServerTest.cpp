@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "tests/app/leaderboard/BoardTestServer.h"
@@ -35,6 +36,18 @@ TEST(LeaderboardServer, AnswersEachRequestWithItsStatusAndStoresOnlyWhatItTook) 
     for (const Case& c : cases) EXPECT_EQ(board.Get(c.path).status, c.status) << c.path;
     EXPECT_EQ(board.Board(), "J.R|30\nAnn Lee|12\n");
     EXPECT_EQ(board.Get("/lb/").body, "pawvella-leaderboard\n");
+}
+
+TEST(LeaderboardServer, ASecondServiceCannotTakeTheSamePort) {
+    BoardTestServer board;
+    auto options = BoardTestServer::Options();
+    options.port = board.server->port();
+    TempFolder other;
+    options.database = (other.path / "other.db").string();
+    LeaderboardServer second(options);
+    std::string error;
+    EXPECT_FALSE(second.Bind(error));
+    EXPECT_NE(error.find("cannot listen on 127.0.0.1:" + std::to_string(options.port)), std::string::npos) << error;
 }
 
 TEST(LeaderboardServer, KeepsTheHighestLevelOfAName) {
@@ -73,7 +86,12 @@ TEST(LeaderboardServer, LogsEveryRequestWithoutItsCodes) {
     board.Get(board.ReadPath());
     board.Get("/lb/x" + kWriteCode + "/" + kReadCode);
     board.Get("/lb/" + kWriteCode + "/add-pipe/" + std::string(240, 'a') + kWriteCode + "/1");
+    // A line is written once its reply has gone out, so the last one may trail the reply.
     auto log = board.Log();
+    for (int i = 0; i < 200 && log.size() < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        log = board.Log();
+    }
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0], "127.0.0.1 GET /lb/*/add-pipe/Ann/3 200");
     EXPECT_EQ(log[1], "127.0.0.1 GET /lb/*/pipe 200");
