@@ -186,6 +186,19 @@ def price_shown(pawvella, data):
     return problems
 
 
+def list_snaps(pawvella, data):
+    """A drag along the character list ends on an entry: the content stands a whole number of
+    entries (cell and spacing, 134 units) from its start."""
+    dump, _, error = run(pawvella, data, "Hopsy_Character", 120, "hopsy_drag_list.json")
+    if error:
+        return [error]
+    d, problems = Dump(dump), []
+    position = d.field("HopsyViews/Character/List/Content", "RectTransform", "anchoredPosition")
+    if not position or position[0] >= 0 or position[0] % 134 != 0:
+        problems.append("the list stands at %r after the drag" % (position,))
+    return problems
+
+
 def daily(pawvella, data):
     problems = []
     for date, claimed_days, coins in [("2026-03-01T09:00", 1, 220),     # day 1 at once
@@ -256,6 +269,7 @@ CASES = {
     "too_poor_for_a_character": lambda p, d: characters(p, d, 90, "hopsy_pick_second.json", too_poor),
     "the_unlock_shows_the_price": price_shown,
     "buying_and_wearing": lambda p, d: characters(p, d, 100, "hopsy_buy_second.json", bought),
+    "the_list_snaps": list_snaps,
     "daily_reward_days": daily,
     "daily_reward_last_day": last_day,
     "home_button_to_main": lambda p, d: back_to_main(p, d, "hopsy_back_to_main.json"),

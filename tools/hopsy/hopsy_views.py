@@ -184,7 +184,7 @@ def end_game():
         image("Card", stretch(), [0.08, 0.12, 0.30, 0.55], "panel"),
         text("Caption", rect(TOP, (0, -26), (340, 30)), "COINS COLLECTED", 20),
         image("Coin", rect(TOP, (-40, -76), (44, 44)), WHITE, "coin"),
-        text("Collected", rect(TOP, (30, -76), (120, 50)), "0", 40, align=3),
+        text("Collected", rect(TOP, (52, -76), (100, 50)), "0", 40, align=3),
         button("ClaimButton", rect(BOTTOM, (-82, 44), (160, 60)), GREEN, end_call("ClaimBtn"), "CLAIM", font=26),
         button("DoubleCoinsButton", rect(BOTTOM, (90, 44), (170, 60)), ORANGE, end_call("DoubleCoinsBtn"), "x2",
                icon="video", font=28)], active=False)

@@ -1,5 +1,7 @@
 #include "minigames/hopsy/views/SceneLoader.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -22,7 +24,9 @@ eng::Co SceneLoader::CRLoadingScene() {
         LoadingViewController* view = ViewManager::Instance ? ViewManager::Instance->LoadingViewController() : nullptr;
         if (view) {
             if (view->loadingTxt) view->loadingTxt->text = LoadingLabel(step);
-            if (view->loadingSliderImg) view->loadingSliderImg->fillAmount(load->progress());
+            // The bar never runs backwards from the half it shows at first.
+            if (view->loadingSliderImg)
+                view->loadingSliderImg->fillAmount(std::max(view->loadingSliderImg->fillAmount(), load->progress()));
         }
         co_await eng::Wait::Seconds(kLabelStep);
     }
