@@ -1,5 +1,7 @@
 #include "minigames/hopsy/leaderboard/LeaderboardViewController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -129,7 +131,7 @@ eng::Co LeaderboardViewController::CRCreateItems(std::vector<PlayerLeaderboardDa
     LeaderboardManager* manager = Manager();
     int maxUser = manager ? manager->MaxUser() : -1;
     size_t count = entries.size();
-    if (maxUser != -1 && maxUser >= 0 && static_cast<size_t>(maxUser) < count) count = static_cast<size_t>(maxUser);
+    if (maxUser != -1 && maxUser < static_cast<int64_t>(count)) count = static_cast<size_t>(std::max(0, maxUser));
     const std::string user = eng::PlayerPrefs::GetString(StoredKeys::SAVED_USER_NAME_PPK, "");
     // A line left from an earlier showing would name a rank the user may no longer hold.
     if (localUsernameTxt) localUsernameTxt->text.clear();

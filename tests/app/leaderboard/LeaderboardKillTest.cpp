@@ -109,6 +109,8 @@ TEST(LeaderboardServerKill, NothingAcknowledgedIsLostOverAHundredKills) {
         auto it = onBoard.find(name);
         if (it == onBoard.end() || it->second < level) ++lost;
     }
+    RecordProperty("acknowledged", static_cast<int>(acknowledged.size()));
+    RecordProperty("sent", sent);
     EXPECT_EQ(lost, 0u) << "of " << acknowledged.size() << " acknowledged writes (" << sent << " sent)";
 }
 
