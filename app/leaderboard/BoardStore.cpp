@@ -67,14 +67,60 @@ BoardStore::BoardStore(const std::string& path, size_t maxEntries) : m_maxEntrie
     m_writer->Prepare("BEGIN IMMEDIATE");
     m_writer->Prepare("COMMIT");
     m_writer->Prepare("ROLLBACK");
+    // Our hook replaces SQLite's own checkpoint-on-commit.
+    sqlite3_wal_hook(m_writer->db, &BoardStore::OnCommitted, this);
 
     m_reader = std::make_unique<Connection>(path, SQLITE_OPEN_READONLY);
     m_reader->Prepare("SELECT name, level FROM entries ORDER BY level DESC, reached ASC LIMIT ?1");
     m_reader->Prepare("SELECT count(*) FROM entries");
     m_count = Count();
+    m_checkpointer = std::thread([this, path] { RunCheckpoints(path); });
 }
 
-BoardStore::~BoardStore() = default;
+BoardStore::~BoardStore() {
+    {
+        std::lock_guard lock(m_checkpointLock);
+        m_closing = true;
+    }
+    m_checkpointWanted.notify_all();
+    m_checkpointer.join();
+}
+
+int BoardStore::OnCommitted(void* self, sqlite3*, const char*, int pages) {
+    auto* store = static_cast<BoardStore*>(self);
+    if (pages >= kCheckpointPages) {
+        std::lock_guard lock(store->m_checkpointLock);
+        store->m_checkpointDue = true;
+        store->m_checkpointWanted.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+// A passive checkpoint copies what no reader still needs and never blocks the writer; the log is
+// reused from its start once a checkpoint has caught up with it.
+void BoardStore::RunCheckpoints(const std::string& path) {
+    std::unique_ptr<Connection> connection;
+    try {
+        connection = std::make_unique<Connection>(path, SQLITE_OPEN_READWRITE);
+    } catch (const std::exception&) {
+        return;  // the writer's own connection keeps working; the log only grows
+    }
+    std::unique_lock lock(m_checkpointLock);
+    while (true) {
+        m_checkpointWanted.wait(lock, [&] { return m_closing || m_checkpointDue; });
+        if (m_closing) return;
+        m_checkpointDue = false;
+        lock.unlock();
+        sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+        ++m_checkpoints;
+    }
+}
+
+uint64_t BoardStore::checkpoints() const {
+    std::lock_guard lock(m_checkpointLock);
+    return m_checkpoints;
+}
 
 std::vector<BoardStore::WriteResult> BoardStore::Write(const std::vector<BoardEntry>& batch) {
     auto& st = m_writer->statements;

@@ -16,12 +16,13 @@ CommitQueue::~CommitQueue() {
 }
 
 BoardStore::WriteResult CommitQueue::Write(BoardEntry entry) {
-    Pending pending{std::move(entry)};
+    Pending pending;
+    pending.entry = std::move(entry);
     std::unique_lock lock(m_lock);
     if (m_stopping) return BoardStore::WriteResult::Failed;
     m_pending.push_back(&pending);
     m_queued.notify_one();
-    m_finished.wait(lock, [&] { return pending.done; });
+    pending.finished.wait(lock, [&] { return pending.done; });
     return pending.result;
 }
 
@@ -49,10 +50,10 @@ void CommitQueue::Run() {
             for (size_t i = 0; i < batch.size(); ++i) {
                 batch[i]->result = results[i];
                 batch[i]->done = true;
+                batch[i]->finished.notify_one();
             }
             ++m_commits;
         }
-        m_finished.notify_all();
     }
 }
 

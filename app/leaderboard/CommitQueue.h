@@ -26,17 +26,18 @@ public:
     uint64_t commits() const;
 
 private:
+    // Each waiting request has its own signal, so a commit wakes only the requests it held.
     struct Pending {
         BoardEntry entry;
         BoardStore::WriteResult result = BoardStore::WriteResult::Failed;
         bool done = false;
+        std::condition_variable finished;
     };
     void Run();
 
     BoardStore& m_store;
     mutable std::mutex m_lock;
     std::condition_variable m_queued;
-    std::condition_variable m_finished;
     std::deque<Pending*> m_pending;
     uint64_t m_commits = 0;
     bool m_stopping = false;

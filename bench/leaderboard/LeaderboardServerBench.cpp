@@ -35,33 +35,41 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 // The floor: one connection upserting one row, each in its own committed transaction.
-std::vector<double> PlainUpserts(const std::string& path, int count) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                     "CREATE TABLE entries(name TEXT PRIMARY KEY, level INTEGER NOT NULL, reached INTEGER NOT NULL)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO entries(name, level, reached) VALUES('Ann Lee', ?1, ?1) "
-                       "ON CONFLICT(name) DO UPDATE SET level = excluded.level, reached = excluded.reached "
-                       "WHERE excluded.level > level",
-                       -1, &upsert, nullptr);
-    std::vector<double> latencies;
-    for (int i = 0; i < count; ++i) {
-        auto start = Clock::now();
-        sqlite3_bind_int(upsert, 1, i + 1);
-        sqlite3_step(upsert);
-        sqlite3_reset(upsert);
-        latencies.push_back(Micros(Clock::now() - start));
+class PlainUpsert {
+public:
+    explicit PlainUpsert(const std::string& path) {
+        sqlite3_open(path.c_str(), &m_db);
+        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                           "CREATE TABLE entries(name TEXT PRIMARY KEY, level INTEGER NOT NULL, reached INTEGER NOT NULL)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(m_db,
+                           "INSERT INTO entries(name, level, reached) VALUES('Ann Lee', ?1, ?1) "
+                           "ON CONFLICT(name) DO UPDATE SET level = excluded.level, reached = excluded.reached "
+                           "WHERE excluded.level > level",
+                           -1, &m_upsert, nullptr);
     }
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
-    return latencies;
-}
+    ~PlainUpsert() {
+        sqlite3_finalize(m_upsert);
+        sqlite3_close(m_db);
+    }
+    void Run(int count, std::vector<double>& latencies) {
+        for (int i = 0; i < count; ++i) {
+            auto start = Clock::now();
+            sqlite3_bind_int(m_upsert, 1, ++m_level);
+            sqlite3_step(m_upsert);
+            sqlite3_reset(m_upsert);
+            latencies.push_back(Micros(Clock::now() - start));
+        }
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+    int m_level = 0;
+};
 
 // Fifty clients, each on its own kept-alive connection, each raising its own name's level.
-std::vector<double> ServerWrites(BoardTestServer& board, int perClient, double& seconds) {
+std::vector<double> ServerWrites(BoardTestServer& board, int perClient, int firstLevel, double& seconds) {
     std::vector<std::vector<double>> perThread(kClients);
     std::vector<std::thread> clients;
     auto start = Clock::now();
@@ -75,7 +83,7 @@ std::vector<double> ServerWrites(BoardTestServer& board, int perClient, double& 
             name += static_cast<char>('a' + c % 26);
             for (int i = 0; i < perClient; ++i) {
                 auto sent = Clock::now();
-                auto reply = client.Get(board.AddPath(name, std::to_string(i + 1)).c_str());
+                auto reply = client.Get(board.AddPath(name, std::to_string(firstLevel + i)).c_str());
                 if (reply && reply->status == 200) perThread[c].push_back(Micros(Clock::now() - sent));
             }
         });
@@ -87,16 +95,23 @@ std::vector<double> ServerWrites(BoardTestServer& board, int perClient, double& 
     return all;
 }
 
+// The two take turns, a slice each, so that both meet the same disk and the same neighbours.
 void BM_ServerWriteUnderFiftyClientsBesidePlainUpsert(benchmark::State& state) {
-    const int perClient = kSmoke ? 2 : 200;
+    const int rounds = kSmoke ? 1 : 10, perClient = kSmoke ? 2 : 20, upsertsPerRound = kSmoke ? 10 : 250;
     std::vector<double> server, upsert;
     double seconds = 0;
     uint64_t commits = 0;
     for (auto _ : state) {
         TempFolder folder;
-        upsert = PlainUpserts((folder.path / "plain.db").string(), kSmoke ? 10 : kClients * perClient / 4);
+        PlainUpsert plain((folder.path / "plain.db").string());
         BoardTestServer board;
-        server = ServerWrites(board, perClient, seconds);
+        for (int round = 0; round < rounds; ++round) {
+            plain.Run(upsertsPerRound, upsert);
+            double slice = 0;
+            std::vector<double> writes = ServerWrites(board, perClient, 1 + round * perClient, slice);
+            server.insert(server.end(), writes.begin(), writes.end());
+            seconds += slice;
+        }
         commits = board.server->commits();
     }
     const double serverP99 = Percentile(server, 0.99), upsertP99 = Percentile(upsert, 0.99);

@@ -1,10 +1,13 @@
 // The board's pure rules: which names and levels it takes, how a path is read, the codes file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "app/leaderboard/BoardCodes.h"
 #include "app/leaderboard/BoardRequest.h"
+#include "app/leaderboard/BoardStore.h"
 #include "minigames/hopsy/leaderboard/LeaderboardNameRule.h"
 #include "tests/app/leaderboard/BoardTestServer.h"
 
@@ -122,6 +125,32 @@ TEST(BoardCodes, FileNeedsTwoDistinctPlainCodes) {
         EXPECT_EQ(error.find(kWriteCode), std::string::npos) << "an error never shows a code: " << error;
     }
     EXPECT_FALSE(BoardCodes::ReadFile((folder.path / "missing").string(), error));
+}
+
+}  // namespace
+}  // namespace app::leaderboard::test
+
+namespace app::leaderboard::test {
+namespace {
+
+TEST(BoardStore, CheckpointsRunBesideTheWritesOnceTheLogHasGrown) {
+    TempFolder folder;
+    BoardStore store((folder.path / "board.db").string(), 100'000);
+    std::string name = "Aa";
+    for (int i = 0; i < 1500 && store.checkpoints() == 0; ++i) {
+        // A new name each time, so every commit touches fresh pages of the table and its index.
+        name[i % 2] = static_cast<char>('A' + i % 26);
+        std::vector<BoardEntry> batch;
+        for (int k = 0; k < 8; ++k) batch.push_back({name + std::string(1, static_cast<char>('a' + k)) + std::to_string(i), i});
+        for (auto& e : batch)
+            for (char& c : e.name) if (c >= '0' && c <= '9') c = static_cast<char>('a' + (c - '0'));
+        ASSERT_EQ(store.Write(batch).front(), BoardStore::WriteResult::Stored);
+    }
+    for (int i = 0; i < 500 && store.checkpoints() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(store.checkpoints(), 1u);
+    auto top = store.Top(3);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->size(), 3u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // rate limit, the access log, and many clients at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -93,8 +94,10 @@ TEST(LeaderboardServer, LogsEveryRequestWithoutItsCodes) {
         log = board.Log();
     }
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[0], "127.0.0.1 GET /lb/*/add-pipe/Ann/3 200");
-    EXPECT_EQ(log[1], "127.0.0.1 GET /lb/*/pipe 200");
+    // Lines are written as replies finish, not always in the order the requests came.
+    EXPECT_NE(std::find(log.begin(), log.end(), "127.0.0.1 GET /lb/*/add-pipe/Ann/3 200"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "127.0.0.1 GET /lb/*/pipe 200"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "127.0.0.1 GET /lb/x*/* 404"), log.end());
     for (const std::string& line : log) {
         EXPECT_EQ(line.find(kWriteCode.substr(0, 12)), std::string::npos) << line;
         EXPECT_EQ(line.find(kReadCode.substr(0, 12)), std::string::npos) << line;
