@@ -151,6 +151,7 @@ std::optional<std::vector<PlayerLeaderboardData>> LeaderboardManager::ConvertDat
         std::string line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // a service that ends lines in CR LF
         if (line.empty()) continue;
         size_t bar = line.find('|');
         if (bar == std::string::npos) {

@@ -41,6 +41,7 @@ LeaderboardManager* LeaderboardViewController::Manager() {
 }
 
 void LeaderboardViewController::OnShow() {
+    m_checkingName = false;
     if (errorTxt) errorTxt->gameObject().SetActive(false);
     LeaderboardManager* manager = Manager();
     if (!manager) {
@@ -73,6 +74,8 @@ void LeaderboardViewController::ShowError(const std::string& text) {
 
 void LeaderboardViewController::ConfirmBtn() {
     ViewManager::PlayClickButtonSound();
+    // A second press while the board is asked would store and publish the name twice.
+    if (m_checkingName) return;
     std::string typed = usernameInputField ? usernameInputField->text() : std::string();
     // Trimmed before the rule looks at it, so " A" is the one-letter name it is.
     auto name = LeaderboardNameRule::Accept(typed);
@@ -83,6 +86,7 @@ void LeaderboardViewController::ConfirmBtn() {
     if (usernameInputField) usernameInputField->text(*name);
     LeaderboardManager* manager = Manager();
     if (!manager) return;
+    m_checkingName = true;
     eng::Ref<LeaderboardViewController> self(this);
     manager->CheckUsernameExists(*name, [self, chosen = *name](bool exists) {
         if (self) self->OnNameChecked(chosen, exists);
@@ -90,6 +94,7 @@ void LeaderboardViewController::ConfirmBtn() {
 }
 
 void LeaderboardViewController::OnNameChecked(const std::string& name, bool exists) {
+    m_checkingName = false;
     if (exists) {
         ShowError(kUsernameExists);
         return;

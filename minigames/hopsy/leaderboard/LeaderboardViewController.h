@@ -47,6 +47,8 @@ private:
     void ShowError(const std::string& text);
     eng::Co CRCreateItems(std::vector<PlayerLeaderboardData> entries);
     LeaderboardItemController* TakeRow();
+
+    bool m_checkingName = false;  // a confirmed name waits for the board's answer
 };
 
 }  // namespace Tidewell

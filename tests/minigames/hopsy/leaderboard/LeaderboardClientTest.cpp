@@ -106,7 +106,11 @@ TEST_F(LeaderboardClient, AChosenNameIsStoredPublishedAndListed) {
     ASSERT_TRUE(WaitFor([&] { return Shown(kCard + "/SetUsername"); }));
     Confirm("  Ann Lee ");
     EXPECT_EQ(View().usernameInputField->text(), "Ann Lee") << "trimmed and written back";
+    View().ConfirmBtn();  // pressed again while the board is asked: no second check
     ASSERT_TRUE(WaitFor([&] { return RowsShown() == 4; }));
+    auto log = board.Log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("add-pipe") != std::string::npos; }), 4)
+        << "three seeded entries and one upload, not two";
     EXPECT_EQ(StoredName(), "Ann Lee");
     EXPECT_EQ(board.Board(), "Playeraa|3\nPlayerab|2\nAnn Lee|2\nPlayerac|1\n");
     EXPECT_FALSE(Shown(kCard + "/SetUsername"));
@@ -240,6 +244,7 @@ TEST(LeaderboardConvertData, ReadsNameAndLevelOfEachLineHighestFirst) {
     EXPECT_EQ((*entries)[1].Name(), "Bob");
     EXPECT_EQ((*entries)[2].Level(), -1);
     EXPECT_EQ(LeaderboardManager::ConvertData("", error)->size(), 0u);
+    EXPECT_EQ(LeaderboardManager::ConvertData("Ann|3\r\nBob|4\r\n", error)->front().Name(), "Bob");
     for (const char* bad : {"Ann\n", "Ann|\n", "Ann|x\n", "Ann|3.5\n", "Ann|99999999999\n"}) {
         EXPECT_FALSE(LeaderboardManager::ConvertData(bad, error)) << bad;
     }
