@@ -1,6 +1,7 @@
 #include "engine/net/WebService.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/core/ServiceRegistry.h"
@@ -39,6 +40,11 @@ void WebService::Start(const std::shared_ptr<WebRequest>& request) {
         slot->ready.store(true, std::memory_order_release);
     });
     m_active.push_back(std::move(active));
+}
+
+void WebService::WaitForTransfers() const {
+    for (const auto& active : m_active)
+        while (!active->ready.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void WebService::OnFrameBegin() {

@@ -17,6 +17,9 @@
 #include "minigames/hopsy/daily/DailyRewardManager.h"
 #include "minigames/hopsy/daily/DailyRewardViewController.h"
 #include "minigames/hopsy/effects/EffectManager.h"
+#include "minigames/hopsy/leaderboard/LeaderboardItemController.h"
+#include "minigames/hopsy/leaderboard/LeaderboardManager.h"
+#include "minigames/hopsy/leaderboard/LeaderboardViewController.h"
 #include "minigames/hopsy/effects/SpriteFader.h"
 #include "minigames/hopsy/loop/IngameManager.h"
 #include "minigames/hopsy/platforms/ItemController.h"
@@ -76,6 +79,8 @@ void RegisterButtonActions() {
     UiActions::Register<DailyRewardViewController>("ClaimBtn", &DailyRewardViewController::ClaimBtn);
     UiActions::Register<DailyRewardViewController>("FreeCoinsBtn", &DailyRewardViewController::FreeCoinsBtn);
     UiActions::Register<DailyRewardViewController>("CloseBtn", &DailyRewardViewController::CloseBtn);
+    UiActions::Register<LeaderboardViewController>("ConfirmBtn", &LeaderboardViewController::ConfirmBtn);
+    UiActions::Register<LeaderboardViewController>("CloseBtn", &LeaderboardViewController::CloseBtn);
 }
 
 }  // namespace
@@ -112,6 +117,9 @@ void RegisterHopsyComponents() {
     ComponentRegistry::Register<DailyRewardManager>();
     ComponentRegistry::Register<DailyRewardItemController>();
     ComponentRegistry::Register<DailyRewardViewController>();
+    ComponentRegistry::Register<LeaderboardManager>();
+    ComponentRegistry::Register<LeaderboardItemController>();
+    ComponentRegistry::Register<LeaderboardViewController>();
     ComponentRegistry::Register<ViewManager>();
     ComponentRegistry::Register<SafeAreaFrame>();
     ComponentRegistry::Register<SceneLoader>();

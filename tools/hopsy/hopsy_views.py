@@ -1,9 +1,10 @@
 """The hopping game's panels, on one canvas (laid out to a height of 800 units, so that every screen
 shape shows the same layout top to bottom and the 3D scene behind keeps its place) that every scene of the game carries: home (with the
-daily reward panel and the leaderboard's place), loading, in-game (playing, revive, end of game)
+daily reward and leaderboard panels), loading, in-game (playing, revive, end of game)
 and characters. Positions are in units of a 480 x 800 layout; elements that slide or grow in are
 written where they stand while hidden, so that their first showing animates them.
 """
+from hopsy_leaderboard import leaderboard
 from hopsy_parts import (BLUE, CREAM, DAILY_COINS, GOLD, GREEN, GREY, INK, NAVY, ORANGE, PINK, PURPLE, RED,
                          SHADOW, UI, WHITE, button, canvas, coins_badge, image, rect, round_button, stretch, text, ui)
 
@@ -99,17 +100,6 @@ def daily_reward():
         [image("Dim", stretch(), [0, 0, 0, 0.6], raycast=True), panel], active=False)
 
 
-def leaderboard_place():
-    """Where the leaderboard panel goes: for now a card saying so, which closes."""
-    card = image("Card", rect((0.5, 0.5), (0, 0), (400, 300)), [0.16, 0.24, 0.52, 1], "panel", raycast=True, children=[
-        image("Trophy", rect(TOP, (0, -70), (72, 72)), GOLD, "icon_trophy"),
-        text("Title", rect(TOP, (0, -140), (360, 44)), "LEADERBOARD", 32),
-        text("Note", rect(TOP, (0, -186), (360, 30)), "Coming soon", 22),
-        round_button("CloseButton", (1, 1), (-8, -8), RED, "close",
-                     [f"{HOME}/Leaderboard:GameObject.SetActive(false)"], size=52, pivot=(1, 1))])
-    return ui("Leaderboard", [stretch()], [image("Dim", stretch(), [0, 0, 0, 0.6], raycast=True), card], active=False)
-
-
 def home():
     home_call = lambda method: [call(HOME, "HomeViewController", method)]  # noqa: E731
     bar = top_bar("TopBar", 100, [
@@ -152,7 +142,7 @@ def home():
     # panels that open over the menu dim the whole screen.
     return ui("Home", [stretch(), fields], [safe_area("SafeArea", [bar, name, play] + row),
                                             safe_area("Sides", left + right, mask=True),
-                                            daily_reward(), leaderboard_place()], active=False)
+                                            daily_reward(), leaderboard(HOME)], active=False)
 
 
 # ---- loading --------------------------------------------------------------------------------
