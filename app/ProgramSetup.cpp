@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/bt/BtComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/io/AtomicFileWriter.h"
 #include "engine/nav/NavComponents.h"
@@ -55,6 +56,7 @@ void ProgramSetup::RegisterEverything() {
     RegisterPlaygroundComponents();
     eng::RegisterPhysicsComponents();
     eng::RegisterCameraComponents();
+    eng::bt::RegisterBehaviourTreeComponents();
     eng::RegisterNavComponents();
     // Mesh colliders without a mesh of their own take the one their object draws.
     eng::MeshCollider::SetMeshSource([](const eng::MeshCollider& collider, std::vector<eng::Vector3>& vertices,

@@ -15,6 +15,7 @@ from scene_text import write_scene
 CUBE, SPHERE, CAPSULE, CYLINDER, PLANE, QUAD = 0, 1, 2, 3, 4, 5
 LINK_START, LINK_END = (0, 0, 1.75), (0, 0, 3.25)
 POINT_A, POINT_B = (-3.7, 0, -3.8), (3.7, 0, -3.8)
+CAMERA_AT, CAMERA_LOOKS_AT = (0, 15.5, -8.6), (0, 0, -0.37)  # pitched 62 degrees down
 
 
 def mat(name):
@@ -98,9 +99,51 @@ def crowd():
     return {"name": "Crowd", "transform": {}, "children": points + agents}
 
 
+def pup():
+    part = lambda name, pos, size, material, primitive, rot=(0, 0, 0), children=None: dict(
+        piece(name, pos, size, material, primitive=primitive, solid=False, rot=rot), **({"children": children} if children else {}))
+    head = part("Head", (0, 0.42, 0.2), (0.26, 0.26, 0.26), "playground/PupCoat", SPHERE, children=[
+        part("Nose", (0, -0.05, 0.48), (0.3, 0.3, 0.3), "playground/PupNose", SPHERE),
+        part("EarLeft", (-0.32, 0.42, -0.05), (0.22, 0.4, 0.12), "playground/PupCoat", CUBE, rot=(0, 0, 20)),
+        part("EarRight", (0.32, 0.42, -0.05), (0.22, 0.4, 0.12), "playground/PupCoat", CUBE, rot=(0, 0, -20))])
+    return {"name": "Pup", "transform": {"position": [3.6, 0, -0.6], "rotation": [0, -90, 0], "scale": [1.4, 1.4, 1.4]},
+            "components": [
+                {"type": "NavMeshAgent", "speed": 2, "angularSpeed": 360, "acceleration": 8, "radius": 0.2,
+                 "height": 0.5, "updateRotation": False, "avoidancePriority": 30},
+                {"type": "BehaviourTree", "tree": "trees/PupPlay.json"},
+                {"type": "AimSolver", "bone": "Pup/Head", "target": "Ball", "maxAngle": 70, "smoothTime": 0.25}],
+            "children": [
+                part("Body", (0, 0.2, -0.02), (0.28, 0.22, 0.28), "playground/PupCoat", CAPSULE, rot=(90, 0, 0)),
+                part("Tail", (0, 0.3, -0.3), (0.05, 0.14, 0.05), "playground/PupCoat", CYLINDER, rot=(-40, 0, 0)),
+                head]}
+
+
+def ball():
+    return {"name": "Ball", "transform": {"position": [1.4, 0.18, -0.6], "scale": [0.36, 0.36, 0.36]},
+            "components": [{"type": "MeshFilter", "primitive": SPHERE},
+                           {"type": "MeshRenderer", "materials": [mat("playground/ToyBall")]},
+                           {"type": "SphereCollider"},
+                           {"type": "Rigidbody", "mass": 0.25, "drag": 1.2, "angularDrag": 0.8}]}
+
+
+def camera_rig():
+    """The mixing camera over the room's view (weight 1 at start) and a close-up of the pup."""
+    return {"name": "CameraRig", "transform": {}, "components": [
+        {"type": "MixingCamera", "output": "Main Camera", "weights": [1, 0]},
+        {"type": "CameraBlendKey", "mixer": "CameraRig", "key": "C", "duration": 0.8}],
+        "children": [
+            {"name": "Overview", "transform": {"position": list(CAMERA_AT)},
+             "components": [{"type": "VirtualCamera", "lookAt": "CameraRig/Focus", "offset": [0, 0, 0],
+                             "damping": 0, "fieldOfView": 55}]},
+            {"name": "CloseUp", "transform": {},
+             "components": [{"type": "VirtualCamera", "follow": "Pup", "lookAt": "Pup/Head", "offset": [0, 3.4, -3.0],
+                             "damping": 0.35, "minRadius": 2, "fieldOfView": 50}]},
+            {"name": "Focus", "transform": {"position": list(CAMERA_LOOKS_AT)}}]}
+
+
 def scene():
     return [
-        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 15.5, -8.6], "rotation": [62, 0, 0]},
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": list(CAMERA_AT), "rotation": [62, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": [0.56, 0.68, 0.82, 1]},
                         {"type": "Antialiasing"}]},
         {"name": "Sun", "transform": {"rotation": [55, -35, 0]},
@@ -111,6 +154,9 @@ def scene():
         jump_link(),
         walker(),
         crowd(),
+        pup(),
+        ball(),
+        camera_rig(),
         {"name": "Marker", "transform": {"position": [-4.0, 0.02, -2.4], "scale": [0.35, 0.01, 0.35]},
          "components": [{"type": "MeshFilter", "primitive": CYLINDER},
                         {"type": "MeshRenderer", "materials": [mat("playground/PlayDrop")]}]},

@@ -1,10 +1,13 @@
 #include "app/playground/PlaygroundComponents.h"
 
 #include "app/playground/BallDropper.h"
+#include "app/playground/CameraBlendKey.h"
 #include "app/playground/NavClickMover.h"
 #include "app/playground/NavShuttle.h"
+#include "app/playground/NudgeBall.h"
 #include "app/playground/StickPusher.h"
 #include "app/playground/TriggerLamp.h"
+#include "engine/bt/TaskRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace app {
@@ -15,6 +18,8 @@ void RegisterPlaygroundComponents() {
     eng::ComponentRegistry::Register<BallDropper>();
     eng::ComponentRegistry::Register<NavClickMover>();
     eng::ComponentRegistry::Register<NavShuttle>();
+    eng::ComponentRegistry::Register<CameraBlendKey>();
+    eng::bt::TaskRegistry::Register<NudgeBall>();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimComponents.h"
 
+#include "engine/anim/AimSolver.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClipLoader.h"
 #include "engine/anim/Animator.h"
@@ -14,6 +15,7 @@ void RegisterAnimComponents() {
     ComponentRegistry::Register<Animator>();
     ComponentRegistry::Register<Animation>();
     ComponentRegistry::Register<SkinnedMeshRenderer>();
+    ComponentRegistry::Register<AimSolver>();
     Assets::RegisterLoader<AnimatorController>(
         [](const std::string& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {
             return AnimatorControllerLoader::Load(file, error);

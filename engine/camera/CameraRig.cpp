@@ -13,6 +13,9 @@ constexpr CameraStage kStages[] = {CameraStage::Body, CameraStage::Aim, CameraSt
 }
 
 const CameraPose& CameraRig::UpdatePose(float deltaTime) {
+    m_extensions.clear();
+    for (auto& component : gameObject().components())
+        if (auto* extension = dynamic_cast<CameraExtension*>(component.get())) m_extensions.emplace_back(extension);
     for (CameraStage stage : kStages) {
         RunStage(stage, m_pose, deltaTime);
         RunExtensions(stage, deltaTime);
@@ -21,8 +24,9 @@ const CameraPose& CameraRig::UpdatePose(float deltaTime) {
 }
 
 void CameraRig::RunExtensions(CameraStage stage, float deltaTime) {
-    for (CameraExtension* extension : GetComponents<CameraExtension>())
-        if (extension->enabled()) extension->OnCameraStage(*this, stage, m_pose, deltaTime);
+    // By Ref: an extension may destroy itself or another one during its stage.
+    for (const Ref<CameraExtension>& extension : m_extensions)
+        if (extension && extension->enabled()) extension->OnCameraStage(*this, stage, m_pose, deltaTime);
 }
 
 MixingCamera* CameraRig::Mixer() const {

@@ -45,6 +45,7 @@ protected:
 private:
     void RunExtensions(CameraStage stage, float deltaTime);
     CameraPose m_pose;
+    std::vector<Ref<CameraExtension>> m_extensions;  // this update's, in component order
 };
 
 }  // namespace eng

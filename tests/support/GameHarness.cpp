@@ -9,6 +9,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/backend/headless/NullRenderBackend.h"
+#include "engine/bt/BtComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,7 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     RegisterPoolComponents();
     RegisterCameraComponents();
     RegisterNavComponents();
+    bt::RegisterBehaviourTreeComponents();
     Log::SetEcho(false);
     Log::ClearCaptured();
     AppConfig config;
