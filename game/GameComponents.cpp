@@ -8,6 +8,7 @@
 #include "game/scenepack/ScenePackComponents.h"
 #include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
+#include "game/tasks/TasksComponents.h"
 #include "game/voice/VoiceComponents.h"
 #include "game/world/WorldComponents.h"
 
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     RegisterPromoComponents();
     RegisterScreenshotComponents();
     scenepack::RegisterScenePackComponents();
+    RegisterTasksComponents();
 }
 
 }  // namespace cat
