@@ -245,6 +245,9 @@ def clips():
                                   {"time": length * 0.75, "function": "OnStepCall", "int": 1}]
     c["Walk"] = clip(0.8, walk_cycle(0.8, 28) + tail_sway(0.8, 10) + head_turn([[0, 0, 0, 0]]), loop=True, events=step_events(0.8))
     c["Run"] = clip(0.5, walk_cycle(0.5, 45, 0.06) + tail_sway(0.5, 6) + head_turn([[0, 8, 0, 0]]), loop=True, events=step_events(0.5))
+    # The same gaits for the walks the navigation agent makes, which have no footstep probe.
+    c["Trot"] = dict(c["Walk"], events=[])
+    c["Dash"] = dict(c["Run"], events=[])
     c["Jump"] = clip(0.8, [rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.15, -50, 0, 0], [0.6, -20, 0, 0], [0.8, 0, 0, 0]]),
                            rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.15, -50, 0, 0], [0.6, -20, 0, 0], [0.8, 0, 0, 0]]),
                            rot(LEGS["LeftBackLeg"], [[0, 0, 0, 0], [0.15, 50, 0, 0], [0.6, 20, 0, 0], [0.8, 0, 0, 0]]),
@@ -301,7 +304,9 @@ def controller():
     to_water = go("Swim", [cond("InWater", "If")], duration=0.3)
     # Idle-like states share the ways out to listening, talking, walking, swimming and scratching.
     def calm_exits(listen=True):
-        out = [to_water, go("Walk", moving), go("WalkBack", backing), go("Scratch", [cond("Scratch", "If")])]
+        # The stick's walk ("MoveSpeed" alone); the tree's walks set "Move" or "Run" as well.
+        tree_idle = [cond("Move", "IfNot"), cond("Run", "IfNot")]
+        out = [to_water, go("Walk", moving + tree_idle), go("WalkBack", backing + tree_idle), go("Scratch", [cond("Scratch", "If")])]
         if listen:
             out.append(go("Talk", [cond("Speak", "If")], duration=0.15))
         # The behaviour tree's walks ("Move" trots, "Run" dashes), meals and naps.
@@ -325,8 +330,8 @@ def controller():
         state("EnterGame", "EnterGame", "EnterGame", [go("Idle", exit_time=1, duration=0.2)]),
         state("Sleep", "Sleep2", "Sleep", [go("Idle", [cond("EnterTouch", "If")], duration=0.3),
                                            go("Idle", [cond("Sleeping", "IfNot")], duration=0.4)]),
-        state("Trot", "Run", "Walk", [go("Dash", [cond("Run", "If")]), go("Idle", [cond("Move", "IfNot")])]),
-        state("Dash", "Run", "Run", [go("Idle", [cond("Run", "IfNot"), cond("Move", "IfNot")]),
+        state("Trot", "Run", "Trot", [go("Dash", [cond("Run", "If")]), go("Idle", [cond("Move", "IfNot")])]),
+        state("Dash", "Run", "Dash", [go("Idle", [cond("Run", "IfNot"), cond("Move", "IfNot")]),
                                      go("Trot", [cond("Run", "IfNot"), cond("Move", "If")])]),
         state("Eat", "Eat", "Eat", [go("Idle", [cond("Eating", "IfNot")], duration=0.3)]),
         # The tasks' moves, chosen by "ActionID" with "EnterAction": a scratch at the dot (3), a

@@ -12,7 +12,6 @@ and the cat's model comes from tools/make-cat.py. Run it after those two:
 import importlib.util
 import json
 import os
-import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -73,6 +72,11 @@ def room():
     return {"name": "Room", "children": children}
 
 
+def idle_spot():
+    """Where touches and actions put the cat first (the controller's PlayerPos)."""
+    return {"name": "CatSpot", "transform": {"position": [0, 0, 0], "rotation": [0, 180, 0]}}
+
+
 def move_area():
     """The box the cat's random walks stay inside: its position is the centre, its scale the size."""
     return {"name": "MoveArea", "transform": {"position": [0, 0, 0.6], "scale": [5, 1, 3.6]}}
@@ -84,8 +88,7 @@ def cat_components():
         {"type": "RepeatStateMachine", "AudioSourceListen": "Cat/VoiceListen", "AudioSourcePlay": "Cat/Voice",
          "IsUseControl": True, "AudioSourcePlayer": "Cat/Sounds"},
         {"type": "ListenMark", "Repeat": "Cat", "Mark": "Cat/VoiceMark"},
-        # The cat lives on its own here: no idle spot pulls it back when it is touched.
-        {"type": "PlayerAniController", "CurrentScene": 2, "AudioSet": "Cat/Sounds",
+        {"type": "PlayerAniController", "CurrentScene": 2, "AudioSet": "Cat/Sounds", "PlayerPos": "CatSpot",
          "BlendShapes": "Cat/Model/HeadPivot/Head", "ClickParticle": "ClickMark",
          "TouchActions": [SOUNDS + n for n in ("touch_head.wav", "touch_belly.wav", "touch_left_foot.wav",
                                                "touch_right_foot.wav", "touch_swipe.wav", "enter_greeting.wav")],
@@ -97,7 +100,8 @@ def cat_components():
          "MoveEndAudio": SOUNDS + "move_end.wav", "BounceAudio": SOUNDS + "bounce.wav"},
         # A kinematic body: the cat's own colliders move with it and stay out of the baked mesh.
         {"type": "Rigidbody", "isKinematic": True},
-        {"type": "NavMeshAgent", "speed": 1.6, "angularSpeed": 360, "acceleration": 8, "radius": 0.25, "height": 1.0,
+        # Off until a walking task switches it on: the idle cat stands where its entry put it.
+        {"type": "NavMeshAgent", "enabled": False, "speed": 1.6, "angularSpeed": 360, "acceleration": 8, "radius": 0.25, "height": 1.0,
          "updateRotation": False, "stoppingDistance": 0.05},
         # Switched on by the end of the entry animation.
         {"type": "BehaviourTree", "tree": "trees/CatLife.json", "startWhenEnabled": False},
@@ -128,28 +132,16 @@ def navigation():
                       "cellSize": 0.08, "cellHeight": 0.04}}]}
 
 
-def remove_object(name):
-    """Drops a top-level object the cat's home no longer has (nothing when it is gone already)."""
-    path = os.path.join(ROOT, "assets", "scenes", SCENE + ".json")
-    with open(path) as f:
-        text = f.read()
-    found = re.search(r'\n  \{\s*"name":\s*"' + re.escape(name) + '"', text)
-    if not found:
-        return
-    start = found.start()
-    _, end = json.JSONDecoder().raw_decode(text, start + 3)
-    after = text[end:]
-    text = text[:start] + (after[1:] if after.startswith(",") else after)
-    json.loads(text)
-    with open(path, "w") as f:
-        f.write(text)
+def targets():
+    """Floor points the scripted checks tap (empty, invisible)."""
+    points = {"FloorA": (1.6, 0, -0.6), "FloorB": (-1.6, 0, 1.4), "FarFloor": (2.4, 0, 2.4)}
+    return {"name": "Targets", "children": [{"name": n, "transform": {"position": list(p)}} for n, p in points.items()]}
 
 
 def main():
     menus = tool("make-menus.py")
     model = tool("make-cat.py").model()
-    remove_object("CatSpot")  # the living cat has no idle spot
-    for obj in (room(), move_area(), cat(model), navigation()):
+    for obj in (room(), idle_spot(), move_area(), cat(model), navigation(), targets()):
         menus.put_object(SCENE, obj)
     tool("navbake.py").bake(SCENE)
     return 0

@@ -2,6 +2,10 @@
 
 namespace cat::tasks {
 
+namespace {
+constexpr float kRegoal = 0.05f;  // how far a goal moves before the path is planned again
+}  // namespace
+
 void CatMovement::OnAwake() {
     NavMeshMovement::OnAwake();
     catAni = GetComponent<eng::Animator>();
@@ -18,6 +22,12 @@ void CatMovement::SwitchAgentOn() {
 
 void CatMovement::SwitchAgentOff() {
     if (navMeshAgent && navMeshAgent->enabled()) navMeshAgent->enabled(false);
+}
+
+void CatMovement::FollowGoal(const eng::Vector3& goal) {
+    if (!navMeshAgent || !navMeshAgent->enabled()) return;
+    const eng::Vector3 d = goal - navMeshAgent->destination();
+    if (eng::Vector3{d.x, 0, d.z}.sqrMagnitude() > kRegoal * kRegoal) SetDestination(goal);
 }
 
 eng::Vector3 CatMovement::AtCatHeight(const eng::Vector3& point) const {

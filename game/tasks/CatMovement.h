@@ -16,6 +16,9 @@ protected:
     // The agent switched on if it is off.
     void SwitchAgentOn();
     void SwitchAgentOff();
+    // Sets the destination again only when goal moved away from it: planning anew every frame
+    // would keep the path pending, and an agent with a pending path never arrives.
+    void FollowGoal(const eng::Vector3& goal);
     // The cat's own height on the point's x and z.
     eng::Vector3 AtCatHeight(const eng::Vector3& point) const;
     eng::Ref<eng::Animator> catAni;

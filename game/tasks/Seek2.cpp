@@ -32,7 +32,7 @@ void Seek2::OnStart() {
 
 TaskStatus Seek2::OnUpdate() {
     Face(Velocity(), 0.2f);
-    SetDestination(Goal());
+    FollowGoal(Goal());
     if (!HasArrived()) return TaskStatus::Running;
     if (catAni) catAni->SetBool("Move", false);
     return TaskStatus::Success;
@@ -42,6 +42,7 @@ void Seek2::OnEnd() {
     if (catAni) {
         catAni->SetBool("Move", false);
         catAni->SetFloat("RotateSpeed", 0);
+        catAni->SetFloat("MoveSpeed", 0);
     }
     CatMovement::OnEnd();
     if (navMeshAgent && navMeshAgent->enabled() && navMeshAgent->isOnNavMesh() && !navMeshAgent->isStopped()) Stop();

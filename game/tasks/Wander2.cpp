@@ -32,6 +32,7 @@ void Wander2::OnEnd() {
     if (catAni) {
         catAni->SetFloat("RotateSpeed", 0);
         catAni->SetBool("Move", false);
+        catAni->SetFloat("MoveSpeed", 0);  // else the stick's walk state would take over
     }
     CatMovement::OnEnd();
 }

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Scripted checks of the cat living on its own in MainScene: runs the program headless on an
+input script (or none) and reads the --dump (the cat's position, its tree's running tasks and
+variables, its animator, its repeat machine). Prints one line per problem and "<case> ok" when
+everything holds; exit code 1 otherwise.
+
+    check_cat_life.py PAWVELLA CASE        (cases: see CASES below; "all" runs every one)
+"""
+import math
+import os
+import sys
+
+from scene_dump import component, objects, run_cases, run_script
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+IDLE = 0  # RepeatStates
+FLOOR_B = (-1.6, 1.4)
+FAR_FLOOR = (2.4, 2.4)
+
+CASES = {
+    # A tap walks the cat towards A; a second tap on the way sends it to B, where it stops, with
+    # "IsCanMove" used up and the repeat machine listening again.
+    "walk_redirect": {"script": "life_walk_redirect.json", "frames": 420},
+    # An action button while the cat walks to the far corner ends the walk there and then.
+    "action_ends_walk": {"script": "life_action_ends_walk.json", "frames": 240},
+    # Ten minutes of game time without input: the needs drift, the cat eats and sleeps.
+    "ten_minutes": {"script": None, "frames": 36000},
+}
+
+
+def flat_distance(position, point):
+    return math.hypot(position[0] - point[0], position[2] - point[1])
+
+
+def check(pawvella, name):
+    case = CASES[name]
+    script = os.path.join(HERE, case["script"]) if case["script"] else None
+    dump, error = run_script(pawvella, "MainScene", script, case["frames"])
+    if error:
+        return [error], ""
+    found = dict(objects(dump["objects"]))
+    cat = found.get("Cat")
+    tree = component(cat, "BehaviourTree")
+    controller = component(cat, "PlayerAniController")
+    animator = component(cat, "Animator")
+    repeat = component(cat, "RepeatStateMachine")
+    if not (tree and controller and animator and repeat):
+        return ["no Cat with its tree, controller, animator and repeat machine in the dump"], ""
+    variables = tree["variables"]
+    position = cat["transform"]["position"]
+    running = tree.get("runningTasks", [])
+    problems = []
+    summary = ""
+    if name == "walk_redirect":
+        click = controller["ClickPoint"]
+        if flat_distance(click, FLOOR_B) > 0.05:
+            problems.append("the last tap landed at %s, not on B" % click)
+        if flat_distance(position, FLOOR_B) > 0.35:
+            problems.append("the cat stopped at (%.2f, %.2f), not near B" % (position[0], position[2]))
+        if variables.get("IsCanMove"):
+            problems.append("the walk request is still pending")
+        if any("Walk to the tap" in t for t in running):
+            problems.append("the walk still runs: %s" % running)
+        if repeat.get("state") != IDLE:
+            problems.append("the repeat machine is in state %s, not listening" % repeat.get("state"))
+        summary = "(stopped %.2f from B)" % flat_distance(position, FLOOR_B)
+    elif name == "action_ends_walk":
+        if variables.get("IsCanMove"):
+            problems.append("the walk request survived the action")
+        if any("Walk to the tap" in t for t in running):
+            problems.append("the walk still runs: %s" % running)
+        if animator.get("currentState") != "action3":
+            problems.append("the cat plays %r, not action3" % animator.get("currentState"))
+        if flat_distance(position, FAR_FLOOR) < 1.0:
+            problems.append("the cat walked on to the far corner (%.2f, %.2f)" % (position[0], position[2]))
+    else:
+        for need in ("Hunger", "Fatigue", "Happyness"):
+            value = variables.get(need)
+            if value is None or not 0 <= value <= 100:
+                problems.append("%s is %r, outside 0..100" % (need, value))
+        # Only eating raises "Hunger" and only sleeping raises "Fatigue": without a meal it would
+        # have drifted to 0 (80 - 0.25/s × 600 s), without a nap as well (90 - 0.15/s × 600 s).
+        if variables.get("Hunger", 0) <= variables.get("HungryBelow", 0):
+            problems.append("the cat never ate (Hunger %.1f)" % variables.get("Hunger", 0))
+        if variables.get("Fatigue", 0) <= variables.get("TiredBelow", 0):
+            problems.append("the cat never slept (Fatigue %.1f)" % variables.get("Fatigue", 0))
+        summary = "(Hunger %.1f, Fatigue %.1f, Happyness %.1f)" % (
+            variables.get("Hunger", 0), variables.get("Fatigue", 0), variables.get("Happyness", 0))
+    return problems, summary
+
+
+if __name__ == "__main__":
+    sys.exit(run_cases(sys.argv, CASES, check))
