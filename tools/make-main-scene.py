@@ -72,6 +72,58 @@ def room():
     return {"name": "Room", "children": children}
 
 
+MATERIALS = {"LaserDot": [1.0, 0.12, 0.1, 1], "LaserPen": [0.2, 0.2, 0.24, 1], "Feather": [0.95, 0.45, 0.65, 1],
+             "ToyStick": [0.85, 0.75, 0.5, 1], "Basket": [0.72, 0.52, 0.3, 1], "Bell": [0.98, 0.82, 0.3, 1]}
+
+
+def write_materials():
+    for name, color in MATERIALS.items():
+        with open(os.path.join(ROOT, "assets", "materials", name + ".json"), "w") as f:
+            f.write(json.dumps({"name": name, "shader": "Standard", "color": color}) + "\n")
+
+
+def toys():
+    """The props of the special actions, hidden until one starts: the laser dot with its beam
+    (a child, so it hides with the dot) and the feather toy."""
+    beam = {"name": "Beam", "components": [
+        {"type": "LineRenderer", "positions": [[0.4, 0.6, -3.3], [0.8, 0.02, -0.6]], "useWorldSpace": True,
+         "startWidth": 0.025, "endWidth": 0.012, "startColor": [1, 0.2, 0.15, 0.8], "endColor": [1, 0.1, 0.1, 0.9],
+         "materials": [mat("LaserDot")]}]}
+    dot = piece("LaserPot", (0.8, 0.02, -0.6), (0.14, 0.004, 0.14), "LaserDot", primitive=CYLINDER, solid=False,
+                children=[beam])
+    dot["active"] = False
+    toy = piece("CatPlay", (-0.8, 0.14, -0.5), (0.2, 0.2, 0.2), "Feather", primitive=SPHERE, solid=False, children=[
+        piece("Stick", (0, 2.4, 0), (0.15, 2.2, 0.15), "ToyStick", primitive=CYLINDER, solid=False)])
+    toy["active"] = False
+    return {"name": "Toys", "children": [dot, toy]}
+
+
+def action_props():
+    """What the player taps to start a special action (layer "Props"), on a low shelf by the back
+    wall: the laser pen, the toy basket, the bell for a talk."""
+    props = [
+        piece("ToyShelf", (0.2, 0.14, 4.55), (1.9, 0.28, 0.5), "Wood"),
+        piece("LaserPen", (-0.5, 0.34, 4.5), (0.09, 0.2, 0.09), "LaserPen", primitive=CYLINDER, rot=(0, 0, 90),
+              layer="Props"),
+        piece("ToyBasket", (0.2, 0.46, 4.5), (0.42, 0.36, 0.42), "Basket", primitive=CYLINDER, layer="Props"),
+        piece("TalkBell", (0.9, 0.45, 4.5), (0.32, 0.32, 0.32), "Bell", primitive=SPHERE, layer="Props"),
+    ]
+    return {"name": "ActionProps", "children": props}
+
+
+def camera_rig():
+    """The mixing camera owns the view: the room (weight 1 at start) and a close-up of the cat's
+    face for the talk."""
+    return {"name": "CameraRig", "components": [{"type": "MixingCamera", "output": "Main Camera", "weights": [1, 0]}],
+            "children": [
+                {"name": "RoomView", "transform": {"position": [0, 1.6, -4]},
+                 "components": [{"type": "VirtualCamera", "lookAt": "CameraRig/Focus", "damping": 0, "fieldOfView": 50}]},
+                {"name": "CloseUp", "components": [
+                    {"type": "VirtualCamera", "follow": "Cat", "lookAt": "Cat/Model/HeadPivot", "offset": [0.3, 1.0, -1.9],
+                     "damping": 0.3, "minRadius": 1.2, "fieldOfView": 42}]},
+                {"name": "Focus", "transform": {"position": [0, 0.5, 1.17]}}]}
+
+
 def idle_spot():
     """Where touches and actions put the cat first (the controller's PlayerPos)."""
     return {"name": "CatSpot", "transform": {"position": [0, 0, 0], "rotation": [0, 180, 0]}}
@@ -105,9 +157,13 @@ def cat_components():
          "updateRotation": False, "stoppingDistance": 0.05},
         # Switched on by the end of the entry animation.
         {"type": "BehaviourTree", "tree": "trees/CatLife.json", "startWhenEnabled": False},
+        # The head turns towards the dot or the toy during their actions.
+        {"type": "AimSolver", "enabled": False, "bone": "Cat/Model/HeadPivot", "maxAngle": 60, "smoothTime": 0.25},
         {"type": "StateController", "StateTree": "Cat", "currentTree": "Cat", "AudioSet": "Cat/Sounds",
-         "MoveArea": "MoveArea",
-         "SceneProps": [{"GetName": "Bowl", "PropTrans": "Room/Bowl/EatSpot"}, {"GetName": "Bed", "PropTrans": "Room/Bed"}]},
+         "MoveArea": "MoveArea", "MixCamera": "CameraRig", "LaserLine": "Toys/LaserPot/Beam", "AimSet": "Cat",
+         "Props": ["Toys/LaserPot", "Toys/CatPlay"], "AimTarget": ["Toys/LaserPot", "Toys/CatPlay"],
+         "SceneProps": [{"GetName": "Bowl", "PropTrans": "Room/Bowl/EatSpot"}, {"GetName": "Bed", "PropTrans": "Room/Bed"},
+                        {"GetName": "LaserPot", "PropTrans": "Toys/LaserPot"}, {"GetName": "CatPlay", "PropTrans": "Toys/CatPlay"}]},
     ]
 
 
@@ -134,14 +190,16 @@ def navigation():
 
 def targets():
     """Floor points the scripted checks tap (empty, invisible)."""
-    points = {"FloorA": (1.6, 0, -0.6), "FloorB": (-1.6, 0, 1.4), "FarFloor": (2.4, 0, 2.4)}
+    points = {"FloorA": (1.6, 0, -0.6), "FloorB": (-1.6, 0, 1.4), "FarFloor": (2.4, 0, 2.4),
+              "NearCat": (0.3, 0, -0.9), "FarLeft": (-3.0, 0, 2.8)}
     return {"name": "Targets", "children": [{"name": n, "transform": {"position": list(p)}} for n, p in points.items()]}
 
 
 def main():
     menus = tool("make-menus.py")
     model = tool("make-cat.py").model()
-    for obj in (room(), idle_spot(), move_area(), cat(model), navigation(), targets()):
+    write_materials()
+    for obj in (room(), idle_spot(), move_area(), cat(model), toys(), action_props(), camera_rig(), navigation(), targets()):
         menus.put_object(SCENE, obj)
     tool("navbake.py").bake(SCENE)
     return 0

@@ -190,9 +190,12 @@ def main_menu():
     side += button("ExitButton", right, [-12, -404], [110, 46], GREY, "Exit", [menu_call("ShowExitPanel")],
                    pivot=[1, 1])
     main_panel = ui("MainPanel", [stretch()], [safe_top(f"{MENU}/MainPanel/SafeTop", side)])
+    # "Done" ends the special action the cat is in (the laser, the toy, the talk).
     action_panel = ui("ExitActionPanel", [stretch()], [
         ui("Busy", [rect([0.5, 1], [0, -80], [300, 44], pivot=[0.5, 1]), {"type": "Image", "color": [0, 0, 0, 0.35]}],
-           [label("The cat is busy...", 22)])], active=False)
+           [label("The cat is busy...", 22)])]
+        + button("DoneButton", [0.5, 1], [0, -136], [160, 52], GREEN, "Done", ["Cat:StateController.ExitSpecialAction"],
+                 font=26, pivot=[0.5, 1]), active=False)
     # The panels sit on a canvas of their own above every other (the voice panel's included);
     # the menu's buttons stay below the voice panel.
     panels = canvas(PANELS, 30, [

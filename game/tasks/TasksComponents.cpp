@@ -10,6 +10,11 @@
 #include "game/tasks/FloatOperatorByTime.h"
 #include "game/tasks/HasTouchProps.h"
 #include "game/tasks/IsAction.h"
+#include "game/tasks/MixingCamera.h"
+#include "game/tasks/Talking.h"
+#include "game/tasks/CatPlay.h"
+#include "game/tasks/Laser.h"
+#include "game/tasks/IsIntEqual.h"
 #include "game/tasks/IsBelow.h"
 #include "game/tasks/IsCanMove.h"
 #include "game/tasks/IsQuietFor.h"
@@ -53,6 +58,11 @@ void RegisterTasksComponents() {
     TaskRegistry::Register<IsTouchBody>();
     TaskRegistry::Register<IsTouchProps>();
     TaskRegistry::Register<AddForceForward>();
+    TaskRegistry::Register<MixingCamera>();
+    TaskRegistry::Register<Talking>();
+    TaskRegistry::Register<CatPlay>();
+    TaskRegistry::Register<Laser>();
+    TaskRegistry::Register<IsIntEqual>();
 }
 
 }  // namespace cat
