@@ -117,7 +117,8 @@ def camera_rig():
     return {"name": "CameraRig", "components": [{"type": "MixingCamera", "output": "Main Camera", "weights": [1, 0]}],
             "children": [
                 {"name": "RoomView", "transform": {"position": [0, 1.6, -4]},
-                 "components": [{"type": "VirtualCamera", "lookAt": "CameraRig/Focus", "damping": 0, "fieldOfView": 50}]},
+                 "components": [{"type": "VirtualCamera", "lookAt": "CameraRig/Focus", "offset": [0, 0, 0], "damping": 0,
+                                "fieldOfView": 50}]},
                 {"name": "CloseUp", "components": [
                     {"type": "VirtualCamera", "follow": "Cat", "lookAt": "Cat/Model/HeadPivot", "offset": [0.3, 1.0, -1.9],
                      "damping": 0.3, "minRadius": 1.2, "fieldOfView": 42}]},

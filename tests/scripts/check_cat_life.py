@@ -13,18 +13,31 @@ import sys
 from scene_dump import component, objects, run_cases, run_script
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-IDLE = 0  # RepeatStates
+IDLE, PLAY_ACTION = 0, 3  # RepeatStates
 FLOOR_B = (-1.6, 1.4)
-FAR_FLOOR = (2.4, 2.4)
+WALK_TARGET = FLOOR_B
 
 CASES = {
     # A tap walks the cat towards A; a second tap on the way sends it to B, where it stops, with
     # "IsCanMove" used up and the repeat machine listening again.
     "walk_redirect": {"script": "life_walk_redirect.json", "frames": 420},
-    # An action button while the cat walks to the far corner ends the walk there and then.
+    # An action button while the cat walks to B ends the walk there and then.
     "action_ends_walk": {"script": "life_action_ends_walk.json", "frames": 240},
     # Ten minutes of game time without input: the needs drift, the cat eats and sleeps.
     "ten_minutes": {"script": None, "frames": 36000},
+    # The laser pen starts the chase; the dot held by the cat is scratched at ("ActionID" 3).
+    "laser_scratch": {"script": "life_laser_scratch.json", "frames": 290,
+                      "expect": {"PropID": 1, "ActionID": "3", "running": "Laser/Chase the dot", "beside": (0.3, -0.9)}},
+    # ... and flicked three units away, still within reach, it makes the cat pounce ("ActionID" 10).
+    "laser_pounce": {"script": "life_laser_pounce.json", "frames": 306,
+                     "expect": {"PropID": 1, "ActionID": "10", "running": "Laser/Chase the dot"}},
+    # The toy basket starts the play; the toy put far from the cat makes it stand up ("ActionID" 11).
+    "toy_stand": {"script": "life_toy_stand.json", "frames": 326,
+                  "expect": {"PropID": 2, "ActionID": "11", "running": "Toy/Play with the toy", "state": "Stand"}},
+    # The bell starts the talk; a tap on the belly is the talk's touch ("TouchID" 2) and makes the
+    # repeat machine wait (PlayAction) while the cat reacts.
+    "talk_belly": {"script": "life_talk_belly.json", "frames": 266,
+                   "expect": {"PropID": 3, "TouchID": "2", "repeat": PLAY_ACTION, "running": "Talk/Listen and repeat"}},
 }
 
 
@@ -51,6 +64,23 @@ def check(pawvella, name):
     running = tree.get("runningTasks", [])
     problems = []
     summary = ""
+    expect = case.get("expect")
+    if expect:
+        values = dict(p.split("=", 1) for p in animator.get("parameterValues", "").split())
+        if variables.get("PropID") != expect["PropID"]:
+            problems.append("PropID is %r, not %r" % (variables.get("PropID"), expect["PropID"]))
+        for parameter in ("ActionID", "TouchID"):
+            if parameter in expect and values.get(parameter) != expect[parameter]:
+                problems.append("%s is %r, not %r" % (parameter, values.get(parameter), expect[parameter]))
+        if not any(t.endswith(expect["running"]) for t in running):
+            problems.append("%s does not run: %s" % (expect["running"], running))
+        if "state" in expect and animator.get("currentState") != expect["state"]:
+            problems.append("the cat plays %r, not %r" % (animator.get("currentState"), expect["state"]))
+        if "repeat" in expect and repeat.get("state") != expect["repeat"]:
+            problems.append("the repeat machine is in state %r, not %r" % (repeat.get("state"), expect["repeat"]))
+        if "beside" in expect and flat_distance(position, expect["beside"]) > 0.7:
+            problems.append("the cat stands at (%.2f, %.2f), not beside the dot" % (position[0], position[2]))
+        return problems, summary
     if name == "walk_redirect":
         click = controller["ClickPoint"]
         if flat_distance(click, FLOOR_B) > 0.05:
@@ -71,8 +101,8 @@ def check(pawvella, name):
             problems.append("the walk still runs: %s" % running)
         if animator.get("currentState") != "action3":
             problems.append("the cat plays %r, not action3" % animator.get("currentState"))
-        if flat_distance(position, FAR_FLOOR) < 1.0:
-            problems.append("the cat walked on to the far corner (%.2f, %.2f)" % (position[0], position[2]))
+        if flat_distance(position, WALK_TARGET) < 0.8:
+            problems.append("the cat walked on to its target (%.2f, %.2f)" % (position[0], position[2]))
     else:
         for need in ("Hunger", "Fatigue", "Happyness"):
             value = variables.get(need)
