@@ -10,6 +10,9 @@
 #include "game/tasks/FloatOperatorByTime.h"
 #include "game/tasks/HasTouchProps.h"
 #include "game/tasks/IsAction.h"
+#include "game/tasks/AddForce2.h"
+#include "game/tasks/Seek3.h"
+#include "game/tasks/CanSeeObject2.h"
 #include "game/tasks/MixingCamera.h"
 #include "game/tasks/Talking.h"
 #include "game/tasks/CatPlay.h"
@@ -58,6 +61,9 @@ void RegisterTasksComponents() {
     TaskRegistry::Register<IsTouchBody>();
     TaskRegistry::Register<IsTouchProps>();
     TaskRegistry::Register<AddForceForward>();
+    TaskRegistry::Register<AddForce2>();
+    TaskRegistry::Register<Seek3>();
+    TaskRegistry::Register<CanSeeObject2>();
     TaskRegistry::Register<MixingCamera>();
     TaskRegistry::Register<Talking>();
     TaskRegistry::Register<CatPlay>();
