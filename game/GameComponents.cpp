@@ -9,6 +9,7 @@
 #include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/tasks/TasksComponents.h"
+#include "game/toys/ToysComponents.h"
 #include "game/voice/VoiceComponents.h"
 #include "game/world/WorldComponents.h"
 
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterCharacterComponents();
     RegisterMovementComponents();
     RegisterWorldComponents();
+    RegisterToysComponents();
     RegisterPromoComponents();
     RegisterScreenshotComponents();
     scenepack::RegisterScenePackComponents();

@@ -361,13 +361,15 @@ def controller():
     any_state += [go(name, [cond("EnterAction", "If"), cond("ActionType", "Equals", i + 1), cond("ActionID", "Equals", 0)], duration=0.2)
                   for i, name in enumerate(ACTIONS)]
     any_state += [go("Jump", [cond("Jump", "If")], duration=0.1), go("Attack1", [cond("Attack", "If")], duration=0.1),
-                  go("Attack2", [cond("AttackDown", "If")], duration=0.1)]
+                  go("Attack2", [cond("AttackDown", "If")], duration=0.1),
+                  go("Attack2", [cond("Laser", "If")], duration=0.1)]  # a pounce on the laser dot
     parameters = [{"name": n, "type": t} for n, t in (
         ("TouchType", "Int"), ("EnterTouch", "Trigger"), ("ActionType", "Int"), ("EnterAction", "Trigger"),
         ("EnterGame", "Trigger"), ("Listen", "Bool"), ("Speak", "Bool"), ("MoveSpeed", "Float"), ("InWater", "Bool"),
         ("Grounded", "Bool"), ("Jump", "Trigger"), ("Attack", "Trigger"), ("AttackDown", "Trigger"), ("Scratch", "Bool"),
         ("Move", "Bool"), ("Run", "Bool"), ("RotateSpeed", "Float"), ("ActionID", "Int"), ("HitBall", "Trigger"),
-        ("TouchID", "Int"), ("EnterEat", "Trigger"), ("Eating", "Bool"), ("EnterSleep", "Trigger"), ("Sleeping", "Bool"))]
+        ("TouchID", "Int"), ("EnterEat", "Trigger"), ("Eating", "Bool"), ("EnterSleep", "Trigger"), ("Sleeping", "Bool"),
+        ("Laser", "Trigger"))]
     for p in parameters:
         if p["name"] == "Grounded":
             p["default"] = True

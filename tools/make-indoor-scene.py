@@ -8,6 +8,7 @@ menus) and make-cat.py after this.
     tools/make-indoor-scene.py && tools/make-menus.py && tools/make-cat.py
 """
 import json
+import math
 import os
 
 from navbake import bake
@@ -43,17 +44,23 @@ def box(name, pos, size, material, rot=(0, 0, 0), solid=True, tag=None, layer=No
     return o
 
 
-def ground(name, pos, size, material="Floor", rot=(0, 0, 0)):
-    return box(name, pos, size, material, rot, tag="Floor", layer="MoveLand")
+def ground(name, pos, size, material="Floor", rot=(0, 0, 0), tag="Floor"):
+    return box(name, pos, size, material, rot, tag=tag, layer="MoveLand")
+
+
+def laser_ground(name, pos, size, material="Floor"):
+    """Floor the laser dot can be put on ("LaserLine" also counts as floor for the props)."""
+    return ground(name, pos, size, material, tag="LaserLine")
 
 
 def room():
     children = [
-        # The floor around the pool (x 1..4, z 0.5..4), its walls, bottom and ramp.
-        ground("FloorWest", (-2, -0.1, 0), (6, 0.2, 10)),
-        ground("FloorEast", (4.5, -0.1, 0), (1, 0.2, 10)),
-        ground("FloorSouth", (2.5, -0.1, -2.25), (3, 0.2, 5.5)),
-        ground("FloorNorth", (2.5, -0.1, 4.5), (3, 0.2, 1)),
+        # The floor around the pool (x 1..4, z 0.5..4), its walls, bottom and ramp; the laser dot
+        # goes on the floor but never into the pool.
+        laser_ground("FloorWest", (-2, -0.1, 0), (6, 0.2, 10)),
+        laser_ground("FloorEast", (4.5, -0.1, 0), (1, 0.2, 10)),
+        laser_ground("FloorSouth", (2.5, -0.1, -2.25), (3, 0.2, 5.5)),
+        laser_ground("FloorNorth", (2.5, -0.1, 4.5), (3, 0.2, 1)),
         ground("PoolBottom", (2.5, -0.9, 2.25), (3, 0.2, 3.5), "Tile"),
         box("PoolWallWest", (1.05, -0.4, 2.25), (0.1, 0.8, 3.5), "Tile"),
         box("PoolWallEast", (3.95, -0.4, 2.25), (0.1, 0.8, 3.5), "Tile"),
@@ -120,12 +127,15 @@ def sofa():
     parts = [box("SofaSeat", (-2.6, 0.4, 3.9), (2.6, 0.8, 1.1), "Upholstery"),
              box("SofaBack", (-2.6, 0.95, 4.35), (2.6, 0.9, 0.3), "Upholstery"),
              box("SofaArmLeft", (-3.95, 0.6, 3.9), (0.3, 0.7, 1.1), "Upholstery"),
-             box("SofaArmRight", (-1.25, 0.6, 3.9), (0.3, 0.7, 1.1), "Upholstery")]
+             box("SofaArmRight", (-1.25, 0.6, 3.9), (0.3, 0.7, 1.1), "Upholstery"),
+             # The seat's cushion: the laser dot sits on it, lower than on the floor.
+             box("CouchCushion", (-2.6, 0.82, 3.82), (2.3, 0.05, 0.9), "Upholstery", tag="LaserLine")]
     return piece("Sofa", parts, texture_changer(1, SOFA_FABRICS, [p["name"] for p in parts]))
 
 
 def rug():
-    o = box("Rug", (-2, 0.01, -1), (2.8, 0.01, 2.8), "RugWeave", solid=False, primitive=CYLINDER, shadows=False)
+    o = box("Rug", (-2, 0.01, -1), (2.8, 0.01, 2.8), "RugWeave", solid=False, primitive=CYLINDER, shadows=False,
+            tag="LaserLine")
     if PHYSICS:
         o["components"].append({"type": "BoxCollider", "isTrigger": True})  # pressable, walked over
     o["components"].append(texture_changer(2, RUG_PATTERNS, [f"{ROOM_PATH}/Rug"]))
@@ -176,6 +186,133 @@ def write_restyle_materials():
             f.write(json.dumps(dict({"name": name, "shader": "Standard"}, **fields)) + "\n")
 
 
+# ---- toys: the laser, the scratching post, props that break or bounce ------------------------
+
+def toy_sound(name):
+    return f"sounds/toys/{name}.wav"
+
+
+TOY_MATERIALS = {
+    "LaserDot": {"color": [1, 0.1, 0.08, 1], "shader": "Unlit"},
+    "Vase": {"color": [0.27, 0.45, 0.78, 1], "floats": {"_Glossiness": 0.7}},
+    "VaseBand": {"color": [0.95, 0.88, 0.65, 1], "floats": {"_Glossiness": 0.7}},
+    "Cup": {"color": [0.96, 0.95, 0.92, 1], "floats": {"_Glossiness": 0.6}},
+    "CupRed": {"color": [0.84, 0.3, 0.26, 1], "floats": {"_Glossiness": 0.6}},
+    "Cushion": {"color": [0.95, 0.7, 0.32, 1]},
+    "CushionTeal": {"color": [0.3, 0.62, 0.62, 1]},
+    "Rope": {"color": [0.78, 0.66, 0.45, 1]},
+}
+LASER_SOURCE = (0.4, 2.2, -4.9)  # the pointer in the player's hand, by the front wall
+
+
+def sources(*names, loop=False):
+    return [{"name": n, "components": [{"type": "AudioSource", "playOnAwake": False, "loop": loop}]} for n in names]
+
+
+def laser():
+    """The laser line: off until the walk menu's laser button; its dot, the dot's twinkle (on
+    the cat's arrival) and the cat's chatter while the dot moves."""
+    dot = {"name": "LaserDot", "transform": {"position": [-1, 0.05, 0], "scale": [0.1, 0.01, 0.1]}, "components": [
+        {"type": "MeshFilter", "primitive": CYLINDER},
+        {"type": "MeshRenderer", "materials": [mat("LaserDot")], "castShadows": False}],
+        "children": [{"name": "Glow", "transform": {"position": [0, 0.5, 0], "scale": [2.2, 0.5, 2.2]},
+                      "components": [{"type": "MeshFilter", "primitive": SPHERE},
+                                     {"type": "MeshRenderer", "materials": [mat("LaserGlow")], "castShadows": False}]}]}
+    line = {"type": "LineRenderer", "positions": [list(LASER_SOURCE), [-1, 0, 0]], "startWidth": 0.012,
+            "endWidth": 0.02, "startColor": [1, 0.2, 0.15, 0.15], "endColor": [1, 0.15, 0.1, 0.85]}
+    detector = {"type": "LaserDetection", "LineSet": "LaserLine", "LaserPot": "LaserLine/LaserDot", "Agent": "Cat",
+                "PlayerAni": "Cat", "AudioSet": "LaserLine/Twinkle", "AudioCat": "LaserLine/Chatter"}
+    twinkle, chatter = sources("Twinkle", "Chatter")
+    twinkle["components"][0].update({"clip": toy_sound("laser_twinkle"), "loop": True})
+    chatter["components"][0]["clip"] = sound("move")
+    return {"name": "LaserLine", "active": False, "components": [line, detector], "children": [dot, twinkle, chatter]}
+
+
+def scratching_post():
+    """A sisal post on a base by the shelf; the trigger around it offers the scratch button."""
+    x, z = -4.2, -0.6
+    parts = [box("PostBase", (x, 0.04, z), (0.7, 0.08, 0.7), "Wood"),
+             box("PostRope", (x, 0.55, z), (0.22, 0.5, 0.22), "Rope", primitive=CYLINDER),
+             box("PostTop", (x, 1.08, z), (0.45, 0.06, 0.45), "Wood")]
+    zone = {"name": "ScratchZone", "transform": {"position": [x, 0.4, z]}, "components": [{"type": "ScratchingDetection"}]}
+    if PHYSICS:
+        zone["components"].insert(0, {"type": "BoxCollider", "isTrigger": True, "size": [1.5, 0.8, 1.5]})
+    return {"name": "ScratchingPost", "children": parts + [zone]}
+
+
+def prop(name, pos, size, primitive, material, behaviour, mass, children=(), tag="MoveProps"):
+    """A loose prop with a body: its own mesh unless it is made of pieces (children)."""
+    o = {"name": name, "tag": tag, "layer": "Props", "transform": {"position": list(pos)}, "components": []}
+    if not children:
+        o["transform"]["scale"] = list(size)
+        o["components"] += [{"type": "MeshFilter", "primitive": primitive},
+                            {"type": "MeshRenderer", "materials": [mat(material)]}]
+    if PHYSICS:
+        collider = {"type": "BoxCollider"} if primitive == CUBE else {"type": "CapsuleCollider"}
+        if children:
+            collider["size" if primitive == CUBE else "height"] = list(size) if primitive == CUBE else size[1] * 2
+            if primitive != CUBE:
+                collider["radius"] = size[0] / 2
+        o["components"] += [collider, {"type": "Rigidbody", "mass": mass, "drag": 0.2, "angularDrag": 0.3}]
+    o["components"].append(dict({"type": "PropsCollider", "ColLandClip2": toy_sound("prop_land"),
+                                 "ColOtherClip3": toy_sound("prop_clink"), "BrokenClip": toy_sound("prop_shatter")},
+                                **behaviour))
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def shard(name, pos, size, material, rot=(0, 0, 0)):
+    return {"name": name, "transform": {"position": list(pos), "rotation": list(rot), "scale": list(size)},
+            "components": [{"type": "MeshFilter", "primitive": CUBE}, {"type": "MeshRenderer", "materials": [mat(material)]}]}
+
+
+def vase():
+    """A vase on the table: whole until it falls, then its shards fly apart; the whole shell
+    (named "Destroy") is only hidden."""
+    shell = [{"name": "Destroy", "transform": {"position": [0, -0.04, 0], "scale": [0.2, 0.3, 0.2]},
+              "components": [{"type": "MeshFilter", "primitive": SPHERE},
+                             {"type": "MeshRenderer", "materials": [mat("Vase")]}]},
+             {"name": "Neck", "transform": {"position": [0, 0.15, 0], "scale": [0.09, 0.04, 0.09]},
+              "components": [{"type": "MeshFilter", "primitive": CYLINDER},
+                             {"type": "MeshRenderer", "materials": [mat("VaseBand")]}]}]
+    shards = [shard(f"Shard{k}", (0.05 * math.cos(k * 1.05), -0.02 + 0.02 * (k % 3), 0.05 * math.sin(k * 1.05)),
+                    (0.07, 0.09, 0.03), "Vase" if k % 2 else "VaseBand", (0, k * 60, 15)) for k in range(6)]
+    behaviour = {"IsDetachChild": True, "IsFallingBroken": True, "Strength": 0.06}
+    return prop("Vase", (-1.75, 0.79, 1.6), (0.2, 0.2, 0.2), CAPSULE, "Vase", behaviour, 0.6, shell + shards)
+
+
+def cup(name, pos, material):
+    body = {"name": "Body", "transform": {"scale": [0.1, 0.05, 0.1]},
+            "components": [{"type": "MeshFilter", "primitive": CYLINDER}, {"type": "MeshRenderer", "materials": [mat(material)]}]}
+    handle = {"name": "Handle", "transform": {"position": [0.065, 0.005, 0], "scale": [0.025, 0.06, 0.015]},
+              "components": [{"type": "MeshFilter", "primitive": CUBE}, {"type": "MeshRenderer", "materials": [mat(material)]}]}
+    behaviour = {"IsDetachChild": True, "IsFallingBroken": True, "Strength": 0.03}
+    return prop(name, pos, (0.1, 0.1, 0.1), CUBE, material, behaviour, 0.2, [body, handle])
+
+
+def cushion(name, pos, material):
+    return prop(name, pos, (0.5, 0.14, 0.5), CUBE, material, {"IsBounce": True, "Strength": 40}, 0.4)
+
+
+def toys():
+    return [laser(), scratching_post(),
+            {"name": "Props", "children": [
+                vase(),
+                cup("CupWhite", (-2.45, 0.65, 1.45), "Cup"),
+                cup("CupRed", (-0.6, 0.66, 4.12), "CupRed"),
+                cushion("CushionOrange", (-0.4, 0.08, 3.2), "Cushion"),
+                cushion("CushionTeal", (-3.9, 0.08, 2.7), "CushionTeal")]}]
+
+
+def write_toy_materials():
+    TOY_MATERIALS["LaserGlow"] = {"color": [1, 0.2, 0.15, 0.3], "shader": "Unlit"}
+    for name, fields in TOY_MATERIALS.items():
+        path = os.path.join(ROOT, "assets", "materials", name + ".json")
+        with open(path, "w") as f:
+            f.write(json.dumps(dict({"name": name, "shader": "Standard"}, **fields)) + "\n")
+
+
 def water():
     components = [
         {"type": "SceneWater", "ripples": "WaterEffects/Ripple", "splash": "WaterEffects/Splash",
@@ -220,7 +357,6 @@ def cat():
         {"type": "PlayerMove", "AudioSet": "Cat/Steps", "MoveClip": sound("step"), "JumpClip": sound("jump"),
          "AttackClip": sound("attack"), "DustJump": "LandingDust", "waterLevel": WATER_LEVEL, "floatHeight": 0.5,
          "bounceDamp": 0.05, "buoyancyCentreOffset": [0, 0.3, 0], "velocity": 3},
-        {"type": "ScratchKey"},
     ]
     if PHYSICS:
         components += [
@@ -233,6 +369,14 @@ def cat():
     return {"name": "Cat", "tag": "Animal", "layer": "Ignore Raycast",
             "transform": {"position": [-1, 0, 0], "rotation": [0, 30, 0]},
             "components": components, "children": [source("VoiceListen"), voice, source("Sounds"), source("Steps")]}
+
+
+def laser_chaser(cat_object):
+    """The cat of the room can also run after the laser dot: its agent is off until the laser
+    is switched on."""
+    cat_object["components"].append({"type": "NavMeshAgent", "enabled": False, "speed": 2.4, "angularSpeed": 540,
+                                     "acceleration": 12, "stoppingDistance": 0.3, "radius": 0.25, "height": 0.6})
+    return cat_object
 
 
 def canvas(name, children):
@@ -275,7 +419,8 @@ def scene():
             particles(0.5, 0.6, 0.8, 0.15, [0.85, 0.8, 0.7, 0.8], 20), {"type": "HideWhenPlayed"}]},
         {"name": "ClickMark", "components": [particles(0.4, 0.5, 0.6, 0.1, [1, 0.85, 0.3, 1], 16, play_on_awake=False)]},
         {"name": "CatSpot", "transform": {"position": [-1, 0, 0], "rotation": [0, 30, 0]}},
-        cat(),
+        laser_chaser(cat()),
+        *toys(),
         canvas("Controls", [
             control("Stick", "TouchStickControl", [0, 0], [95, 110], [150, 150]),
             control("JumpButton", "TouchButtonControl", [1, 0], [-70, 150], [80, 80], {"action": 1}),
@@ -299,6 +444,7 @@ def navigation(scene_name, cell_size=0.05):
 
 def main():
     write_restyle_materials()
+    write_toy_materials()
     write_scene("InDoorScene", scene()["objects"])
     bake("InDoorScene")
 

@@ -5,9 +5,10 @@ food bowl and the bed, the cat with its navigation agent, its behaviour tree
 navigation mesh baked from all of it (assets/scenes/MainScene.navmesh).
 
 Only these objects are rewritten; the menus and panels stay as tools/make-menus.py placed them,
-and the cat's model comes from tools/make-cat.py. Run it after those two:
+the ball and the walls' colliders as tools/make-ball-toy.py placed them, and the cat's model
+comes from tools/make-cat.py. Run it after those:
 
-    tools/make-menus.py && tools/make-cat.py && tools/make-main-scene.py
+    tools/make-menus.py && tools/make-ball-toy.py && tools/make-cat.py && tools/make-main-scene.py
 """
 import importlib.util
 import json
@@ -55,9 +56,11 @@ def room():
         piece("Rim", (0, 1.2, 0), (1.08, 1.5, 1.08), "Sofa", primitive=CYLINDER, solid=False)])
     children = [
         floor,
-        piece("BackWall", (0, 2.5, 5), (10, 5, 0.2), "Wall"),
-        piece("LeftWall", (-5, 2.5, 0), (0.2, 5, 10), "Wall"),
-        piece("RightWall", (5, 2.5, 0), (0.2, 5, 10), "Wall"),
+        # The walls' colliders are the ball toy's ("BallToy/Walls", tools/make-ball-toy.py), named so
+        # that the ball's hard hits on them count once; the furniture carries its own.
+        piece("BackWall", (0, 2.5, 5), (10, 5, 0.2), "Wall", solid=False),
+        piece("LeftWall", (-5, 2.5, 0), (0.2, 5, 10), "Wall", solid=False),
+        piece("RightWall", (5, 2.5, 0), (0.2, 5, 10), "Wall", solid=False),
         piece("Window", (-2, 2.7, 4.88), (1.8, 1.3, 1), "WindowGlass", primitive=5, solid=False),
         piece("Rug", (0, 0.01, 0.2), (2.6, 0.01, 2.6), "Rug", primitive=CYLINDER, solid=False),
         piece("Sofa", (2.6, 0.45, 3.6), (2.4, 0.9, 1.1), "Sofa"),
@@ -72,7 +75,7 @@ def room():
     return {"name": "Room", "children": children}
 
 
-MATERIALS = {"LaserDot": [1.0, 0.12, 0.1, 1], "LaserPen": [0.2, 0.2, 0.24, 1], "Feather": [0.95, 0.45, 0.65, 1],
+MATERIALS = {"BeamDot": [1.0, 0.12, 0.1, 1], "LaserPen": [0.2, 0.2, 0.24, 1], "Feather": [0.95, 0.45, 0.65, 1],
              "ToyStick": [0.85, 0.75, 0.5, 1], "Basket": [0.72, 0.52, 0.3, 1], "Bell": [0.98, 0.82, 0.3, 1]}
 
 
@@ -88,8 +91,8 @@ def toys():
     beam = {"name": "Beam", "components": [
         {"type": "LineRenderer", "positions": [[0.4, 0.6, -3.3], [0.8, 0.02, -0.6]], "useWorldSpace": True,
          "startWidth": 0.025, "endWidth": 0.012, "startColor": [1, 0.2, 0.15, 0.8], "endColor": [1, 0.1, 0.1, 0.9],
-         "materials": [mat("LaserDot")]}]}
-    dot = piece("LaserPot", (0.8, 0.02, -0.6), (0.14, 0.004, 0.14), "LaserDot", primitive=CYLINDER, solid=False,
+         "materials": [mat("BeamDot")]}]}
+    dot = piece("LaserPot", (0.8, 0.02, -0.6), (0.14, 0.004, 0.14), "BeamDot", primitive=CYLINDER, solid=False,
                 children=[beam])
     dot["active"] = False
     toy = piece("CatPlay", (-0.8, 0.14, -0.5), (0.2, 0.2, 0.2), "Feather", primitive=SPHERE, solid=False, children=[
@@ -141,7 +144,7 @@ def cat_components():
         {"type": "RepeatStateMachine", "AudioSourceListen": "Cat/VoiceListen", "AudioSourcePlay": "Cat/Voice",
          "IsUseControl": True, "AudioSourcePlayer": "Cat/Sounds"},
         {"type": "ListenMark", "Repeat": "Cat", "Mark": "Cat/VoiceMark"},
-        {"type": "PlayerAniController", "CurrentScene": 2, "AudioSet": "Cat/Sounds", "PlayerPos": "CatSpot",
+        {"type": "PlayerAniController", "CurrentScene": 2, "AudioSet": "Cat/Sounds", "PlayerPos": "CatSpot", "Ball": "BallToy/Ball",
          "BlendShapes": "Cat/Model/HeadPivot/Head", "ClickParticle": "ClickMark",
          "TouchActions": [SOUNDS + n for n in ("touch_head.wav", "touch_belly.wav", "touch_left_foot.wav",
                                                "touch_right_foot.wav", "touch_swipe.wav", "enter_greeting.wav")],

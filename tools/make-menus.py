@@ -267,14 +267,10 @@ def walk_menus():
     old += button("ButtonAgent", [1, 0.5], [-12, -30], [130, 54], RED, "Laser", [old_call("StartLaserLine")],
                   pivot=[1, 0.5])
     old += button("ButtonExitAgent", [1, 0.5], [-12, -30], [130, 54], GREY, "Stop laser", [old_call("EndLaserLine")],
-                  font=20, pivot=[1, 0.5], active=False)
-    laser = ui("LaserLine", [rect([0.5, 1], [0, -84], [330, 44], pivot=[0.5, 1]),
-                             {"type": "Image", "color": [0.86, 0.2, 0.2, 0.75], "raycastTarget": False}],
-               [label("The cat is chasing the laser", 20)], active=False)
-    old.append(laser)
+                  font=20, pivot=[1, 0.5], active=False, children=[laser_hint()])
     old_fields = {"type": "UIWalkSceneOld", "ButtonJump": f"{OLD}/ButtonJump", "ButtonScratch": f"{OLD}/ButtonScratch",
                   "ButtonAgent": f"{OLD}/ButtonAgent", "ButtonExitAgent": f"{OLD}/ButtonExitAgent",
-                  "JumpProgress": f"{OLD}/ButtonJump/JumpProgress", "LaserLine": f"{OLD}/LaserLine",
+                  "JumpProgress": f"{OLD}/ButtonJump/JumpProgress", "LaserLine": "LaserLine",
                   "ScratchAudio": f"{OLD}", "ButtonAudio": CLICK}
     old_menu = canvas("WalkMenuOld", 20, old, [{"type": "AudioSource", "playOnAwake": False, "loop": True,
                                                 "clip": "sounds/cat/action2_sound.wav"}, old_fields])
@@ -287,6 +283,14 @@ def walk_menus():
     new_menu["active"] = False
     return {"name": "WalkMenus", "components": [{"type": "WalkMenuLayout", "OldLayout": OLD, "NewLayout": NEW}],
             "children": [old_menu, new_menu]}
+
+
+def laser_hint():
+    """Shown with the laser's stop button: how to play. The laser itself is the room's object
+    "LaserLine" (tools/make-indoor-scene.py)."""
+    return ui("LaserHint", [rect([1, 1], [0, 70], [300, 40], pivot=[1, 0]),
+                            {"type": "Image", "color": [0.86, 0.2, 0.2, 0.8], "raycastTarget": False}],
+              [label("Hold on the floor to move the dot", 18)])
 
 
 # ---- the indoor room's restyle buttons ---------------------------------------------------------
@@ -351,7 +355,6 @@ def courtyard_scene(indoor):
             box("Flowers", (-2, 0.15, 3), (1.2, 0.3, 1.2), "Flowers", solid=False, primitive=indoor.SPHERE)]
     cat = indoor.cat()
     cat["transform"] = {"position": [0, 0, -4], "rotation": [0, 0, 0]}
-    cat["components"] = [c for c in cat["components"] if c["type"] != "ScratchKey"]
     for c in cat["components"]:
         if c["type"] == "PlayerMove":
             c["waterLevel"] = -10
@@ -383,7 +386,15 @@ def courtyard_scene(indoor):
         courtyard_menu(),
         indoor.navigation("OutScene", cell_size=0.08),
     ] + tool("make-scenepack.py").courtyard_gate()  # the way into the themed level
-    return objects
+    return objects + courtyard_life()
+
+
+def courtyard_life():
+    """The courtyard's rats and toy mice (tools/make-courtyard-life.py, which also writes their
+    animator and materials)."""
+    life = tool("make-courtyard-life.py")
+    life.write_assets()
+    return life.courtyard_life()
 
 
 def coming_soon_scene():

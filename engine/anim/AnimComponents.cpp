@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
+#include "engine/anim/TweenPath.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -16,6 +17,7 @@ void RegisterAnimComponents() {
     ComponentRegistry::Register<Animation>();
     ComponentRegistry::Register<SkinnedMeshRenderer>();
     ComponentRegistry::Register<AimSolver>();
+    ComponentRegistry::Register<TweenPath>();
     Assets::RegisterLoader<AnimatorController>(
         [](const std::string& file, const std::string&, std::string& error) -> std::shared_ptr<Asset> {
             return AnimatorControllerLoader::Load(file, error);

@@ -1,6 +1,7 @@
 #include "engine/anim/Tween.h"
 
 #include "engine/anim/AnimationService.h"
+#include "engine/anim/PathCurve.h"
 #include "engine/anim/TweenRunner.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -128,6 +129,25 @@ Tween Tween::Scale(Transform& target, const Vector3& to, float duration) {
 }
 
 Tween Tween::Scale(Transform& target, float to, float duration) { return Scale(target, Vector3(to, to, to), duration); }
+
+Tween Tween::Path(Transform& target, std::vector<Vector3> points, float duration, bool orientToPath) {
+    auto state = NewState(duration);
+    TieTo(*state, target);
+    Ref<Transform> ref(&target);
+    state->begin = [ref, points = std::move(points), orientToPath](bool relative) -> std::function<void(float)> {
+        const Vector3 from = ref->position();
+        std::vector<Vector3> route{from};
+        for (const Vector3& p : points) route.push_back(relative ? from + p : p);
+        return [ref, curve = PathCurve(std::move(route)), orientToPath](float t) {
+            if (!ref) return;
+            PathCurve::Sample s = curve.Evaluate(t);
+            ref->position(s.position);
+            Vector3 flat(s.direction.x, 0, s.direction.z);
+            if (orientToPath && flat.sqrMagnitude() > 1e-8f) ref->rotation(Quaternion::LookRotation(flat));
+        };
+    };
+    return Make(std::move(state));
+}
 
 Tween Tween::Rotate(Transform& target, const Quaternion& to, float duration) {
     return Make(RotationTween(target, to, to.eulerAngles(), duration, [](Transform& t) { return t.rotation(); },

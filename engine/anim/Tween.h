@@ -4,6 +4,7 @@
 //     Tween::Scale(button, 1.2f, 0.2f).SetLoops(2, LoopType::Yoyo);
 //     Tween::Fade(image, 0, 0.5f).SetDelay(1).SetRealTime();       // runs on while the game is paused
 //     Tween::Kill(camera.transform());                               // stop every tween of the camera
+//     Tween::Path(mouse.transform(), {a, b, c}, 6).SetEase(Ease::Linear).SetLoops(-1);  // a, b, c in turn
 //
 // Rules:
 // - Tweens advance in the App's animate phase, after the animators. A tween made during a
@@ -27,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/LoopType.h"
@@ -55,6 +57,10 @@ public:
     static Tween LocalRotate(Transform& target, const Vector3& eulerTo, float duration);
     static Tween Scale(Transform& target, const Vector3& to, float duration);
     static Tween Scale(Transform& target, float to, float duration);
+    // Along a path: from where the object stands through each world point in turn, at an even
+    // speed over the whole length (the ease shapes the progress along it). With orientToPath
+    // the object faces the way it goes (turned about the up axis only).
+    static Tween Path(Transform& target, std::vector<Vector3> points, float duration, bool orientToPath = false);
     // Colours: a renderer's own material, a shared material, a UI graphic.
     static Tween Color(Renderer& target, const eng::Color& to, float duration);
     static Tween Fade(Renderer& target, float alpha, float duration);

@@ -17,6 +17,7 @@ void Rigidbody::VisitFields(FieldVisitor& f) {
     f("angularDrag", angularDrag);
     f("useGravity", useGravity);
     f("isKinematic", isKinematic);
+    f("bounciness", bounciness);
     f("interpolation", interpolation);
     f("constraints", constraints);
     f("collisionDetectionMode", collisionDetectionMode);

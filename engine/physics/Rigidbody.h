@@ -43,6 +43,7 @@ class Rigidbody : public Behaviour {
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
+    float bounciness = 0;  // 0..1: share of the speed kept off a surface (read when the body is made)
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;

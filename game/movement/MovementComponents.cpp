@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/movement/FollowTarget.h"
 #include "game/movement/PlayerMove.h"
-#include "game/movement/ScratchKey.h"
 
 namespace cat {
 
@@ -11,7 +10,6 @@ void RegisterMovementComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<FollowTarget>();
     ComponentRegistry::Register<PlayerMove>();
-    ComponentRegistry::Register<ScratchKey>();
     PlayerMove::RegisterReceivers();
 }
 

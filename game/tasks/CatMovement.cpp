@@ -12,6 +12,7 @@ void CatMovement::OnAwake() {
 }
 
 void CatMovement::OnStart() {
+    m_hasFollowed = false;
     SwitchAgentOn();
     NavMeshMovement::OnStart();
 }
@@ -26,8 +27,13 @@ void CatMovement::SwitchAgentOff() {
 
 void CatMovement::FollowGoal(const eng::Vector3& goal) {
     if (!navMeshAgent || !navMeshAgent->enabled()) return;
-    const eng::Vector3 d = goal - navMeshAgent->destination();
-    if (eng::Vector3{d.x, 0, d.z}.sqrMagnitude() > kRegoal * kRegoal) SetDestination(goal);
+    // Against the goal asked for last, not the agent's destination: a goal off the mesh (a ball
+    // in a corner) is moved onto it and would never match.
+    const eng::Vector3 d = goal - m_followed;
+    if (m_hasFollowed && eng::Vector3{d.x, 0, d.z}.sqrMagnitude() <= kRegoal * kRegoal) return;
+    m_followed = goal;
+    m_hasFollowed = true;
+    SetDestination(goal);
 }
 
 eng::Vector3 CatMovement::AtCatHeight(const eng::Vector3& point) const {

@@ -22,6 +22,10 @@ protected:
     // The cat's own height on the point's x and z.
     eng::Vector3 AtCatHeight(const eng::Vector3& point) const;
     eng::Ref<eng::Animator> catAni;
+
+private:
+    eng::Vector3 m_followed;
+    bool m_hasFollowed = false;
 };
 
 }  // namespace cat::tasks

@@ -101,7 +101,7 @@ void CatPlay::EnterMove() {
     eng::Log::Info("Enter Move");
     State = "Move";
     if (navMeshAgent && navMeshAgent->enabled()) navMeshAgent->isStopped(false);
-    if (PropTrans) SetDestination(AtCatHeight(PropTrans->position()));
+    if (PropTrans) FollowGoal(AtCatHeight(PropTrans->position()));
     if (catAni) {
         catAni->SetFloat("MoveSpeed", 1);
         catAni->SetBool("Move", true);

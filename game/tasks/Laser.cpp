@@ -102,7 +102,7 @@ void Laser::StateStep() {
 void Laser::EnterMove() {
     State = "Move";
     if (navMeshAgent && navMeshAgent->enabled()) navMeshAgent->isStopped(false);
-    if (LaserPotTrans) SetDestination(LaserPotTrans->position());
+    if (LaserPotTrans) FollowGoal(LaserPotTrans->position());
     if (catAni) {
         catAni->SetFloat("MoveSpeed", 1);
         catAni->SetBool("Move", true);

@@ -27,7 +27,7 @@ void Seek2::OnStart() {
         catAni->SetBool("Move", true);
     }
     CatMovement::OnStart();
-    SetDestination(Goal());
+    FollowGoal(Goal());
 }
 
 TaskStatus Seek2::OnUpdate() {

@@ -28,7 +28,7 @@ eng::Vector3 Seek3::Goal() const {
 void Seek3::OnStart() {
     if (catAni) catAni->SetBool("Run", true);
     CatMovement::OnStart();
-    SetDestination(Goal());
+    FollowGoal(Goal());
 }
 
 TaskStatus Seek3::OnUpdate() {

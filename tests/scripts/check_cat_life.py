@@ -38,7 +38,10 @@ CASES = {
     # repeat machine wait (PlayAction) while the cat reacts.
     "talk_belly": {"script": "life_talk_belly.json", "frames": 266,
                    "expect": {"PropID": 3, "TouchID": "2", "repeat": PLAY_ACTION, "running": "Talk/Listen and repeat"}},
+    # Left alone, the cat sees its ball beside it, runs to it and kicks it away.
+    "ball_kicked": {"script": None, "frames": 900},
 }
+BALL_START = (-0.75, -0.5)
 
 
 def flat_distance(position, point):
@@ -103,6 +106,14 @@ def check(pawvella, name):
             problems.append("the cat plays %r, not action3" % animator.get("currentState"))
         if flat_distance(position, WALK_TARGET) < 0.8:
             problems.append("the cat walked on to its target (%.2f, %.2f)" % (position[0], position[2]))
+    elif name == "ball_kicked":
+        ball = found.get("BallToy/Ball")
+        if ball is None:
+            return ["no ball in the dump"], ""
+        moved = flat_distance(ball["transform"]["position"], BALL_START)
+        if moved < 0.5:
+            problems.append("the ball lies %.2f from where it started: not kicked" % moved)
+        summary = "(the ball went %.2f)" % moved
     else:
         for need in ("Hunger", "Fatigue", "Happyness"):
             value = variables.get(need)

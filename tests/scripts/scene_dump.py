@@ -31,15 +31,16 @@ def parse_dump(text):
     return dump
 
 
-def run_script(pawvella, scene, script, frames, seed=5, data=None):
+def run_script(pawvella, scene, script, frames, seed=5, data=None, extra=()):
     """Runs the program headless from `scene` on the input script (None: no input) for `frames`
     frames with a fresh settings folder, or with the folder `data` when given (so that runs can
-    follow one another on one store); returns (dump, None), or (None, what went wrong)."""
+    follow one another on one store), adding the options `extra`; returns (dump, None), or
+    (None, what went wrong)."""
     if data is None:
         with tempfile.TemporaryDirectory() as fresh:
-            return run_script(pawvella, scene, script, frames, seed, fresh)
+            return run_script(pawvella, scene, script, frames, seed, fresh, extra)
     env = dict(os.environ, XDG_DATA_HOME=data)
-    args = [pawvella, "--headless", "--seed", str(seed), "--scene", scene, "--frames", str(frames), "--dump"]
+    args = [pawvella, "--headless", "--seed", str(seed), "--scene", scene, "--frames", str(frames), "--dump", *extra]
     if script:
         args[1:1] = ["--input", script]
     out = subprocess.run(args, env=env, capture_output=True, text=True, timeout=120)

@@ -211,6 +211,9 @@ void BulletScene::Place(ColliderProxy& proxy) {
     object->setWorldTransform(ObjectPose(proxy));
     object->setUserPointer(&native);
     object->setFriction(kFriction);
+    // Bullet multiplies the two restitutions of a contact: a body-less collider passes the
+    // moving body's bounciness on unchanged.
+    object->setRestitution(1);
     if (controller) {
         native.kind = NativeObject::Kind::Controller;
         native.moving = true;
@@ -315,7 +318,7 @@ void BulletScene::BuildBody(BodyProxy& proxy) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = pose;
     info.m_friction = kFriction;
-    info.m_restitution = 0;
+    info.m_restitution = std::clamp(rb.bounciness, 0.0f, 1.0f);
     info.m_linearDamping = 0;
     info.m_angularDamping = 0;
     proxy.rigid = std::make_unique<btRigidBody>(info);
@@ -564,6 +567,10 @@ void BulletScene::ApplyBodyInputs(BodyProxy& proxy, float dt) {
         Vector3 angularFactor = FromBt(body.getAngularFactor());
         Vector3 v = FromBt(body.getLinearVelocity()) + Vector3::Scale(rb.m_deltaVelocity, linearFactor);
         Vector3 w = FromBt(body.getAngularVelocity()) + Vector3::Scale(rb.m_deltaAngularVelocity, angularFactor);
+        // A torque turns into spin here, before the cap, so that the cap also holds in the step
+        // it is applied in (a large torque on a small piece would otherwise spin it wildly).
+        if (rb.m_torque != Vector3::zero())
+            w += Vector3::Scale(FromBt(body.getInvInertiaTensorWorld() * ToBt(rb.m_torque)) * dt, angularFactor);
         v *= 1.0f / (1.0f + dt * std::max(rb.drag, 0.0f));
         w *= 1.0f / (1.0f + dt * std::max(rb.angularDrag, 0.0f));
         if (float speed = w.magnitude(); rb.maxAngularVelocity >= 0 && speed > rb.maxAngularVelocity)
@@ -571,7 +578,6 @@ void BulletScene::ApplyBodyInputs(BodyProxy& proxy, float dt) {
         body.setLinearVelocity(ToBt(v));
         body.setAngularVelocity(ToBt(w));
         if (rb.m_force != Vector3::zero()) body.applyCentralForce(ToBt(rb.m_force));
-        if (rb.m_torque != Vector3::zero()) body.applyTorque(ToBt(rb.m_torque));
     }
     proxy.velocityBeforeStep = FromBt(body.getLinearVelocity());
     rb.m_force = rb.m_torque = rb.m_deltaVelocity = rb.m_deltaAngularVelocity = Vector3::zero();
