@@ -7,7 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/GameComponents.h"
 #include "game/tasks/CatEating.h"
+#include "game/character/PlayerAniController.h"
 #include "game/tasks/FloatOperatorByTime.h"
+#include "game/tasks/StateController.h"
+#include "engine/camera/MixingCamera.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/support/GameHarness.h"
 
 namespace cat::test {
@@ -90,6 +94,47 @@ TEST_F(CatTasksTest, TheDriftSumsTheTimeSinceItsLastChange) {
     EXPECT_FLOAT_EQ(tasks::FloatOperatorByTime::Apply(tasks::FloatOperation::Multiply, 3, 2, 1.5f), 9);
     EXPECT_FLOAT_EQ(tasks::FloatOperatorByTime::Apply(tasks::FloatOperation::Divide, 3, 2, 2), 3);
     EXPECT_FLOAT_EQ(tasks::FloatOperatorByTime::Apply(tasks::FloatOperation::Modulo, 3, 2, 2), 0);
+}
+
+TEST_F(CatTasksTest, AMixWithoutDurationSetsItsEndWeightsAtOnce) {
+    eng::GameObject* rig = h.Create("Rig");
+    auto* mixer = rig->AddComponent<eng::MixingCamera>();
+    mixer->weights = {1, 0};
+    auto* controller = h.Create("Controller")->AddComponent<StateController>();
+    controller->MixCamera = mixer;
+    auto* tree = Tree(R"({"root": {"type": "MixingCamera", "mixIndex": 0, "mixIndex2": 1, "mixDuration": 0}})");
+    tree->Tick();
+    EXPECT_FLOAT_EQ(mixer->GetWeight(0), 0) << "the first frame sets the end weights";
+    EXPECT_FLOAT_EQ(mixer->GetWeight(1), 20);
+    EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success);
+}
+
+TEST_F(CatTasksTest, TheBallIsKickedOnlyWithinReachAndAtMostOncePerHitTime) {
+    eng::GameObject* ball = h.Create("Ball");
+    auto* body = ball->AddComponent<eng::Rigidbody>();
+    body->useGravity = false;
+    auto* tree = Tree(R"({"root": {"type": "AddForce2", "HitTime": 1}})");
+    auto* controller = tree->gameObject().AddComponent<PlayerAniController>();
+    controller->Ball = ball;
+    struct Case {
+        float distance;
+        bool kicks;
+    };
+    for (const Case& c : {Case{1.9f, false}, Case{1.5f, true}}) {
+        ball->transform().position({0, 0, c.distance});
+        tree->EnableBehavior();
+        tree->Tick();
+        EXPECT_EQ(tree->ExecutionStatus(), c.kicks ? TaskStatus::Success : TaskStatus::Failure) << c.distance << " units";
+    }
+    tree->EnableBehavior();
+    tree->Tick();
+    EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Failure) << "a second kick within HitTime";
+    h.RunFor(1.05f);
+    body->isKinematic = true;  // the kicked ball back within reach
+    ball->transform().position({0, 0, 1.5f});
+    tree->EnableBehavior();
+    tree->Tick();
+    EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success) << "again once HitTime has passed";
 }
 
 }  // namespace
