@@ -10,6 +10,7 @@
 #include "game/tasks/FloatOperatorByTime.h"
 #include "game/tasks/HasTouchProps.h"
 #include "game/tasks/IsAction.h"
+#include "game/tasks/Jump.h"
 #include "game/tasks/AddForce2.h"
 #include "game/tasks/Seek3.h"
 #include "game/tasks/CanSeeObject2.h"
@@ -61,6 +62,7 @@ void RegisterTasksComponents() {
     TaskRegistry::Register<IsTouchBody>();
     TaskRegistry::Register<IsTouchProps>();
     TaskRegistry::Register<AddForceForward>();
+    TaskRegistry::Register<Jump>();
     TaskRegistry::Register<AddForce2>();
     TaskRegistry::Register<Seek3>();
     TaskRegistry::Register<CanSeeObject2>();
