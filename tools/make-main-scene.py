@@ -68,6 +68,7 @@ def room():
         piece("Shelf", (-3.8, 0.9, 2.5), (1.2, 1.8, 0.5), "Wood"),
         bowl,
         bed,
+        perch(),
     ]
     for c in children:
         if not c.get("children", True):
@@ -133,6 +134,23 @@ def idle_spot():
     return {"name": "CatSpot", "transform": {"position": [0, 0, 0], "rotation": [0, 180, 0]}}
 
 
+def perch():
+    """A low cushioned box by the right wall whose top is walkable ground (large enough to stay on
+    the baked mesh); a jump link leads up to it from the floor beside the bed."""
+    return {"name": "Perch", "layer": "MoveLand", "transform": {"position": [3.9, 0.25, 1.25], "scale": [1.8, 0.5, 1.5]},
+            "components": [{"type": "MeshFilter", "primitive": CUBE}, {"type": "MeshRenderer", "materials": [mat("Upholstery")]},
+                           {"type": "BoxCollider"}],
+            "children": [{"name": "Top", "transform": {"position": [0, 0.5, 0]}},
+                         {"name": "Front", "transform": {"position": [-0.68, -0.5, 0]}},
+                         # Where the cat goes when it jumps down again: clear of the link's foot.
+                         {"name": "Below", "transform": {"position": [-1.0, -0.5, -0.3]}}]}
+
+
+def jump_link():
+    return {"name": "PerchLink", "components": [
+        {"type": "OffMeshLink", "startTransform": "Room/Perch/Front", "endTransform": "Room/Perch/Top", "biDirectional": True}]}
+
+
 def move_area():
     """The box the cat's random walks stay inside: its position is the centre, its scale the size."""
     return {"name": "MoveArea", "transform": {"position": [0, 0, 0.6], "scale": [5, 1, 3.6]}}
@@ -167,6 +185,8 @@ def cat_components():
          "MoveArea": "MoveArea", "MixCamera": "CameraRig", "LaserLine": "Toys/LaserPot/Beam", "AimSet": "Cat",
          "Props": ["Toys/LaserPot", "Toys/CatPlay"], "AimTarget": ["Toys/LaserPot", "Toys/CatPlay"],
          "SceneProps": [{"GetName": "Bowl", "PropTrans": "Room/Bowl/EatSpot"}, {"GetName": "Bed", "PropTrans": "Room/Bed"},
+                        {"GetName": "PerchTop", "PropTrans": "Room/Perch/Top"},
+                        {"GetName": "PerchBelow", "PropTrans": "Room/Perch/Below"},
                         {"GetName": "LaserPot", "PropTrans": "Toys/LaserPot"}, {"GetName": "CatPlay", "PropTrans": "Toys/CatPlay"}]},
     ]
 
@@ -203,7 +223,7 @@ def main():
     menus = tool("make-menus.py")
     model = tool("make-cat.py").model()
     write_materials()
-    for obj in (room(), idle_spot(), move_area(), cat(model), toys(), action_props(), camera_rig(), navigation(), targets()):
+    for obj in (room(), idle_spot(), move_area(), cat(model), toys(), action_props(), camera_rig(), jump_link(), navigation(), targets()):
         menus.put_object(SCENE, obj)
     tool("navbake.py").bake(SCENE)
     return 0

@@ -23,7 +23,7 @@ CASES = {
     "walk_redirect": {"script": "life_walk_redirect.json", "frames": 420},
     # An action button while the cat walks to B ends the walk there and then.
     "action_ends_walk": {"script": "life_action_ends_walk.json", "frames": 240},
-    # Ten minutes of game time without input: the needs drift, the cat eats and sleeps.
+    # Ten minutes of game time without input: the needs drift, the cat eats, sleeps and perches.
     "ten_minutes": {"script": None, "frames": 36000},
     # The laser pen starts the chase; the dot held by the cat is scratched at ("ActionID" 3).
     "laser_scratch": {"script": "life_laser_scratch.json", "frames": 290,
@@ -39,7 +39,7 @@ CASES = {
     "talk_belly": {"script": "life_talk_belly.json", "frames": 266,
                    "expect": {"PropID": 3, "TouchID": "2", "repeat": PLAY_ACTION, "running": "Talk/Listen and repeat"}},
     # Left alone, the cat sees its ball beside it, runs to it and kicks it away.
-    "ball_kicked": {"script": None, "frames": 900},
+    "ball_kicked": {"script": None, "frames": 1800},
 }
 BALL_START = (-0.75, -0.5)
 
@@ -125,8 +125,12 @@ def check(pawvella, name):
             problems.append("the cat never ate (Hunger %.1f)" % variables.get("Hunger", 0))
         if variables.get("Fatigue", 0) <= variables.get("TiredBelow", 0):
             problems.append("the cat never slept (Fatigue %.1f)" % variables.get("Fatigue", 0))
-        summary = "(Hunger %.1f, Fatigue %.1f, Happyness %.1f)" % (
-            variables.get("Hunger", 0), variables.get("Fatigue", 0), variables.get("Happyness", 0))
+        # Now and then an idle cat jumps up on the perch over its jump link, and down again.
+        links = component(cat, "NavMeshAgent").get("linksCrossed", 0)
+        if links < 2:
+            problems.append("the cat crossed the perch's jump link %d times, not up and down" % links)
+        summary = "(Hunger %.1f, Fatigue %.1f, Happyness %.1f, %d jumps)" % (
+            variables.get("Hunger", 0), variables.get("Fatigue", 0), variables.get("Happyness", 0), links)
     return problems, summary
 
 
