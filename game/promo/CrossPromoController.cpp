@@ -232,15 +232,17 @@ bool CrossPromoController::RefreshDue() const {
 eng::Co CrossPromoController::DownloadPicture(std::string fileName, bool& loaded) {
     loaded = false;
     Debug("    start         downloadImage   ");
-    auto request = eng::WebRequest::GetTexture(PictureBaseUrl() + fileName, PromoDownloads::Options());
+    auto request = eng::WebRequest::Get(PictureBaseUrl() + fileName, PromoDownloads::Options());
     co_await request->Wait();
-    if (request->result() != eng::WebRequest::Result::Success) {
-        Debug(request->error());
+    std::string error;
+    auto picture = PromoDownloads::Picture(*request, error);
+    if (!picture) {
+        Debug(error);
         AdvanceIndex();
         co_return;
     }
     Debug("             downloadImage    success ");
-    loaded = PromoFiles::WriteJpeg(fileName, *request->texture());
+    loaded = PromoFiles::WriteJpeg(fileName, *picture);
 }
 
 void CrossPromoController::AdvanceIndex() {

@@ -30,6 +30,19 @@ eng::WebRequestOptions PromoDownloads::Options() {
     return options;
 }
 
+std::shared_ptr<eng::Texture2D> PromoDownloads::Picture(const eng::WebRequest& request, std::string& error) {
+    if (request.result() != eng::WebRequest::Result::Success) {
+        error = request.error();
+        return nullptr;
+    }
+    auto picture = std::make_shared<eng::Texture2D>(1, 1);
+    if (!picture->LoadImage(request.data())) {
+        error = "not an image: " + request.url();
+        return nullptr;
+    }
+    return picture;
+}
+
 std::string PromoDownloads::Address(const std::string& setting, const std::string& logPrefix,
                                    const std::string& without) {
     std::string address = eng::BuildSettings::Get(setting);
