@@ -64,7 +64,8 @@ def run(name, program, reference=None):
             shutil.copytree(os.path.join(ROOT, part), os.path.join(copy, part), symlinks=True)
         assets = os.path.join(copy, "assets")
         before = snapshot(assets)
-        env = dict(os.environ, PAWVELLA_BIN=program or "/nonexistent", PAWVELLA_ASSETS=assets)
+        env = dict(os.environ, PAWVELLA_BIN=os.path.abspath(program) if program else "/nonexistent",
+                   PAWVELLA_ASSETS=assets)
         for command in GENERATORS[name]:
             if command[0].endswith(".py"):
                 command = [sys.executable] + command
@@ -72,6 +73,8 @@ def run(name, program, reference=None):
                                   text=True)
             if done.returncode != 0:
                 return ["%s exited with %d:\n%s" % (" ".join(command), done.returncode, done.stdout[-2000:])], 0
+            if program and "navbake:" in done.stdout:  # the bake did not run: its mesh was not rewritten
+                return [line for line in done.stdout.splitlines() if line.startswith("navbake:")], 0
         after = snapshot(assets)
         rewritten = sum(1 for p, t in after.items() if before.get(p) != t)
         return compare(assets, reference), rewritten
