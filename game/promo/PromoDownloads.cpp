@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/BuildSettings.h"
+#include "engine/render/ImageCodec.h"
 
 namespace cat {
 
@@ -35,11 +36,17 @@ std::shared_ptr<eng::Texture2D> PromoDownloads::Picture(const eng::WebRequest& r
         error = request.error();
         return nullptr;
     }
-    auto picture = std::make_shared<eng::Texture2D>(1, 1);
-    if (!picture->LoadImage(request.data())) {
-        error = "not an image: " + request.url();
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    std::string why;
+    const std::vector<uint8_t>& bytes = request.data();
+    if (!eng::ImageCodec::Decode(bytes.data(), bytes.size(), width, height, rgba, why)) {
+        error = "not an image: " + why;
         return nullptr;
     }
+    auto picture = std::make_shared<eng::Texture2D>(width, height);
+    picture->rgba() = std::move(rgba);
+    picture->Apply();
     return picture;
 }
 
