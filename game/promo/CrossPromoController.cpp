@@ -75,7 +75,7 @@ void CrossPromoController::Awake() {
     Instance = this;
     eng::Object::DontDestroyOnLoad(&gameObject());
     m_homeScene = eng::SceneManager::GetActiveScene().name();
-    m_sceneLoaded = eng::SceneManager::sceneLoaded().Subscribe(
+    m_sceneLoaded = eng::SceneManager::sceneLoaded().Connect(
         [this](eng::Scene& scene, eng::LoadSceneMode) { ShowCanvasIn(scene.name()); });
     if (!CanShowAds(hours)) {
         Debug("----------------No show time---------------");
@@ -88,10 +88,6 @@ void CrossPromoController::Awake() {
     } else {
         StartCoroutine(CheckForUpdates());
     }
-}
-
-void CrossPromoController::OnDestroy() {
-    if (m_sceneLoaded) eng::SceneManager::sceneLoaded().Unsubscribe(m_sceneLoaded);
 }
 
 void CrossPromoController::ShowCanvasIn(const std::string& sceneName) {
