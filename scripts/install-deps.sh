@@ -9,7 +9,7 @@ PACKAGES=(
   libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev libcli11-dev
   libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libglx-mesa0
   libsoundtouch-dev libkissfft-dev libsndfile1-dev libbullet-dev librecast-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsamplerate0-dev libspeexdsp-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xauth espeak-ng sox
 )
