@@ -17,6 +17,11 @@ PACKAGES=(
 if [ "${1:-}" = fuzz ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)
 fi
+# SoundTouch's command-line tool, the floor bench_tools times `pawvella repeat` against; for
+# `install-deps.sh bench` only.
+if [ "${1:-}" = bench ]; then
+  PACKAGES+=(soundstretch)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
