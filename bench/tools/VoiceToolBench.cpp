@@ -101,8 +101,10 @@ void VoiceTool(benchmark::State& state) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
-BENCHMARK(VoiceTool)->Arg(10)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(VoiceTool)->Arg(600)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The smoke run (PAWVELLA_BENCH_SMOKE) proves the pair still runs, on a short file once.
+const bool kSmoke = std::getenv("PAWVELLA_BENCH_SMOKE") != nullptr;
+BENCHMARK(VoiceTool)->Arg(kSmoke ? 2 : 10)->Iterations(kSmoke ? 1 : 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VoiceTool)->Arg(kSmoke ? 3 : 600)->Iterations(kSmoke ? 1 : 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
