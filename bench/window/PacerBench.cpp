@@ -1,7 +1,7 @@
 // The window's frame pacer at 30 frames a second with nothing to draw: the CPU it burns waiting
 // beside plain sleeping to the same deadline (the floor) and beside sleeping to a millisecond
 // short and yielding in a loop the rest (how the pacer waited before).
-// Read the CPU column: budget at most 1.1x the floor.
+// Read the CPU column: the pacer's spin adds at most FramePacer::kSpin of CPU to the floor a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
