@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-
 #include <cstdio>
 
 #include "engine/backend/sdl/GlApi.h"
