@@ -163,8 +163,8 @@ def tail_lowered(length, down=0.6, up=0.8):
     """The tail laid along the floor and curled round beside the crouching cat (not up over its
     head), its tip wagging slowly."""
     hold = length - up
-    return [rot(TAIL, [[0, TAIL_LIFT, 0, 0], [down, -95, 65, 0], [hold, -95, 65, 0], [length, TAIL_LIFT, 0, 0]]),
-            rot(TIP, [[0, TIP_LIFT, 0, 0], [down, 0, 50, 0], [(down + hold) / 2, 0, 30, 0], [hold, 0, 50, 0], [length, TIP_LIFT, 0, 0]])]
+    return [rot(TAIL, [[0, TAIL_LIFT, 0, 0], [down, -100, 40, 0], [hold, -100, 40, 0], [length, TAIL_LIFT, 0, 0]]),
+            rot(TIP, [[0, TIP_LIFT, 0, 0], [down, 0, 75, 0], [(down + hold) / 2, 0, 55, 0], [hold, 0, 75, 0], [length, TIP_LIFT, 0, 0]])]
 
 
 def breathe(length, lift=0.01):
