@@ -446,11 +446,11 @@ void GlRenderer::DrawItems(Camera& camera, std::vector<DrawItem>& items, const S
 void GlRenderer::SetWaterVolume(const std::vector<DrawItem*>& transparent) {
     // The clock wraps so that the ripples' phases keep their float precision in long sessions.
     m_surface.Set("uTime", static_cast<float>(std::fmod(Time::timeAsDouble(), 3600.0)));
-    const DrawItem* water = nullptr;
-    for (const DrawItem* item : transparent)
-        if (item->material->shader == "Water") water = water ? water : item;
-    m_surface.Set("uWaterCount", water ? 1 : 0);
-    if (!water) return;
+    auto found = std::find_if(transparent.begin(), transparent.end(),
+                              [](const DrawItem* item) { return item->material->shader == "Water"; });
+    m_surface.Set("uWaterCount", found != transparent.end() ? 1 : 0);
+    if (found == transparent.end()) return;
+    const DrawItem* water = *found;
     m_surface.Set("uWaterMin", water->worldBounds.min());
     m_surface.Set("uWaterMax", water->worldBounds.max());
     m_surface.Set("uWaterTint", ColorOr(*water->material, "_DeepColor", water->material->color));
