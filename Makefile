@@ -43,7 +43,8 @@ test-asan:
 bench: build
 	@scripts/bench.sh $(BUILD)
 
-# Every scene drawn in the window into $(BUILD)/gallery/$(GL)/: GL=core (default) or GL=es.
+# Every scene at three window shapes, and the main menu with each panel open, drawn in the window
+# into $(BUILD)/gallery/$(GL)/<shape>/ with an index.html: GL=core (default) or GL=es.
 gallery: configure
 	@$(CMAKE) --build $(BUILD) -j$(JOBS) --target pawvella
 	@scripts/gallery.sh $(BUILD) $(GL)

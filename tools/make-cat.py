@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the cat from primitives and writes everything that depends on the names of its parts:
 
-  assets/meshes/CatHead.json       the head sphere with its face shapes (0 "Happy", 1 "Sleep")
+  assets/meshes/CatHead.json       the head sphere with its face shapes (0 "Happy", 1 "Sleep",
+                                   2 "MouthOpen", 3 "Blink"; the last two are the idle life's)
   assets/animations/Cat.json       every clip of the cat, posing the parts by path
   assets/animators/Cat.json        the cat's animator controller
   the "Model" child of the object "Cat" in each scene named on the command line (default:
@@ -54,7 +55,8 @@ def touch_zone(name, pos, size):
 
 def leg(name, x, z, material):
     return pivot(name, (x, 0.34, z), [
-        part("Upper", CAPSULE, FUR, (0, -0.1, 0), (0.11, 0.13, 0.11)),
+        # Long enough to reach into its paw, so no gap shows between them in any pose.
+        part("Upper", CAPSULE, FUR, (0, -0.14, 0.01), (0.11, 0.17, 0.11)),
         part("Paw", SPHERE, material, (0, -0.3, 0.03), (0.13, 0.08, 0.16)),
     ])
 
@@ -74,6 +76,11 @@ def ear(name, x, tilt):
     ], rot=(0, 0, tilt))
 
 
+def mouth():
+    """The inside of the mouth behind the chin: CatIdleLife opens it, dropping the chin."""
+    return part("Mouth", SPHERE, "materials/CatMouth.json", (0, -0.125, 0.175), (0.1, 0.06, 0.06), shadows=False)
+
+
 def whiskers(name, side):
     return pivot(name, (0.07 * side, -0.05, 0.22), [
         part(f"W{i}", CYLINDER, WHITE, (0.08 * side, 0.015 * (i - 1), 0), (0.006, 0.09, 0.006),
@@ -89,6 +96,7 @@ def model():
         head,
         part("Muzzle", SPHERE, CREAM, (0, -0.06, 0.17), (0.22, 0.13, 0.12)),
         part("Chin", SPHERE, CREAM, (0, -0.11, 0.13), (0.12, 0.07, 0.08)),
+        mouth(),
         part("Nose", SPHERE, NOSE, (0, -0.02, 0.225), (0.05, 0.035, 0.03)),
         eye("LeftEye", -0.095), eye("RightEye", 0.095),
         ear("LeftEar", -0.13, 16), ear("RightEar", 0.13, -16),
@@ -97,8 +105,8 @@ def model():
     tail = pivot("Tail", (0, 0.44, -0.34), [
         part("Base", CAPSULE, FUR, (0, 0.12, 0), (0.08, 0.14, 0.08)),
         pivot("Tip", (0, 0.26, 0), [part("End", CAPSULE, FUR, (0, 0.12, 0), (0.075, 0.13, 0.075)),
-                                    part("Tuft", SPHERE, CREAM, (0, 0.25, 0), (0.08, 0.08, 0.08))], rot=(-25, 0, 0)),
-    ], rot=(-40, 0, 0))
+                                    part("Tuft", SPHERE, CREAM, (0, 0.25, 0), (0.08, 0.08, 0.08))], rot=(-12, 0, 0)),
+    ], rot=(-58, 0, 0))
     body = pivot("Torso", (0, 0, 0), [
         part("Body", CAPSULE, FUR, (0, 0.4, 0), (0.44, 0.34, 0.44), rot=(90, 0, 0)),
         {"name": "Belly", "layer": "PlayerAni", "transform": {"position": [0, 0.33, 0.08], "scale": [0.36, 0.28, 0.46]},
@@ -114,7 +122,9 @@ def model():
             leg("LeftBackLeg", -0.14, -0.2, FUR), leg("RightBackLeg", 0.14, -0.2, FUR)]
     feet = [touch_zone("LeftFeet", (-0.13, 0.12, 0.01), (0.16, 0.24, 0.62)),
             touch_zone("RightFeet", (0.13, 0.12, 0.01), (0.16, 0.24, 0.62))]
-    return pivot("Model", (0, 0, 0), [body, head_pivot, tail] + legs + feet)
+    model = pivot("Model", (0, 0, 0), [body, head_pivot, tail] + legs + feet)
+    model["components"] = [{"type": "CatIdleLife"}]
+    return model
 
 
 # ---- clips ----------------------------------------------------------------------------------
@@ -140,10 +150,21 @@ def still_legs(t=0):
     return [rot(p, [[t, 0, 0, 0]]) for p in LEGS.values()]
 
 
+TAIL_LIFT, TIP_LIFT = -58, -12  # the tail held up behind the back, its tuft below the ears
+
+
 def tail_sway(length, amount=18, speed=1):
     n = 4
-    return [rot(TAIL, [[length * i / n, -40, amount * (1 if i % 2 else -1) if i % n else 0, 0] for i in range(n + 1)]),
-            rot(TIP, [[length * i / n, -25, amount * 1.3 * (-1 if i % 2 else 1) if i % n else 0, 0] for i in range(n + 1)])]
+    return [rot(TAIL, [[length * i / n, TAIL_LIFT, amount * (1 if i % 2 else -1) if i % n else 0, 0] for i in range(n + 1)]),
+            rot(TIP, [[length * i / n, TIP_LIFT, amount * 1.3 * (-1 if i % 2 else 1) if i % n else 0, 0] for i in range(n + 1)])]
+
+
+def tail_lowered(length, down=0.6, up=0.8):
+    """The tail laid along the floor and curled round beside the crouching cat (not up over its
+    head), its tip wagging slowly."""
+    hold = length - up
+    return [rot(TAIL, [[0, TAIL_LIFT, 0, 0], [down, -100, 40, 0], [hold, -100, 40, 0], [length, TAIL_LIFT, 0, 0]]),
+            rot(TIP, [[0, TIP_LIFT, 0, 0], [down, 0, 75, 0], [(down + hold) / 2, 0, 55, 0], [hold, 0, 75, 0], [length, TIP_LIFT, 0, 0]])]
 
 
 def breathe(length, lift=0.01):
@@ -216,7 +237,7 @@ def clips():
                               rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.6, -70, 0, 0], [2.2, -70, 0, 0], [3.0, 0, 0, 0]]),
                               rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.6, -70, 0, 0], [2.2, -70, 0, 0], [3.0, 0, 0, 0]])]
                         + head_turn([[0, 0, 0, 0], [0.6, -25, 0, 0], [1.4, -30, 0, 8], [2.2, -25, 0, 0], [3.0, 0, 0, 0]])
-                        + [shape(0, [[0, 0], [0.6, 100], [2.2, 100], [3.0, 0]])] + tail_sway(3.0, 20),
+                        + [shape(0, [[0, 0], [0.6, 100], [2.2, 100], [3.0, 0]])] + tail_lowered(3.0),
                         events=[{"time": 2.4, "function": "SleeppySound"}])
     c["Action5"] = clip(2.4, [pos(MODEL, [[0, *MODEL_AT], [0.3, 0, -0.08, 0], [0.6, 0, 0.5, 0.2], [0.9, 0, 0, 0.3], [1.4, 0, 0, 0.3], [2.4, *MODEL_AT]]),
                               rot(MODEL, [[0, 0, 0, 0], [0.6, -20, 0, 0], [0.9, 10, 0, 0], [1.1, 0, 0, 0], [2.4, 0, 0, 0]])]
@@ -382,7 +403,11 @@ def head_mesh():
         # 0: cheeks up, a content face.
         {"name": "Happy", "inflate": 0.05, "region": {"center": [0, -0.15, 0.42], "radius": 0.3}},
         # 1: the lids close over the eyes.
-        {"name": "Sleep", "inflate": 0.15, "region": {"center": [0, 0.13, 0.42], "radius": 0.5}}]}
+        {"name": "Sleep", "inflate": 0.15, "region": {"center": [0, 0.13, 0.42], "radius": 0.5}},
+        # 2: the lower face drops as the mouth opens.
+        {"name": "MouthOpen", "offset": [0, -0.06, 0.02], "region": {"center": [0, -0.3, 0.4], "radius": 0.25}},
+        # 3: a blink, the lids meeting over the eyes for a moment.
+        {"name": "Blink", "inflate": 0.12, "region": {"center": [0, 0.13, 0.42], "radius": 0.42}}]}
 
 
 def write_json(rel, data, compact=False):

@@ -48,12 +48,12 @@ void Material::SetTexture(const std::string& n, std::shared_ptr<Texture> texture
 }
 
 bool Material::transparent() const {
-    return shader == "Transparent" || shader == "Particles" || effectiveRenderQueue() >= 2500;
+    return shader == "Transparent" || shader == "Particles" || shader == "Water" || effectiveRenderQueue() >= 2500;
 }
 
 int Material::effectiveRenderQueue() const {
     if (renderQueue >= 0) return renderQueue;
-    if (shader == "Transparent" || shader == "Particles") return 3000;
+    if (shader == "Transparent" || shader == "Particles" || shader == "Water") return 3000;
     if (shader == "Skybox" || shader == "Gradient") return 1000;
     return 2000;
 }

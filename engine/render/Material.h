@@ -4,6 +4,8 @@
 //   "Standard"   lit by the directional lights and ambient, casts and receives shadows
 //   "Unlit"      colour x texture, no lighting
 //   "Transparent" lit, alpha-blended
+//   "Water"      lit, alpha-blended, rippling; what lies inside its bounds below the surface is
+//                tinted by "_DeepColor" (default: the main colour)
 //   "Particles"  unlit, additive-free alpha blend, vertex colours
 //   "Skybox"     sky behind everything: a vertical gradient ("_SkyTint", "_GroundColor", "_Exposure")
 //                or a panorama in the main texture, turned by "_Rotation" degrees about y

@@ -85,7 +85,8 @@ std::vector<Vector3> NormalDeltas(const Mesh& base, const std::vector<Vector3>& 
 }
 
 // A mesh given whole: "vertices" as flat x, y, z triples, "triangles" as vertex indices, and
-// optionally "normals" (one triple per vertex; worked out from the faces when absent).
+// optionally "normals" (one triple per vertex; worked out from the faces when absent) and
+// "colors" (one r, g, b, a quadruple per vertex, multiplied into the material's colour).
 std::shared_ptr<Mesh> ReadTriangles(const json& doc, std::string& error) {
     auto refuse = [&error](const std::string& what) {
         error = what;
@@ -124,6 +125,20 @@ std::shared_ptr<Mesh> ReadTriangles(const json& doc, std::string& error) {
             return nullptr;
         }
         indices.push_back(index.get<int>());
+    }
+    if (auto colors = doc.find("colors"); colors != doc.end()) {
+        if (!colors->is_array() || colors->size() != mesh->vertices.size() * 4) {
+            refuse("colors: expected one r, g, b, a quadruple per vertex");
+            return nullptr;
+        }
+        for (size_t i = 0; i < colors->size(); i += 4) {
+            if (!(*colors)[i].is_number() || !(*colors)[i + 1].is_number() || !(*colors)[i + 2].is_number() || !(*colors)[i + 3].is_number()) {
+                refuse("colors: expected numbers");
+                return nullptr;
+            }
+            mesh->colors.emplace_back((*colors)[i].get<float>(), (*colors)[i + 1].get<float>(), (*colors)[i + 2].get<float>(),
+                                      (*colors)[i + 3].get<float>());
+        }
     }
     mesh->uv.assign(mesh->vertices.size(), Vector2());
     mesh->SetTriangles(std::move(indices));

@@ -1,6 +1,7 @@
 #include "game/character/CharacterComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/character/CatIdleLife.h"
 #include "game/character/PlayerAniController.h"
 #include "game/character/PlayerSoundControl.h"
 
@@ -8,6 +9,7 @@ namespace cat {
 
 void RegisterCharacterComponents() {
     using eng::ComponentRegistry;
+    ComponentRegistry::Register<CatIdleLife>();
     ComponentRegistry::Register<PlayerAniController>();
     ComponentRegistry::Register<PlayerSoundControl>();
     PlayerAniController::RegisterReceivers();

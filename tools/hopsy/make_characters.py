@@ -264,6 +264,11 @@ def write(relative, data, root):
         f.write("\n")
 
 
+def glow_of(colour):
+    """A faint glow of the ball's own colour, so it stays readable in a platform's shadow."""
+    return [round(c * 0.28, 3) for c in colour] + [1]
+
+
 def main(root=None):
     root = root or ROOT
     for name, _price, colour, gloss in CHARACTERS:
@@ -273,7 +278,8 @@ def main(root=None):
         write(f"meshes/hopsy/{name}.json", {"vertices": rounded(vertices), "normals": rounded(normals), "triangles": triangles},
               root)
         write(f"materials/hopsy/characters/{name}.json",
-              {"name": name, "shader": "Standard", "color": list(colour) + [1], "floats": {"_Glossiness": gloss}}, root)
+              {"name": name, "shader": "Standard", "color": list(colour) + [1], "floats": {"_Glossiness": gloss},
+               "colors": {"_EmissionColor": glow_of(colour)}}, root)
         path = os.path.join(root, "textures", "hopsy", "characters", name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         write_png(path, picture(vertices, triangles, normals, colour))

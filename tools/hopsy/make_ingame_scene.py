@@ -128,9 +128,9 @@ def templates():
         "components": [{"type": "ItemController", "meshRender": "Templates/Coin/Mesh"},
                        {"type": "SphereCollider", "center": [0, 0.14, 0], "radius": 0.22, "isTrigger": True}],
         # The coin stands on the platform: its pivot is where the row is placed, its disc above.
-        "children": [{"name": "Mesh", "transform": {"position": [0, 0.14, 0], "rotation": [90, 0, 0],
-                                                    "scale": [0.38, 0.06, 0.38]},
-                      "components": [{"type": "MeshFilter", "primitive": 7, "sides": 32},
+        # The mesh (tools/hopsy/make_coin.py) faces along z, so the spin about y shows face and edge.
+        "children": [{"name": "Mesh", "transform": {"position": [0, 0.14, 0], "scale": [0.38, 0.38, 0.38]},
+                      "components": [{"type": "MeshFilter", "sharedMesh": "meshes/hopsy/Coin.json"},
                                      {"type": "MeshRenderer", "materials": ["materials/hopsy/Coin.json"]}]}]})
     children.append(burst("ColorSplash", [1, 1, 1, 1], 24, 4, 0.25, 0.6))
     children.append(burst("CoinSparkle", [1, 0.85, 0.2, 1], 14, 2.5, 0.18, 0))
@@ -192,9 +192,11 @@ MATERIALS = {
     "PlatformBody": {"shader": "Standard", "color": [1, 1, 1, 1], "floats": {"_Glossiness": 0.3}},
     "PlatformInner": {"shader": "Standard", "color": [1, 1, 1, 1], "floats": {"_Glossiness": 0.5}},
     "Center": {"shader": "Transparent", "color": [1, 1, 1, 1]},
-    "Coin": {"shader": "Standard", "color": [1, 0.8, 0.15, 1], "colors": {"_EmissionColor": [0.35, 0.25, 0, 1]}},
+    "Coin": {"shader": "Standard", "color": [1, 0.8, 0.15, 1], "floats": {"_Glossiness": 0.7},
+             "colors": {"_EmissionColor": [0.3, 0.2, 0, 1]}},
     "Ring": {"shader": "Transparent", "color": [1, 1, 1, 0.9], "mainTexture": "textures/hopsy/ring.png"},
-    "Ball": {"shader": "Standard", "color": [0.98, 0.35, 0.45, 1], "floats": {"_Glossiness": 0.6}},
+    "Ball": {"shader": "Standard", "color": [0.98, 0.35, 0.45, 1], "floats": {"_Glossiness": 0.6},
+             "colors": {"_EmissionColor": [0.27, 0.1, 0.13, 1]}},
     "Particles": {"shader": "Particles", "color": [1, 1, 1, 1]},
     "Background": {"shader": "Gradient", "colors": {"_TopColor": [0.55, 0.78, 0.98, 1], "_BottomColor": [0.98, 0.86, 0.72, 1]}},
 }

@@ -19,6 +19,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import make_characters  # noqa: E402
+import make_coin  # noqa: E402
 import make_ingame_scene  # noqa: E402
 import make_ui_art  # noqa: E402
 from hopsy_parts import app_ads, event_system, services  # noqa: E402
@@ -133,6 +134,7 @@ def write(root, relative, data):
 def main(root=None):
     root = root or ROOT
     make_characters.main(root)
+    make_coin.main(root)
     make_ui_art.main(root)
     make_ingame_scene.main(root)
     write(root, "scenes/Hopsy_Home.json", home_scene())

@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/GlShaderSources.h"
 #include "engine/backend/sdl/GlslDialect.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Antialiasing.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
@@ -426,6 +427,7 @@ void GlRenderer::DrawItems(Camera& camera, std::vector<DrawItem>& items, const S
     m_surface.Use();
     m_surface.Set("uViewProjection", viewProjection);
     SetLighting(camera, shadows);
+    SetWaterVolume(transparent);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
@@ -441,6 +443,19 @@ void GlRenderer::DrawItems(Camera& camera, std::vector<DrawItem>& items, const S
     glBindVertexArray(0);
 }
 
+void GlRenderer::SetWaterVolume(const std::vector<DrawItem*>& transparent) {
+    // The clock wraps so that the ripples' phases keep their float precision in long sessions.
+    m_surface.Set("uTime", static_cast<float>(std::fmod(Time::timeAsDouble(), 3600.0)));
+    auto found = std::find_if(transparent.begin(), transparent.end(),
+                              [](const DrawItem* item) { return item->material->shader == "Water"; });
+    m_surface.Set("uWaterCount", found != transparent.end() ? 1 : 0);
+    if (found == transparent.end()) return;
+    const DrawItem* water = *found;
+    m_surface.Set("uWaterMin", water->worldBounds.min());
+    m_surface.Set("uWaterMax", water->worldBounds.max());
+    m_surface.Set("uWaterTint", ColorOr(*water->material, "_DeepColor", water->material->color));
+}
+
 void GlRenderer::DrawSurface(const DrawItem& item) {
     if (!item.mesh) return;
     const Material& m = item.material ? *item.material : *Material::defaultMaterial();
@@ -451,6 +466,7 @@ void GlRenderer::DrawSurface(const DrawItem& item) {
     int mode = 0;
     if (m.shader == "Unlit" || m.shader == "Particles" || m.shader == "Skybox") mode = 1;
     if (m.shader == "Gradient") mode = 2;
+    if (m.shader == "Water") mode = 3;
     m_surface.Set("uMode", mode);
     m_surface.Set("uModel", item.localToWorld);
     m_surface.Set("uNormalMatrix", item.localToWorld.inverse().transpose());

@@ -58,6 +58,8 @@ private:
     void DrawSky(Camera& camera, const Material& sky);
     ShadowState RenderShadows(Camera& camera, const std::vector<DrawItem>& casters);
     void DrawItems(Camera& camera, std::vector<DrawItem>& items, const ShadowState& shadows);
+    // The first water surface of the frame: its bounds and colour for what lies under it, and the clock.
+    void SetWaterVolume(const std::vector<DrawItem*>& transparent);
     void DrawSurface(const DrawItem& item);
     void SetLighting(Camera& camera, const ShadowState& shadows);
     void PostProcess(Camera& camera, GlFramebuffer& source, GlFramebuffer& target);

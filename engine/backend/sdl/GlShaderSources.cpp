@@ -3,7 +3,10 @@
 namespace eng::glsl {
 
 // Meshes. Modes: 0 lit by directional lights, point lights and ambient, 1 unlit, 2 vertical
-// gradient over the mesh's v coordinate ("_BottomColor" to "_TopColor").
+// gradient over the mesh's v coordinate ("_BottomColor" to "_TopColor"), 3 water: lit, with
+// moving ripples in its normal, a glint of the main light and more opacity at grazing angles.
+// Lit surfaces inside the frame's water volume (uWaterCount 1) are tinted by their depth below
+// its surface and catch moving bright bands of refracted light.
 const char* const kSurfaceVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -59,7 +62,34 @@ uniform vec3 uCameraPosition;
 uniform vec4 uTopColor;
 uniform vec4 uBottomColor;
 uniform vec3 uEmission;
+uniform float uTime;
+uniform int uWaterCount;
+uniform vec3 uWaterMin;
+uniform vec3 uWaterMax;
+uniform vec4 uWaterTint;
 out vec4 fragColor;
+
+// Height slope of the ripples at a point of the surface: a few travelling waves.
+vec2 RippleSlope(vec2 p, float t) {
+    vec2 slope = vec2(0.0);
+    slope += vec2(0.8, 0.6) * cos(dot(p, vec2(0.8, 0.6)) * 5.0 + t * 1.7) * 0.08;
+    slope += vec2(-0.5, 0.86) * cos(dot(p, vec2(-0.5, 0.86)) * 7.3 + t * 2.3) * 0.06;
+    slope += vec2(0.96, -0.28) * cos(dot(p, vec2(0.96, -0.28)) * 11.0 - t * 2.9) * 0.04;
+    slope += vec2(0.2, -0.98) * cos(dot(p, vec2(0.2, -0.98)) * 17.0 + t * 3.7) * 0.025;
+    return slope;
+}
+
+// Bright bands where the ripples focus the light on what lies under the water.
+float Caustics(vec2 p, float t) {
+    float a = sin(p.x * 6.0 + sin(p.y * 4.0 + t * 1.3) * 1.5 + t * 0.9);
+    float b = sin(p.y * 7.0 + sin(p.x * 5.0 - t * 1.1) * 1.5 - t * 0.7);
+    return pow(clamp(1.0 - abs(a + b) * 0.5, 0.0, 1.0), 6.0);
+}
+
+bool UnderWater(vec3 p) {
+    return uWaterCount == 1 && p.y < uWaterMax.y && p.x > uWaterMin.x && p.x < uWaterMax.x &&
+           p.z > uWaterMin.z && p.z < uWaterMax.z && p.y > uWaterMin.y - 0.5;
+}
 
 float ShadowFactor(vec3 normal, vec3 toLight) {
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
@@ -76,9 +106,14 @@ float ShadowFactor(vec3 normal, vec3 toLight) {
 void main() {
     vec4 base = texture(uMainTex, vUv) * uColor * vColor;
     if (uMode == 2) base = mix(uBottomColor, uTopColor, clamp(vGradient, 0.0, 1.0)) * vColor;
-    if (uMode == 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    bool surface = uMode == 3 && n.y > 0.5;
+    if (surface) {
+        vec2 slope = RippleSlope(vWorld.xz, uTime);
+        n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    }
+    if (uMode == 0 || uMode == 3) {
         vec3 light = uAmbient;
         for (int i = 0; i < uLightCount; ++i) {
             vec3 toLight = -uLightDirection[i];
@@ -93,6 +128,24 @@ void main() {
             light += uPointColor[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * fade * fade;
         }
         base.rgb = base.rgb * light + uEmission;
+        if (uMode == 0 && UnderWater(vWorld)) {
+            float depth = uWaterMax.y - vWorld.y;
+            float glow = uLightCount > 0 ? Caustics(vWorld.xz, uTime) * 0.6 * exp(-depth * 1.5) : 0.0;
+            base.rgb = mix(base.rgb * (1.0 + glow), uWaterTint.rgb * light, clamp(1.0 - exp(-depth * 2.2), 0.0, 0.85));
+        }
+    }
+    if (surface) {
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        float facing = clamp(dot(n, toEye), 0.0, 1.0);
+        float fresnel = pow(1.0 - facing, 3.0);
+        base.rgb = mix(base.rgb, vec3(0.78, 0.9, 1.0) * (uAmbient + vec3(0.5)), fresnel * 0.6);
+        base.a = mix(base.a, 0.95, fresnel);
+        if (uLightCount > 0) {
+            vec3 halfway = normalize(toEye - uLightDirection[0]);
+            float glint = pow(max(dot(n, halfway), 0.0), 60.0) * 1.6;
+            base.rgb += uLightColor[0] * glint;
+            base.a = min(1.0, base.a + glint);
+        }
     }
     if (uFog == 1) {
         float d = length(vWorld - uCameraPosition);
