@@ -153,9 +153,14 @@ def still_legs(t=0):
 TAIL_LIFT, TIP_LIFT = -58, -12  # the tail held up behind the back, its tuft below the ears
 
 
-def tail_sway(length, amount=18, speed=1):
+# Bent over its bowl the cat holds its tail low, so the tip stays below its lowered head.
+EATING_TAIL_LIFT = -95
+
+
+def tail_sway(length, amount=18, speed=1, lift=None):
     n = 4
-    return [rot(TAIL, [[length * i / n, TAIL_LIFT, amount * (1 if i % 2 else -1) if i % n else 0, 0] for i in range(n + 1)]),
+    lift = TAIL_LIFT if lift is None else lift
+    return [rot(TAIL, [[length * i / n, lift, amount * (1 if i % 2 else -1) if i % n else 0, 0] for i in range(n + 1)]),
             rot(TIP, [[length * i / n, TIP_LIFT, amount * 1.3 * (-1 if i % 2 else 1) if i % n else 0, 0] for i in range(n + 1)])]
 
 
@@ -255,7 +260,8 @@ def clips():
     # The cat's own life: eating at the bowl, standing up for a toy out of reach.
     c["Eat"] = clip(1.2, [pos(MODEL, [[0, 0, -0.02, 0.04]]), rot(MODEL, [[0, 18, 0, 0]])]
                     + head_turn([[0, 35, 0, 0], [0.3, 45, 0, 0], [0.6, 35, 0, 0], [0.9, 45, 0, 0], [1.2, 35, 0, 0]])
-                    + tail_sway(1.2, 12) + still_legs(), loop=True, events=[{"time": 0.05, "function": "HungrySound"}])
+                    + tail_sway(1.2, 12, lift=EATING_TAIL_LIFT) + still_legs(), loop=True,
+                    events=[{"time": 0.05, "function": "HungrySound"}])
     c["Stand"] = clip(1.4, [pos(MODEL, [[0, *MODEL_AT], [0.35, 0, 0.25, -0.12], [1.0, 0, 0.25, -0.12], [1.4, *MODEL_AT]]),
                             rot(MODEL, [[0, 0, 0, 0], [0.35, -45, 0, 0], [1.0, -45, 0, 0], [1.4, 0, 0, 0]]),
                             rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.35, -40, 0, 0], [0.7, -70, 0, 0], [1.0, -40, 0, 0], [1.4, 0, 0, 0]]),
