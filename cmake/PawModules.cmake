@@ -24,13 +24,18 @@ function(paw_library name)
 endfunction()
 
 # One test program per folder of tests; each test case is registered with CTest.
-# SERIAL: the cases never run beside other tests (they share one display server).
+# SERIAL: the cases never run beside other tests (they share one display server, or they prove
+# what a background thread keeps up with, which a machine loaded by the other tests would starve).
+# EXCLUDE: folders under DIRS that another test program holds.
 function(paw_tests name)
-  cmake_parse_arguments(ARG "SERIAL" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(srcs)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND srcs ${found})
+  endforeach()
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(NOT srcs)
     return()
