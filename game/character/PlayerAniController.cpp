@@ -344,7 +344,7 @@ eng::Co PlayerAniController::EnterScreen() {
 }
 
 void PlayerAniController::EnterSceneEnd() {
-    // The behaviour tree and the move guide belong to scenes that have them; none of these do.
+    EntryEnded.Raise();  // the first-visit guide listens (it lives with the room's toys)
 }
 
 // ---- animator tests ----

@@ -5,8 +5,10 @@
 #include "game/world/HideWhenPlayed.h"
 #include "game/world/LightChanger.h"
 #include "game/world/SceneWater.h"
+#include "game/world/SkyManager.h"
 #include "game/world/TextureChanger.h"
 #include "game/world/TextureManager.h"
+#include "game/world/ThemeEnterControl.h"
 
 namespace cat {
 
@@ -18,6 +20,8 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<TextureChanger>();
     ComponentRegistry::Register<ColorChanger>();
     ComponentRegistry::Register<LightChanger>();
+    ComponentRegistry::Register<ThemeEnterControl>();
+    ComponentRegistry::Register<SkyManager>();
     TextureManager::RegisterActions();
 }
 
