@@ -107,9 +107,9 @@ def booth():
 def courtyard_dressing():
     """The rides (the booth ends by itself once its photo is taken) and the turning sky."""
     write_assets()
-    rides = [ride("Carousel", (-5.2, 0, -5.6), 0, ((0, 1, 0), (4.2, 2, 4.2)), carousel(), "carousel_tune"),
-             ride("Swing", (5.0, 0, -6.2), 0, ((0, 1, -0.2), (2.2, 2, 2.0)), swing(), "swing_creak"),
-             ride("PhotoBooth", (5.2, 0, 4.6), 90, ((0, 1, -0.4), (1.6, 2, 2.2)), booth(), "booth_shutter",
+    rides = [ride("Carousel", (-5.5, 0, 2.8), 0, ((0, 1, 0), (4.2, 2, 4.2)), carousel(), "carousel_tune"),
+             ride("Swing", (5.8, 0, 3.0), 90, ((0, 1, -0.2), (2.2, 2, 2.0)), swing(), "swing_creak"),
+             ride("PhotoBooth", (0, 0, 5.6), 0, ((0, 1, -0.4), (1.6, 2, 2.2)), booth(), "booth_shutter",
                   auto_exit=True)]
     sky = {"name": "Sky", "components": [{"type": "SkyManager", "SkyMaterial": SKY, "LightTrans": "Sun"}]}
     return [{"name": ROOT_OBJECT, "children": rides}, sky]

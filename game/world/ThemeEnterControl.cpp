@@ -86,7 +86,13 @@ void ThemeEnterControl::Enter() {
     cat.localRotation(eng::Quaternion::identity());
     MenuSceneChange::SetTouchControls(false);
     PlayRide();
-    if (IsAutoExit) Invoke([this] { Exit(); }, AniSet ? AniSet->length() : 0.0f);
+    if (IsAutoExit) m_autoExit = StartCoroutine(ExitAfter(AniSet ? AniSet->length() : 0.0f));
+}
+
+eng::Co ThemeEnterControl::ExitAfter(float seconds) {
+    co_await eng::Wait::Seconds(seconds);
+    m_autoExit = {};
+    Exit();
 }
 
 void ThemeEnterControl::Exit() {
@@ -123,6 +129,8 @@ void ThemeEnterControl::PutBack() {
     if (!IsPlay) return;  // an auto exit already did, or the cat never got on
     IsPlay = false;
     ++PutBacks;
+    StopCoroutine(m_autoExit);  // a ride left early does not end the next one
+    m_autoExit = {};
     if (Sounds) Sounds->SetActive(false);
     PlayRide();  // back to the ride's rest pose
     if (MoveSet) {
@@ -131,7 +139,13 @@ void ThemeEnterControl::PutBack() {
         cat.position(BeforePos);
         cat.rotation(BeforeRotate);
         cat.localScale(BeforeScale);
-        if (auto* body = CatBody()) body->isKinematic = false;
+        if (auto* body = CatBody()) {
+            body->isKinematic = false;
+            // A kinematic body's velocity is measured from its ride; none of it is carried off
+            // (a spin would tip the cat, whose rotation the solver does not free again).
+            body->velocity(eng::Vector3());
+            body->angularVelocity(eng::Vector3());
+        }
     }
     MenuSceneChange::SetTouchControls(true);
     if (UICourtyard::Instance) UICourtyard::Instance->ShowEnterButton(this);

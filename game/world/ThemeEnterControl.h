@@ -14,6 +14,7 @@
 #include "engine/ads/VideoAdShowListener.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Co.h"
 #include "engine/core/Event.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -64,7 +65,9 @@ private:
     void PlayRide();
     void VideoEnded(const std::string& placementId);
     eng::Rigidbody* CatBody() const;
+    eng::Co ExitAfter(float seconds);
     eng::EventToken m_interstitialToken = 0;
+    eng::CoHandle m_autoExit;
 };
 
 }  // namespace cat

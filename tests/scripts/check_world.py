@@ -7,6 +7,7 @@ per problem and "<case> ok" when everything holds; exit code 1 otherwise.
 
     check_world.py PAWVELLA CASE        (cases: see CASES below; "all" runs every one)
 """
+import json
 import math
 import os
 import sqlite3
@@ -160,18 +161,144 @@ def guide_closed_by_move(pawvella, data):
     return r.problems
 
 
+# ---- the theme rides --------------------------------------------------------------------------
+
+BOOTH = "ThemeRides/PhotoBooth"
+SEATED = BOOTH + "/Seat/Cat"
+ENTER = "CourtyardMenu/SafeArea/EnterButton"
+EXIT = "CourtyardMenu/SafeArea/ExitButton"
+
+
+def booth(r):
+    return r.part(BOOTH, "ThemeEnterControl")
+
+
+def ride_seats_and_puts_back(pawvella, data):
+    # The cat walks up the path into the booth's door, gets on at frame 260 and off at 420,
+    # before the booth's own end (3.8 s in); the booth's end later puts nothing back again.
+    at_door, error = run(pawvella, data, 240, "ride_booth.json", scene="OutScene")
+    if error:
+        return [error]
+    at_door.expect("the enter button at the door", at_door.active(ENTER), True)
+    at_door.expect("the menu's room", at_door.part("CourtyardMenu", "UICourtyard").get("CurrentTheme"),
+                   BOOTH + " (ThemeEnterControl)")
+    seated, error = run(pawvella, data, 300, "ride_booth.json", scene="OutScene")
+    if error:
+        return at_door.problems + [error]
+    seated.expect("the cat on the seat", SEATED in seated.found, True)
+    seated.expect("its body kinematic", seated.part(SEATED, "Rigidbody").get("isKinematic"), True)
+    seated.expect("IsPlay", booth(seated).get("IsPlay"), True)
+    seated.expect("the exit button", seated.active(EXIT), True)
+    seated.expect("the enter button", seated.active(ENTER), False)
+    before = booth(seated).get("BeforePos")
+    back, error = run(pawvella, data, 620, "ride_booth.json", scene="OutScene")
+    if error:
+        return at_door.problems + seated.problems + [error]
+    back.expect("the cat off the seat", "Cat" in back.found and SEATED not in back.found, True)
+    if math.dist(back.position("Cat"), before) > 0.05:
+        back.problems.append("the cat stands at %r, not where it got on (%r)" % (back.position("Cat"), before))
+    back.expect("its body dynamic again", back.part("Cat", "Rigidbody").get("isKinematic"), False)
+    back.expect("put back", booth(back).get("PutBacks"), 1)
+    back.expect("the enter button again", back.active(ENTER), True)
+    return at_door.problems + seated.problems + back.problems
+
+
+def ride_auto_exit(pawvella, data):
+    # No exit press: the booth ends by itself (3.8 s after 260 and 0.2 s for the click); the
+    # exit button stays, and pressing it later puts nothing back a second time.
+    ended, error = run(pawvella, data, 520, "ride_booth_auto.json", scene="OutScene")
+    if error:
+        return [error]
+    ended.expect("the cat off the seat", SEATED in ended.found, False)
+    ended.expect("put back", booth(ended).get("PutBacks"), 1)
+    ended.expect("the exit button after the ride's own end", ended.active(EXIT), True)
+    later, error = run(pawvella, data, 640, "ride_booth_auto.json", scene="OutScene")
+    if error:
+        return ended.problems + [error]
+    later.expect("put back after the late exit press", booth(later).get("PutBacks"), 1)
+    later.expect("the exit button after the press", later.active(EXIT), False)
+    if math.dist(later.position("Cat"), ended.position("Cat")) > 0.05:
+        later.problems.append("the late exit moved the cat from %r to %r" % (ended.position("Cat"), later.position("Cat")))
+    return ended.problems + later.problems
+
+
+RIDE_CYCLES = 20
+RIDE_SEEDS = (3, 11, 29)
+
+
+def cycles_script(folder):
+    """From the first scene to the courtyard (the ad manager lives), up the path to the booth,
+    then RIDE_CYCLES rides, each left after half a second."""
+    events = [{"frame": 100, "type": "tap", "at": "MenuCanvas/MainPanel/SafeArea/LeftColumn/OutButton"},
+              {"frame": 149, "type": "stick", "x": 0, "y": 1}, {"frame": 347, "type": "stick", "x": 0, "y": 0}]
+    frame = 380
+    for _ in range(RIDE_CYCLES):
+        events += [{"frame": frame, "type": "tap", "at": ENTER}, {"frame": frame + 30, "type": "tap", "at": EXIT}]
+        frame += 100
+    path = os.path.join(folder, "ride_cycles.json")
+    with open(path, "w") as f:
+        json.dump({"scene": "StartScene", "events": events}, f)
+    return path, frame + 20
+
+
+def ride_exit_ads(pawvella, data):
+    script, frames = cycles_script(data)
+    problems, rides, ads = [], 0, 0
+    for seed in RIDE_SEEDS:
+        r, error = run(pawvella, os.path.join(data, str(seed)), frames, script, "ride_exits.json", seed=seed)
+        if error:
+            return [error]
+        r.expect("the scene", r.scene, "OutScene")
+        c = booth(r)
+        r.expect("rides (seed %d)" % seed, c.get("Rides"), RIDE_CYCLES)
+        r.expect("put back once a ride (seed %d)" % seed, c.get("PutBacks"), RIDE_CYCLES)
+        r.expect("the cat off the seat at the end", SEATED in r.found, False)
+        problems += r.problems
+        rides += c.get("Rides", 0)
+        ads += c.get("ExitAds", 0)
+    # One exit in three, drawn: 60 exits give 20 ads, and 11 to 29 is within three deviations.
+    if not 11 <= ads <= 29:
+        problems.append("%d ads on %d exits" % (ads, rides))
+    SUMMARY["ride_exit_ads"] = "%d ads on %d exits" % (ads, rides)
+    return problems
+
+
+# ---- the sky -----------------------------------------------------------------------------------
+
+def sky_turns_and_wraps(pawvella, data):
+    # 0.1 degrees a frame: a whole turn is 3600 frames, so 3700 frames on it has wrapped.
+    r, error = run(pawvella, data, 3700, scene="OutScene")
+    if error:
+        return [error]
+    sky = r.part("Sky", "SkyManager")
+    value = sky.get("currentValue", -1)
+    if not 0 <= value < 15:
+        r.problems.append("the sky stands at %r after 3700 frames" % value)
+    sun_yaw = r.found.get("Sun", {}).get("transform", {}).get("rotation", [0, 0, 0])[1] % 360
+    if abs((sun_yaw + value) % 360) > 0.01 and abs((sun_yaw + value) % 360 - 360) > 0.01:
+        r.problems.append("the sun's yaw %r does not follow the sky's %r" % (sun_yaw, value))
+    return r.problems
+
+
 CASES = {
     "ball_video_completed": ball_video_completed,
     "ball_video_skipped": ball_video_skipped,
     "ball_primary_reward": ball_primary_reward,
     "guide_times_out": guide_times_out,
     "guide_closed_by_move": guide_closed_by_move,
+    "ride_seats_and_puts_back": ride_seats_and_puts_back,
+    "ride_auto_exit": ride_auto_exit,
+    "ride_exit_ads": ride_exit_ads,
+    "sky_turns_and_wraps": sky_turns_and_wraps,
 }
+
+
+SUMMARY = {}  # what a case measured, printed with its "ok"
 
 
 def check(pawvella, name):
     with tempfile.TemporaryDirectory() as data:
-        return CASES[name](pawvella, data), ""
+        return CASES[name](pawvella, data), SUMMARY.get(name, "")
 
 
 if __name__ == "__main__":
