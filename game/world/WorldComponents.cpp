@@ -2,6 +2,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/world/ColorChanger.h"
+#include "game/world/EditDragoBlendShapes.h"
+#include "game/world/EditMesh.h"
+#include "game/world/HideChild.h"
+#include "game/world/MoveTouchSet.h"
 #include "game/world/HideWhenPlayed.h"
 #include "game/world/LightChanger.h"
 #include "game/world/SceneWater.h"
@@ -22,6 +26,10 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<LightChanger>();
     ComponentRegistry::Register<ThemeEnterControl>();
     ComponentRegistry::Register<SkyManager>();
+    ComponentRegistry::Register<HideChild>();
+    ComponentRegistry::Register<MoveTouchSet>();
+    ComponentRegistry::Register<EditMesh>();
+    ComponentRegistry::Register<EditDragoBlendShapes>();
     TextureManager::RegisterActions();
 }
 
