@@ -5,6 +5,7 @@
 #include "game/world/EditDragoBlendShapes.h"
 #include "game/world/EditMesh.h"
 #include "game/world/HideChild.h"
+#include "game/world/MoveItems.h"
 #include "game/world/MoveTouchSet.h"
 #include "game/world/HideWhenPlayed.h"
 #include "game/world/LightChanger.h"
@@ -27,6 +28,7 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<ThemeEnterControl>();
     ComponentRegistry::Register<SkyManager>();
     ComponentRegistry::Register<HideChild>();
+    ComponentRegistry::Register<MoveItems>();
     ComponentRegistry::Register<MoveTouchSet>();
     ComponentRegistry::Register<EditMesh>();
     ComponentRegistry::Register<EditDragoBlendShapes>();

@@ -280,6 +280,29 @@ def sky_turns_and_wraps(pawvella, data):
     return r.problems
 
 
+# ---- the rest cushion --------------------------------------------------------------------------
+
+CUSHION = "RestProp/Cushion"
+
+
+def rest_prop_shows_for_its_time(pawvella, data):
+    # Rest (action 4) asked for at frame 200 (after the entry) and again at 350, while the
+    # cushion shows.
+    shown, error = run(pawvella, data, 400, "rest_twice.json", scene="MainScene")
+    if error:
+        return [error]
+    shown.expect("the cushion while the cat rests", shown.active(CUSHION), True)
+    items = shown.part("RestProp", "MoveItems")
+    shown.expect("IsMove", items.get("IsMove"), True)
+    shown.expect("times it came (the second request changes nothing)", items.get("Shows"), 1)
+    gone, error = run(pawvella, data, 880, "rest_twice.json", scene="MainScene")
+    if error:
+        return shown.problems + [error]
+    gone.expect("the cushion after its ten seconds", gone.active(CUSHION), False)
+    gone.expect("IsMove after its time", gone.part("RestProp", "MoveItems").get("IsMove"), False)
+    return shown.problems + gone.problems
+
+
 CASES = {
     "ball_video_completed": ball_video_completed,
     "ball_video_skipped": ball_video_skipped,
@@ -290,6 +313,7 @@ CASES = {
     "ride_auto_exit": ride_auto_exit,
     "ride_exit_ads": ride_exit_ads,
     "sky_turns_and_wraps": sky_turns_and_wraps,
+    "rest_prop_shows_for_its_time": rest_prop_shows_for_its_time,
 }
 
 
