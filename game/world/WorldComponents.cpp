@@ -6,6 +6,7 @@
 #include "game/world/EditMesh.h"
 #include "game/world/HideChild.h"
 #include "game/world/MoveItems.h"
+#include "game/world/MoveItems2.h"
 #include "game/world/MoveTouchSet.h"
 #include "game/world/HideWhenPlayed.h"
 #include "game/world/LightChanger.h"
@@ -29,6 +30,7 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<SkyManager>();
     ComponentRegistry::Register<HideChild>();
     ComponentRegistry::Register<MoveItems>();
+    ComponentRegistry::Register<MoveItems2>();
     ComponentRegistry::Register<MoveTouchSet>();
     ComponentRegistry::Register<EditMesh>();
     ComponentRegistry::Register<EditDragoBlendShapes>();

@@ -303,6 +303,27 @@ def rest_prop_shows_for_its_time(pawvella, data):
     return shown.problems + gone.problems
 
 
+def dance_show_flies_the_camera(pawvella, data):
+    # Dance (action 3) at frame 200: the mirror ball after 0.5 s, the camera at the viewpoint
+    # after 0.3 + 0.8 s; 3 s after it set out it comes back, and only then is the show over.
+    out, error = run(pawvella, data, 330, "dance.json", scene="MainScene")
+    if error:
+        return [error]
+    view = out.position("DanceShow/DanceView")
+    if math.dist(out.position("Main Camera"), view) > 0.05:
+        out.problems.append("the camera is at %r, not at the viewpoint %r" % (out.position("Main Camera"), view))
+    out.expect("the mirror ball", out.active("DanceShow/MirrorBall"), True)
+    out.expect("IsMove", out.part("DanceShow", "MoveItems2").get("IsMove"), True)
+    back, error = run(pawvella, data, 600, "dance.json", scene="MainScene")
+    if error:
+        return out.problems + [error]
+    if math.dist(back.position("Main Camera"), [0, 1.6, -4]) > 0.01:
+        back.problems.append("the camera is at %r, not back" % back.position("Main Camera"))
+    back.expect("the mirror ball after the show", back.active("DanceShow/MirrorBall"), False)
+    back.expect("IsMove once the camera is back", back.part("DanceShow", "MoveItems2").get("IsMove"), False)
+    return out.problems + back.problems
+
+
 CASES = {
     "ball_video_completed": ball_video_completed,
     "ball_video_skipped": ball_video_skipped,
@@ -314,6 +335,7 @@ CASES = {
     "ride_exit_ads": ride_exit_ads,
     "sky_turns_and_wraps": sky_turns_and_wraps,
     "rest_prop_shows_for_its_time": rest_prop_shows_for_its_time,
+    "dance_show_flies_the_camera": dance_show_flies_the_camera,
 }
 
 
