@@ -12,6 +12,7 @@
 #include "app/SceneChangeDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebService.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/scene/App.h"
 #include "engine/scene/ObjectQueries.h"
@@ -72,6 +73,8 @@ int HeadlessRun::Run() {
     bool reportedMainTime = false;
     ReportScene(app);
     for (int i = 0; i < frames && !app.quitRequested() && m_loadFailure.empty() && !eng::StopSignal::Received(); ++i) {
+        // Downloads end within the frame that follows them, as fast as the network allows.
+        eng::WebService::Current().WaitForTransfers();
         app.Step();
         ReportScene(app);
         ReportProgress(app);

@@ -8,6 +8,7 @@
 #include "game/scenepack/ScenePackComponents.h"
 #include "game/screenshot/ScreenshotComponents.h"
 #include "game/startup/StartupComponents.h"
+#include "game/tasks/TasksComponents.h"
 #include "game/toys/ToysComponents.h"
 #include "game/voice/VoiceComponents.h"
 #include "game/world/WorldComponents.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
     RegisterPromoComponents();
     RegisterScreenshotComponents();
     scenepack::RegisterScenePackComponents();
+    RegisterTasksComponents();
 }
 
 }  // namespace cat

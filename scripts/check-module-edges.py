@@ -9,7 +9,10 @@ file and line, and exits 1 when there is any:
   - an engine internal/ header included from outside the engine or from a public engine header;
   - a module graph in engine/README.md (between its module-edges markers) that is not the table;
   - rows that allow a circle of modules (each library would have to link the next, and the
-    last one the first), named at the row of the first module in the circle.
+    last one the first), named at the row of the first module in the circle;
+  - in a project with a top README.md: a module with sources but no README.md of its own, a
+    module README the top README's module list does not link, and a file or folder of tools/
+    the top README's tools list does not name.
 Usage: check-module-edges.py [project root]   (default: the folder above this script)"""
 import os
 import re
@@ -25,6 +28,7 @@ THIRD_PARTY = re.compile(
     r"Detour|Recast)")
 TABLE = "engine/ModuleEdges.txt"
 README = "engine/README.md"
+TOP_README = "README.md"
 GRAPH_BEGIN, GRAPH_END = "<!-- module-edges -->", "<!-- /module-edges -->"
 GROUPS = ("engine", "backends", "games")
 
@@ -187,6 +191,33 @@ def check_readme_graph(root):
     return []
 
 
+def has_sources(root, module):
+    folder = os.path.join(root, module)
+    return os.path.isdir(folder) and any(name.endswith(SOURCE_ENDINGS) for name in os.listdir(folder))
+
+
+def check_top_readme(root, modules):
+    """Every module with sources has a README that the top README links; every tool is named."""
+    path = os.path.join(root, TOP_README)
+    if not os.path.exists(path):
+        return []
+    text = open(path, encoding="utf-8").read()
+    problems = []
+    for module in modules:
+        if module == "app" or not has_sources(root, module):
+            continue
+        readme = module + "/README.md"
+        if not os.path.exists(os.path.join(root, readme)):
+            problems.append(f"{readme}:1: missing; each module says what it holds and may include")
+        elif "(" + readme + ")" not in text:
+            problems.append(f"{TOP_README}:1: the module list does not link {readme}")
+    tools = os.path.join(root, "tools")
+    for name in sorted(os.listdir(tools)) if os.path.isdir(tools) else []:
+        if not name.startswith(".") and name != "__pycache__" and name not in text:
+            problems.append(f"{TOP_README}:1: the tools list does not name tools/{name}")
+    return problems
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     try:
@@ -196,6 +227,7 @@ def main(argv):
         return 1
     problems = [p for rel in source_files(root) for p in check_file(root, rel, rows)]
     problems += check_readme_graph(root)
+    problems += check_top_readme(root, list(rows))
     for problem in problems:
         print(problem)
     print(f"module edges: {len(problems)} problem(s)" if problems else "module edges: every include is allowed")

@@ -231,11 +231,23 @@ def clips():
                             rot(LEGS["LeftFrontLeg"], [[0, -80, 0, 0]]), rot(LEGS["RightFrontLeg"], [[0, -80, 0, 0]])]
                       + head_turn([[0, -30, 0, 10]]) + tail_sway(3.0, 6), loop=True,
                       events=[{"time": 0.05, "function": "EnterSleep"}, {"time": 0.1, "function": "SleeppySound"}])
+    # The cat's own life: eating at the bowl, standing up for a toy out of reach.
+    c["Eat"] = clip(1.2, [pos(MODEL, [[0, 0, -0.02, 0.04]]), rot(MODEL, [[0, 18, 0, 0]])]
+                    + head_turn([[0, 35, 0, 0], [0.3, 45, 0, 0], [0.6, 35, 0, 0], [0.9, 45, 0, 0], [1.2, 35, 0, 0]])
+                    + tail_sway(1.2, 12) + still_legs(), loop=True, events=[{"time": 0.05, "function": "HungrySound"}])
+    c["Stand"] = clip(1.4, [pos(MODEL, [[0, *MODEL_AT], [0.35, 0, 0.25, -0.12], [1.0, 0, 0.25, -0.12], [1.4, *MODEL_AT]]),
+                            rot(MODEL, [[0, 0, 0, 0], [0.35, -45, 0, 0], [1.0, -45, 0, 0], [1.4, 0, 0, 0]]),
+                            rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.35, -40, 0, 0], [0.7, -70, 0, 0], [1.0, -40, 0, 0], [1.4, 0, 0, 0]]),
+                            rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.35, -70, 0, 0], [0.7, -40, 0, 0], [1.0, -70, 0, 0], [1.4, 0, 0, 0]])]
+                      + head_turn([[0, 0, 0, 0], [0.35, 30, 0, 0], [1.0, 30, 0, 0], [1.4, 0, 0, 0]]) + tail_sway(1.4, 25))
     # Steering.
     step_events = lambda length: [{"time": length * 0.25, "function": "OnStepCall", "int": 0},
                                   {"time": length * 0.75, "function": "OnStepCall", "int": 1}]
     c["Walk"] = clip(0.8, walk_cycle(0.8, 28) + tail_sway(0.8, 10) + head_turn([[0, 0, 0, 0]]), loop=True, events=step_events(0.8))
     c["Run"] = clip(0.5, walk_cycle(0.5, 45, 0.06) + tail_sway(0.5, 6) + head_turn([[0, 8, 0, 0]]), loop=True, events=step_events(0.5))
+    # The same gaits for the walks the navigation agent makes, which have no footstep probe.
+    c["Trot"] = dict(c["Walk"], events=[])
+    c["Dash"] = dict(c["Run"], events=[])
     c["Jump"] = clip(0.8, [rot(LEGS["LeftFrontLeg"], [[0, 0, 0, 0], [0.15, -50, 0, 0], [0.6, -20, 0, 0], [0.8, 0, 0, 0]]),
                            rot(LEGS["RightFrontLeg"], [[0, 0, 0, 0], [0.15, -50, 0, 0], [0.6, -20, 0, 0], [0.8, 0, 0, 0]]),
                            rot(LEGS["LeftBackLeg"], [[0, 0, 0, 0], [0.15, 50, 0, 0], [0.6, 20, 0, 0], [0.8, 0, 0, 0]]),
@@ -292,9 +304,14 @@ def controller():
     to_water = go("Swim", [cond("InWater", "If")], duration=0.3)
     # Idle-like states share the ways out to listening, talking, walking, swimming and scratching.
     def calm_exits(listen=True):
-        out = [to_water, go("Walk", moving), go("WalkBack", backing), go("Scratch", [cond("Scratch", "If")])]
+        # The stick's walk ("MoveSpeed" alone); the tree's walks set "Move" or "Run" as well.
+        tree_idle = [cond("Move", "IfNot"), cond("Run", "IfNot")]
+        out = [to_water, go("Walk", moving + tree_idle), go("WalkBack", backing + tree_idle), go("Scratch", [cond("Scratch", "If")])]
         if listen:
             out.append(go("Talk", [cond("Speak", "If")], duration=0.15))
+        # The behaviour tree's walks ("Move" trots, "Run" dashes), meals and naps.
+        out += [go("Trot", [cond("Move", "If")]), go("Dash", [cond("Run", "If")]),
+                go("Eat", [cond("EnterEat", "If")], duration=0.3), go("Sleep", [cond("EnterSleep", "If")], duration=0.4)]
         return out
     states = [
         state("Idle", "Idle", "Idle", calm_exits() + [go("Listen", [cond("Listen", "If")], duration=0.15)]),
@@ -311,17 +328,38 @@ def controller():
         state("Attack2", "Attack", "Attack2", [go("Idle", exit_time=0.95, duration=0.15)]),
         state("Scratch", "Scratch", "Scratch", [go("Idle", [cond("Scratch", "IfNot")])]),
         state("EnterGame", "EnterGame", "EnterGame", [go("Idle", exit_time=1, duration=0.2)]),
-        state("Sleep", "Sleep2", "Sleep", [go("Idle", [cond("EnterTouch", "If")], duration=0.3)]),
+        state("Sleep", "Sleep2", "Sleep", [go("Idle", [cond("EnterTouch", "If")], duration=0.3),
+                                           go("Idle", [cond("Sleeping", "IfNot")], duration=0.4)]),
+        state("Trot", "Run", "Trot", [go("Dash", [cond("Run", "If")]), go("Idle", [cond("Move", "IfNot")])]),
+        state("Dash", "Run", "Dash", [go("Idle", [cond("Run", "IfNot"), cond("Move", "IfNot")]),
+                                     go("Trot", [cond("Run", "IfNot"), cond("Move", "If")])]),
+        state("Eat", "Eat", "Eat", [go("Idle", [cond("Eating", "IfNot")], duration=0.3)]),
+        # The tasks' moves, chosen by "ActionID" with "EnterAction": a scratch at the dot (3), a
+        # paw at the toy (9), a pounce (10), standing up (11); the ball's bat by "HitBall".
+        state("Dig", "Digging", "Scratch", [go("Idle", exit_time=1, duration=0.15)]),
+        state("Paw", "Attack_paw", "Attack1", [go("Idle", exit_time=0.95, duration=0.15)]),
+        state("Pounce", "Jump", "Jump", [go("Idle", exit_time=0.95, duration=0.15)]),
+        state("Stand", "Stand", "Stand", [go("Idle", exit_time=1, duration=0.2)]),
+        state("BatBall", "Attack_paw", "Attack2", [go("Idle", exit_time=0.95, duration=0.15)]),
     ]
     for i, name in enumerate(TOUCHES):
         # A running reaction follows a new touch type by itself, without a new trigger.
-        follow = [go(other, [cond("TouchType", "Equals", j + 1)], duration=0.15) for j, other in enumerate(TOUCHES) if j != i]
+        follow = [go(other, [cond("TouchType", "Equals", j + 1), cond("TouchID", "Equals", 0)], duration=0.15) for j, other in enumerate(TOUCHES) if j != i]
         states.append(state(name, "PartsAni", name, follow + [go("Idle", exit_time=1, duration=0.25)]))
     for i, name in enumerate(ACTIONS):
         states.append(state(name, "BigAction", f"Action{i + 1}", [go("Idle", exit_time=1, duration=0.3)]))
     any_state = [go("EnterGame", [cond("EnterGame", "If")], duration=0.1)]
-    any_state += [go(name, [cond("EnterTouch", "If"), cond("TouchType", "Equals", i + 1)], duration=0.15) for i, name in enumerate(TOUCHES)]
-    any_state += [go(name, [cond("EnterAction", "If"), cond("ActionType", "Equals", i + 1)], duration=0.2) for i, name in enumerate(ACTIONS)]
+    any_state += [go(name, [cond("EnterTouch", "If"), cond("TouchType", "Equals", i + 1), cond("TouchID", "Equals", 0)], duration=0.15)
+                  for i, name in enumerate(TOUCHES)]
+    # The talking task's touches ("TouchID") and the tasks' moves ("ActionID") share the
+    # controller's triggers; the controller puts both back to 0 for its own, so neither replays
+    # the other's last choice.
+    any_state += [go(name, [cond("EnterTouch", "If"), cond("TouchID", "Equals", i + 1)], duration=0.15) for i, name in enumerate(TOUCHES[:4])]
+    any_state += [go(name, [cond("EnterAction", "If"), cond("ActionID", "Equals", n)], duration=0.1)
+                  for name, n in (("Dig", 3), ("Paw", 9), ("Pounce", 10), ("Stand", 11))]
+    any_state += [go("BatBall", [cond("HitBall", "If")], duration=0.1)]
+    any_state += [go(name, [cond("EnterAction", "If"), cond("ActionType", "Equals", i + 1), cond("ActionID", "Equals", 0)], duration=0.2)
+                  for i, name in enumerate(ACTIONS)]
     any_state += [go("Jump", [cond("Jump", "If")], duration=0.1), go("Attack1", [cond("Attack", "If")], duration=0.1),
                   go("Attack2", [cond("AttackDown", "If")], duration=0.1),
                   go("Attack2", [cond("Laser", "If")], duration=0.1)]  # a pounce on the laser dot
@@ -329,6 +367,8 @@ def controller():
         ("TouchType", "Int"), ("EnterTouch", "Trigger"), ("ActionType", "Int"), ("EnterAction", "Trigger"),
         ("EnterGame", "Trigger"), ("Listen", "Bool"), ("Speak", "Bool"), ("MoveSpeed", "Float"), ("InWater", "Bool"),
         ("Grounded", "Bool"), ("Jump", "Trigger"), ("Attack", "Trigger"), ("AttackDown", "Trigger"), ("Scratch", "Bool"),
+        ("Move", "Bool"), ("Run", "Bool"), ("RotateSpeed", "Float"), ("ActionID", "Int"), ("HitBall", "Trigger"),
+        ("TouchID", "Int"), ("EnterEat", "Trigger"), ("Eating", "Bool"), ("EnterSleep", "Trigger"), ("Sleeping", "Bool"),
         ("Laser", "Trigger"))]
     for p in parameters:
         if p["name"] == "Grounded":

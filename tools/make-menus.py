@@ -274,7 +274,10 @@ def main_menu():
     main_panel = ui("MainPanel", [stretch()], [safe_area([left, right], banner=True)])
     busy = ui("Busy", [rect([0.5, 1], [0, -14], [260, 44], pivot=[0.5, 1]), rounded([0.2, 0.12, 0.08, 0.7], 14)],
               [label("The cat is busy...", 19)])
-    action_panel = ui("ExitActionPanel", [stretch()], [safe_area([busy])], active=False)
+    # "Done" ends the special action the cat is in (the laser, the toy, the talk).
+    done = button("DoneButton", [0.5, 1], [0, -66], [160, 52], GREEN, "Done", ["Cat:StateController.ExitSpecialAction"],
+                  pivot=[0.5, 1], icon="check")
+    action_panel = ui("ExitActionPanel", [stretch()], [safe_area([busy] + done)], active=False)
     # The panels sit on a canvas of their own above every other (the voice panel's included);
     # the menu's buttons stay below the voice panel.
     panels = canvas(PANELS, 30, [

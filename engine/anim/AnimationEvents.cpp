@@ -20,6 +20,17 @@ void AnimationEvents::Register(std::type_index type, const std::string& function
     Handlers()[{type, functionName}] = std::move(handler);
 }
 
+bool AnimationEvents::HasReceiver(std::type_index type, const std::string& functionName) {
+    return Handlers().count({type, functionName}) != 0;
+}
+
+std::vector<std::string> AnimationEvents::ReceiversOf(std::type_index type) {
+    std::vector<std::string> names;
+    for (const auto& entry : Handlers())
+        if (entry.first.first == type) names.push_back(entry.first.second);
+    return names;  // the map orders them by name within a type
+}
+
 int AnimationEvents::Send(GameObject& target, const AnimationEvent& event) {
     // References first: a receiver may add, remove or destroy components while it runs.
     std::vector<RefBase> receivers;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/anim/AnimationEvent.h"
 
@@ -42,6 +43,10 @@ public:
                  [method](Component& c, const AnimationEvent& e) { (static_cast<T&>(c).*method)(e.stringParameter); });
     }
 
+    // A component of that type has a method the event of that name reaches.
+    static bool HasReceiver(std::type_index type, const std::string& functionName);
+    // The event names a component type receives, sorted.
+    static std::vector<std::string> ReceiversOf(std::type_index type);
     // Calls the event on the object's components; the number of methods called.
     static int Send(GameObject& target, const AnimationEvent& event);
 };

@@ -1,5 +1,6 @@
 #include "engine/anim/StateMachineBehaviours.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,13 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviours::Create(const std:
 }
 
 bool StateMachineBehaviours::Has(const std::string& typeName) { return Factories().count(typeName) != 0; }
+
+std::vector<std::string> StateMachineBehaviours::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Factories()) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::unique_ptr<StateMachineBehaviour> StateMachineBehaviours::Instantiate(const StateHookDef& def,
                                                                            std::vector<std::string>* warnings) {

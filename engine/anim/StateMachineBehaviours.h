@@ -24,6 +24,8 @@ public:
     // nullptr for an unknown name.
     static std::unique_ptr<StateMachineBehaviour> Create(const std::string& typeName);
     static bool Has(const std::string& typeName);
+    // Every registered hook name, sorted (content checks look for hooks no controller uses).
+    static std::vector<std::string> Names();
     // A hook of the asset's type with its fields set; problems with fields are added to
     // warnings (when given) as "<field>: <what>" and the field keeps its default.
     static std::unique_ptr<StateMachineBehaviour> Instantiate(const StateHookDef& def,

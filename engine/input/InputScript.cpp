@@ -115,6 +115,14 @@ bool ReadEvent(const EventReader& r, InputScript& script, std::string& error) {
         return false;
     }
     const std::string typeName = r.item()["type"].get<std::string>();
+    if (typeName == "text") {
+        if (!r.item().contains("text") || !r.item()["text"].is_string() || r.item()["text"].get<std::string>().empty()) {
+            error = r.where() + ": \"text\" must be the characters typed";
+            return false;
+        }
+        script.AddText(*frame, r.item()["text"].get<std::string>());
+        return true;
+    }
     const bool tap = typeName == "tap";
     const TypeName* type = nullptr;
     for (const TypeName& t : kTypes)
@@ -211,6 +219,11 @@ nlohmann::ordered_json EventToJson(const InputScriptEvent& se) {
     const InputEvent& e = se.event;
     nlohmann::ordered_json j;
     j["frame"] = se.frame;
+    if (!se.typed.empty()) {
+        j["type"] = "text";
+        j["text"] = se.typed;
+        return j;
+    }
     const char* name = NameOf(e);
     j["type"] = name ? name : "unknown";
     switch (e.type) {
@@ -241,8 +254,14 @@ nlohmann::ordered_json EventToJson(const InputScriptEvent& se) {
 
 }  // namespace
 
+void InputScript::AddText(int frame, std::string typed) {
+    Add(frame, InputEvent{}, {});
+    auto it = std::find_if(events.rbegin(), events.rend(), [&](const InputScriptEvent& e) { return e.frame == frame; });
+    it->typed = std::move(typed);
+}
+
 void InputScript::Add(int frame, const InputEvent& event, std::string target) {
-    InputScriptEvent se{frame, event, std::move(target)};
+    InputScriptEvent se{frame, event, std::move(target), {}};
     // After every event of the same or an earlier frame: file order within a frame is kept.
     auto at = std::upper_bound(events.begin(), events.end(), frame,
                                [](int f, const InputScriptEvent& other) { return f < other.frame; });

@@ -21,6 +21,7 @@ struct InputScriptEvent {
     int frame = 1;
     InputEvent event;
     std::string target;  // object path to aim at; empty: event.value holds the pixels
+    std::string typed;   // a "text" event: typed characters (event is unused)
 };
 
 class InputScript {
@@ -43,6 +44,7 @@ public:
     bool Save(const std::string& path, std::string& error) const;
 
     void Add(int frame, const InputEvent& event, std::string target = {});
+    void AddText(int frame, std::string typed);
     int lastFrame() const { return events.empty() ? 0 : events.back().frame; }
 };
 

@@ -9,6 +9,10 @@ namespace eng {
 void InputScriptPlayer::Feed(InputService& input, int64_t frame) {
     while (m_next < m_script.events.size() && m_script.events[m_next].frame <= frame) {
         const InputScriptEvent& scripted = m_script.events[m_next++];
+        if (!scripted.typed.empty()) {
+            input.TypeText(scripted.typed);
+            continue;
+        }
         if (auto event = Resolve(scripted)) {
             input.Push(*event);
         } else {

@@ -49,6 +49,9 @@ constexpr const char* JournalLimitSql = "PRAGMA journal_size_limit=4194304";
 constexpr int kWriteWaitMs = 5;
 // Log pages (of 4 KiB) past which the background checkpoint catches up fully and truncates it.
 constexpr int kCatchUpPages = 256;
+// How long that catch-up, which writers wait for, may wait for readers of an older snapshot
+// before it gives up until the next idle checkpoint.
+constexpr int kCatchUpReaderWaitMs = 5;
 // How long Close waits for such a process before giving up on the writes still kept.
 constexpr int kCloseWaitMs = 2000;
 
@@ -106,10 +109,14 @@ struct PrefsStore::Impl {
     bool readOnly = false;               // the file or its folder cannot be written
     std::vector<PendingWrite> pending;   // kept while another process holds the file
     bool reportedBusy = false;
-    // Held by the checkpointer while it brings a long log back to nothing; a write that finds it
-    // taken is kept instead of waiting.
-    std::timed_mutex catchUpTurn;
+    // Held by each write, and by the checkpointer while it brings a long log back to nothing: a
+    // write waits for that (the checkpointer keeps it short) rather than return before it is in
+    // the file.
+    std::mutex catchUpTurn;
     std::atomic<bool> catchUpWanted{false};  // writers stand back so the checkpointer gets its turn
+    // A catch-up that readers of an older snapshot kept from finishing is not tried again before
+    // this, so writers do not wait on every commit while such a reader stays.
+    std::chrono::steady_clock::time_point catchUpNotBefore{};
 
     // Background checkpointer, with its own connection.
     sqlite3* ckptDb = nullptr;
@@ -284,6 +291,7 @@ struct PrefsStore::Impl {
         StopCheckpointer();  // first: it may hold the catch-up turn the kept writes need
         if (db && !pending.empty()) {
             sqlite3_busy_timeout(db, kCloseWaitMs);
+            std::unique_lock turn(catchUpTurn);
             FlushPendingLocked();
             if (!pending.empty())
                 Fail("settings cannot be saved: " + path.string() + " is held by another program; " +
@@ -315,7 +323,7 @@ struct PrefsStore::Impl {
             ckptDb = nullptr;
             return false;
         }
-        sqlite3_busy_timeout(ckptDb, 2000);
+        sqlite3_busy_timeout(ckptDb, kCloseWaitMs);
         // A connection learns that the file is in WAL mode only when it first reads it; until then
         // a checkpoint through it silently does nothing.
         if (sqlite3_exec(ckptDb, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -324,10 +332,13 @@ struct PrefsStore::Impl {
             ckptDb = nullptr;
             return false;
         }
+        // Passive checkpoints never wait; the catch-up waits for readers only this long.
+        sqlite3_busy_timeout(ckptDb, kCatchUpReaderWaitMs);
         // Setting our own hook also replaces SQLite's auto-checkpoint on this connection.
         sqlite3_wal_hook(db, &Impl::OnWalCommit, this);
         ckptStop = ckptRequested = walDirty = false;
         walPagesSeen = walPagesCheckpointed = 0;
+        catchUpNotBefore = {};
         ckptThread = std::thread([this] { CheckpointLoop(); });
         return true;
     }
@@ -390,8 +401,9 @@ struct PrefsStore::Impl {
             }
             ckptRequested = walDirty = false;
             // A log this long means passive copies cannot keep up with the writes: one that takes
-            // the writer's turn brings it back to nothing (a write meanwhile is kept, not blocked).
-            const bool catchUp = walPagesSeen >= kCatchUpPages;
+            // the writers' turn brings it back to nothing (a write meanwhile waits for it).
+            const bool catchUp =
+                walPagesSeen >= kCatchUpPages && std::chrono::steady_clock::now() >= catchUpNotBefore;
             lock.unlock();
             RetryPending();
             const int copied = CheckpointNow(catchUp);
@@ -401,22 +413,36 @@ struct PrefsStore::Impl {
     }
 
     // Passive: copies what it can without taking the writer's lock, so writers never wait on it.
-    // Gives how many WAL frames are now in the main file (-1 when unknown).
+    // Catch-up: first the same passive copy, so that the part writers wait for (the few frames
+    // written since, and cutting the log back) stays short. Gives how many WAL frames are now in
+    // the main file (-1 when unknown).
     int CheckpointNow(bool catchUp) {
         int walFrames = -1, copied = -1;
-        std::unique_lock turn(catchUpTurn, std::defer_lock);
-        if (catchUp) {
-            catchUpWanted = true;
-            turn.lock();
-            catchUpWanted = false;
+        int rc = sqlite3_wal_checkpoint_v2(ckptDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames, &copied);
+        if (catchUp && (rc == SQLITE_OK || rc == SQLITE_BUSY)) {
+            std::unique_lock turn = TakeCatchUpTurn();
+            rc = sqlite3_wal_checkpoint_v2(ckptDb, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &walFrames, &copied);
+            if (rc == SQLITE_OK) return 0;  // the log starts over
+            if (rc == SQLITE_BUSY)  // a reader of an older snapshot: passive copies until it is done
+                catchUpNotBefore = std::chrono::steady_clock::now() + options.checkpointInterval;
         }
-        int rc = sqlite3_wal_checkpoint_v2(ckptDb, nullptr, catchUp ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
-                                           &walFrames, &copied);
-        if (catchUp && rc == SQLITE_OK) return 0;  // the log starts over
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             IoLog::Warning("PlayerPrefs: background checkpoint of " + path.string() +
                            " failed: " + DbError(ckptDb));
         return rc == SQLITE_OK ? copied : -1;
+    }
+
+    // Writers hand the turn over between two writes; a tight loop of writes would never let go.
+    std::unique_lock<std::mutex> TakeCatchUpTurn() {
+        catchUpWanted = true;
+        std::unique_lock turn(catchUpTurn);
+        catchUpWanted = false;
+        return turn;
+    }
+
+    std::unique_lock<std::mutex> TakeWritersTurn() {
+        while (catchUpWanted) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        return std::unique_lock(catchUpTurn);
     }
 
     // ---- values ----
@@ -435,13 +461,14 @@ struct PrefsStore::Impl {
     // From the checkpointer: skipped while a caller holds the store (Close may be joining it).
     void RetryPending() {
         std::unique_lock lock(mutex, std::try_to_lock);
-        if (lock.owns_lock() && db && !pending.empty()) FlushPendingLocked();
+        if (!lock.owns_lock() || !db || pending.empty()) return;
+        std::unique_lock turn = TakeWritersTurn();
+        FlushPendingLocked();
     }
 
     // Writes the kept changes in order; stops at the first the file still cannot take.
+    // The caller holds the writers' turn.
     void FlushPendingLocked() {
-        std::unique_lock turn(catchUpTurn, std::try_to_lock);
-        if (!turn.owns_lock()) return;
         size_t done = 0;
         for (; done < pending.size(); ++done) {
             const PendingWrite& w = pending[done];
@@ -504,13 +531,11 @@ struct PrefsStore::Impl {
             apply();  // the game plays on with the change; the file stays as it is
             return false;
         }
+        // Our own checkpointer cutting the log back is waited for: a write kept in memory
+        // instead would be lost to a killed process although it returned.
+        std::unique_lock turn = TakeWritersTurn();
         if (!pending.empty()) FlushPendingLocked();
-        // The log being cut back is waited for as long as another program would be; then kept.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteWaitMs);
-        while (catchUpWanted && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        std::unique_lock turn(catchUpTurn, until);
-        if (!turn.owns_lock() || !pending.empty()) {
+        if (!pending.empty()) {
             Keep(std::move(kept), false);  // behind the writes kept before it, in order
             apply();
             return true;

@@ -9,9 +9,9 @@
 // mode: the commit is in the WAL in the OS cache), so a process killed right after the call
 // returns never loses it. A power cut or OS crash can lose the last writes since the most recent
 // checkpoint; it never corrupts the file. The one exception: while another program holds the file
-// (or a catch-up checkpoint runs longer than a write may wait, a few milliseconds), a write is kept
-// in memory, in order, reads show it at once, and it is saved by the next write, by the
-// background retry or on Close; only a process killed meanwhile loses it. One warning says so.
+// longer than a write may wait (a few milliseconds), a write is kept in memory, in order, reads
+// show it at once, and it is saved by the next write, by the background retry or on Close; only a
+// process killed meanwhile loses it. One warning says so. Our own checkpointer never causes this.
 //
 // Ownership: our files carry the application id "PAWV". A file that is another program's database
 // (or not a database) is never touched, not even switched to WAL: Open fails with one plain
@@ -23,8 +23,10 @@
 // thread: auto-checkpoint is off on the main connection and a background thread with its own
 // connection checkpoints once Options::checkpointPages new pages are in the WAL or
 // Options::checkpointInterval after a write, and on Close. When passive checkpoints fall behind a
-// long burst (256 pages of log), one takes the writers' turn and truncates the log; with
-// journal_size_limit the log stays under 4 MB.
+// long burst (256 pages of log), one takes the writers' turn and truncates the log: the write that
+// comes meanwhile waits for the last few frames to be copied (a reader of an older snapshot may
+// hold it up a few milliseconds at most, then the log is left to passive copies until the next idle
+// checkpoint). With journal_size_limit the log stays under 4 MB.
 //
 // Failures (disk full, I/O error) make Set/Delete return false, leave the cache as it was (reads
 // keep matching what is stored) and log through IoLog. All methods are thread-safe.

@@ -8,7 +8,6 @@
 #include <mutex>
 
 #include "engine/net/WebService.h"
-#include "engine/render/ImageCodec.h"
 
 namespace eng {
 
@@ -90,17 +89,11 @@ std::string SizeCapText(size_t maxBytes) {
 
 }  // namespace
 
-WebRequest::WebRequest(std::string url, WebRequestOptions options, bool asImage)
-    : m_url(std::move(url)), m_options(options), m_asImage(asImage) {}
+WebRequest::WebRequest(std::string url, WebRequestOptions options)
+    : m_url(std::move(url)), m_options(options) {}
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, WebRequestOptions options) {
-    auto request = std::make_shared<WebRequest>(url, options, false);
-    WebService::Current().Start(request);
-    return request;
-}
-
-std::shared_ptr<WebRequest> WebRequest::GetTexture(const std::string& url, WebRequestOptions options) {
-    auto request = std::make_shared<WebRequest>(url, options, true);
+    auto request = std::make_shared<WebRequest>(url, options);
     WebService::Current().Start(request);
     return request;
 }
@@ -176,15 +169,6 @@ WebRequest::Outcome WebRequest::Transfer() const {
         outcome.error = "HTTP/1.1 " + std::to_string(outcome.responseCode);
         return outcome;
     }
-    if (m_asImage) {
-        std::string decodeError;
-        if (!ImageCodec::Decode(outcome.data.data(), outcome.data.size(), outcome.width, outcome.height,
-                                outcome.rgba, decodeError)) {
-            outcome.result = Result::DataProcessingError;
-            outcome.error = "not an image: " + decodeError;
-            return outcome;
-        }
-    }
     outcome.result = Result::Success;
     return outcome;
 }
@@ -193,11 +177,6 @@ void WebRequest::Finish(Outcome outcome) {
     m_error = std::move(outcome.error);
     m_responseCode = outcome.responseCode;
     m_data = std::move(outcome.data);
-    if (outcome.result == Result::Success && m_asImage) {
-        m_texture = std::make_shared<Texture2D>(outcome.width, outcome.height);
-        m_texture->rgba() = std::move(outcome.rgba);
-        m_texture->Apply();
-    }
     m_result = outcome.result;
 }
 

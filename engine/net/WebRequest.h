@@ -4,12 +4,12 @@
 // state and waits for them with `co_await request->Wait()`.
 //
 //   auto request = WebRequest::Get(url);               // text or bytes
-//   auto picture = WebRequest::GetTexture(url);         // decoded into a Texture2D
 //   co_await request->Wait();
 //   if (request->result() != WebRequest::Result::Success) Log::Warning(request->error());
 //
 // Every request has a time limit and a size cap (WebRequestOptions); only http and https are
-// fetched, redirects included.
+// fetched, redirects included. Requests hand over bytes only: a caller that fetched a picture
+// decodes it through render (Texture2D::LoadImage), so this module sits below render.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "engine/core/Co.h"
-#include "engine/render/Texture2D.h"
 
 namespace eng {
 
@@ -34,11 +33,10 @@ public:
         Success = 1,
         ConnectionError = 2,      // no connection, refused, timed out, cut off
         ProtocolError = 3,        // the server answered with an HTTP error status
-        DataProcessingError = 4,  // the reply arrived but is unusable (too large, not an image)
+        DataProcessingError = 4,  // the reply arrived but is unusable (too large)
     };
 
     static std::shared_ptr<WebRequest> Get(const std::string& url, WebRequestOptions options = {});
-    static std::shared_ptr<WebRequest> GetTexture(const std::string& url, WebRequestOptions options = {});
 
     const std::string& url() const { return m_url; }
     bool isDone() const { return m_result != Result::InProgress; }
@@ -49,8 +47,6 @@ public:
     // The reply's bytes (success, and protocol errors that carried a body).
     const std::vector<uint8_t>& data() const { return m_data; }
     std::string text() const { return std::string(m_data.begin(), m_data.end()); }
-    // The decoded picture of a GetTexture request that succeeded; nullptr otherwise.
-    std::shared_ptr<Texture2D> texture() const { return m_texture; }
 
     // Suspends a sequence until the request is done.
     WaitAwaiter Wait() const;
@@ -65,26 +61,22 @@ public:
         std::string error;
         long responseCode = 0;
         std::vector<uint8_t> data;
-        int width = 0, height = 0;
-        std::vector<uint8_t> rgba;  // decoded pixels of an image request
     };
     void Finish(Outcome outcome);
     Outcome Transfer() const;  // runs on the worker thread
     bool abortRequested() const { return m_abort.load(); }
 
-    WebRequest(std::string url, WebRequestOptions options, bool asImage);
+    WebRequest(std::string url, WebRequestOptions options);
 
 private:
     std::string m_url;
     WebRequestOptions m_options;
-    bool m_asImage;
     std::atomic<bool> m_abort{false};
 
     Result m_result = Result::InProgress;
     std::string m_error;
     long m_responseCode = 0;
     std::vector<uint8_t> m_data;
-    std::shared_ptr<Texture2D> m_texture;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/net/WebService.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/core/ServiceRegistry.h"
@@ -9,14 +10,16 @@ namespace eng {
 
 namespace {
 
-// The address as the log shows it: no user, password, query or fragment, which may carry codes.
+// The address as the log shows it: the scheme, host and port only. User, password, path, query
+// and fragment may all carry codes (a leaderboard's interface puts its codes in the path).
 std::string AddressForLog(const std::string& url) {
-    std::string shown = url.substr(0, url.find_first_of("?#"));
-    const size_t scheme = shown.find("://");
+    const size_t scheme = url.find("://");
     const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-    const size_t at = shown.find('@', hostStart);
-    if (at != std::string::npos && at < shown.find('/', hostStart)) shown.erase(hostStart, at + 1 - hostStart);
-    return shown;
+    const size_t hostEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
+    std::string host = url.substr(hostStart, hostEnd - hostStart);
+    if (const size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+    const std::string origin = url.substr(0, hostStart) + host;
+    return hostEnd < url.size() ? origin + "/..." : origin;
 }
 
 }  // namespace
@@ -39,6 +42,11 @@ void WebService::Start(const std::shared_ptr<WebRequest>& request) {
         slot->ready.store(true, std::memory_order_release);
     });
     m_active.push_back(std::move(active));
+}
+
+void WebService::WaitForTransfers() const {
+    for (const auto& active : m_active)
+        while (!active->ready.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void WebService::OnFrameBegin() {

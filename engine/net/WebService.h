@@ -24,6 +24,10 @@ public:
     void Start(const std::shared_ptr<WebRequest>& request);
     void OnFrameBegin() override;
     size_t inFlight() const { return m_active.size(); }
+    // Blocks until every transfer in flight has ended (each has its own time limit), so that the
+    // next frame finishes them: a run on the virtual clock then sees a download take one frame
+    // whatever the network's speed, and the same run gives the same frames.
+    void WaitForTransfers() const;
 
     static WebService& Current();
 

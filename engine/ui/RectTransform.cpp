@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiService.h"
 
 namespace eng {
@@ -31,6 +33,11 @@ void RectTransform::VisitReadouts(FieldVisitor& f) {
     m_readoutRect = Rect::MinMaxRect(x0, y0, x1, y1);
     const Canvas* canvas = GetComponentInParent<Canvas>();
     m_readoutShown = gameObject().activeInHierarchy() && canvas && canvas->enabled() && m_laidOut;
+    if (m_readoutShown) {
+        // A container is clipped by the masks above it as the graphics inside it are.
+        ClipByMasksAbove(m_readoutRect);
+        m_readoutShown = m_readoutRect.width > 0 && m_readoutRect.height > 0;
+    }
     if (UiService* ui = UiService::Find(); ui && m_readoutShown) {
         const std::vector<UiElement>& elements = ui->Elements();
         for (size_t i = 0; i < elements.size(); ++i) {
@@ -49,6 +56,22 @@ void RectTransform::VisitReadouts(FieldVisitor& f) {
     f("screenRect", m_readoutRect);
     f("shown", m_readoutShown);
     f("drawOrder", m_readoutOrder);
+}
+
+void RectTransform::ClipByMasksAbove(Rect& r) const {
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        auto* mask = t->gameObject().GetComponent<Mask>();
+        auto* mask2d = t->gameObject().GetComponent<RectMask2D>();
+        auto* rect = t->gameObject().GetComponent<RectTransform>();
+        if (!rect || !((mask && mask->enabled()) || (mask2d && mask2d->enabled()))) continue;
+        Vector3 c[4];
+        rect->GetWorldCorners(c);
+        const float x0 = std::fmax(r.xMin(), std::fmin(std::fmin(c[0].x, c[1].x), std::fmin(c[2].x, c[3].x)));
+        const float x1 = std::fmin(r.xMax(), std::fmax(std::fmax(c[0].x, c[1].x), std::fmax(c[2].x, c[3].x)));
+        const float y0 = std::fmax(r.yMin(), std::fmin(std::fmin(c[0].y, c[1].y), std::fmin(c[2].y, c[3].y)));
+        const float y1 = std::fmin(r.yMax(), std::fmax(std::fmax(c[0].y, c[1].y), std::fmax(c[2].y, c[3].y)));
+        r = Rect::MinMaxRect(x0, y0, std::fmax(x0, x1), std::fmax(y0, y1));
+    }
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {

@@ -55,6 +55,8 @@ private:
     };
     bool LayoutInputsUnchanged(const Rect& parentRect) const;
     void TakeTransformMoves();
+    // Cuts r (screen pixels) down to the rectangles of the enabled masks above this element.
+    void ClipByMasksAbove(Rect& r) const;
 
     LayoutInputs m_lastInputs;
     Rect m_readoutRect;

@@ -266,6 +266,10 @@ void MobileAdsManager::OnBannerDownLoaded() {
     eng::Log::Info("HandleAdLoaded Down event received");
 }
 
+float MobileAdsManager::BottomBannerHeightInPixels() const {
+    return IsLowerBanner && bannerViewDown ? bannerViewDown->GetHeightInPixels() : 0.0f;
+}
+
 void MobileAdsManager::ShowBannerAds(BannerAnchor anchor) {
     if (!IsCanRequestAds()) return;
     if (anchor == BannerAnchor::UpperCenter) {

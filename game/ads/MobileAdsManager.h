@@ -82,6 +82,9 @@ class MobileAdsManager : public eng::Behaviour,
     bool IsVideoReady() const;
     bool IsRewardedVideoReady() const;
     bool IsCanShowReward() const;
+    // The height of the bottom banner asked for and not hidden since, in pixels (0 without one),
+    // so that interfaces can keep their foot rows above it.
+    float BottomBannerHeightInPixels() const;
 
     // Operations.
     void ShowInterstitialAds(const std::string& nextScene);

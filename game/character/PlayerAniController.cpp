@@ -27,6 +27,10 @@ constexpr std::array<const char*, 5> kActionStates{"action1", "action2", "action
 constexpr int kSwipeSoundIndex = 4;
 constexpr int kGreetingSoundIndex = 5;
 constexpr float kSleepingFace = 100;
+// "PropID" of the cat's tree: the special action that owns the pointer.
+constexpr int kLaserAction = 1;
+constexpr int kPlayAction = 2;
+constexpr int kTalkingAction = 3;
 
 // The action number of a button's text; 0 when it is not one of "1" … "5".
 int ActionNumber(const std::string& text) {
@@ -79,8 +83,7 @@ void PlayerAniController::Awake() {
     for (eng::Behaviour* behaviour : GetComponents<eng::Behaviour>())
         if (dynamic_cast<CatRepeat*>(behaviour)) repeatSet = behaviour;
     RequestPlayAction();
-    // The behaviour tree of the cat's own life is not part of these scenes: "IsCanMove" and
-    // "IsAction" stay untouched and a ground tap only moves the particle and raises the event.
+    PlayerTree = GetComponent<eng::bt::BehaviourTree>();
     startPosition = transform().localPosition();
     startRatate = transform().localRotation();
 }
@@ -128,7 +131,9 @@ void PlayerAniController::ReleaseTest() {
     if (isCanClick) {
         const float dx = eng::Input::mousePosition().x - TouchBegin.x;
         const bool onCat = CastPointer(eng::LayerMask::GetMask({"PlayerAni"}), hit);
-        if (dx >= -kSwipePixels && dx <= kSwipePixels && onCat) {
+        if (SpecialAction() == kTalkingAction) {
+            // While talking, a touch of the cat belongs to the talking task alone.
+        } else if (dx >= -kSwipePixels && dx <= kSwipePixels && onCat) {
             const int type = hit.collider ? TouchTypeOf(hit.collider->gameObject().name()) : 0;
             if (type != 0) ClickPartsAni(type);
         } else if (dx < -kSwipePixels) {
@@ -136,8 +141,11 @@ void PlayerAniController::ReleaseTest() {
         } else if (dx > kSwipePixels) {
             ClickPartsAni(6);
         }
-    } else if (CastPointer(eng::LayerMask::GetMask({"MoveLand"}), hit)) {
+    } else if (SpecialAction() != kLaserAction && SpecialAction() != kPlayAction &&
+               CastPointer(eng::LayerMask::GetMask({"MoveLand"}), hit)) {
+        // During the laser and the toy the floor steers the toy, never a walk.
         ClickPoint = hit.point;
+        if (PlayerTree) PlayerMove(true);
         if (ClickParticle) {
             ClickParticle->transform().position(eng::Vector3{hit.point.x, hit.point.y + ParticleOffset, hit.point.z});
             ClickParticle->Play();
@@ -155,7 +163,10 @@ void PlayerAniController::RequestPlayAction() {
 
 void PlayerAniController::ClickPartsAni(int type) {
     if (CurrentStateHasTag("BigAction") || CurrentStateHasTag("EnterGame") || NextStateHasTag("BigAction")) return;
-    if (playerAni) playerAni->SetInteger("TouchType", type);
+    if (playerAni) {
+        playerAni->SetInteger("TouchType", type);
+        playerAni->SetInteger("TouchID", 0);  // the tasks' touches ("TouchID") are not this one
+    }
     if (CurrentPlayerType == PlayerType::Other) {
         if (playerAni) playerAni->SetTrigger("EnterTouch");
     } else {
@@ -252,7 +263,13 @@ void PlayerAniController::DelayAction() {
     }
     ResetPlayerIdlePos();
     if (CurrentStateHasTag("EnterGame")) return;
+    if (PlayerTree) {
+        if (PlayerMove()) PlayerMove(false);
+        PlayerAction(true);
+    }
     RequestPlayAction();
+    // The tasks' moves share "EnterAction" through "ActionID"; 0 lets the big action play.
+    if (playerAni) playerAni->SetInteger("ActionID", 0);
     if (playerAni && !BigActionNowOrNext()) playerAni->SetTrigger("EnterAction");
     if (CurrentActionNumber() != n) {
         if (playerAni) playerAni->SetInteger("ActionType", n);
@@ -345,6 +362,27 @@ eng::Co PlayerAniController::EnterScreen() {
 
 void PlayerAniController::EnterSceneEnd() {
     EntryEnded.Raise();  // the first-visit guide listens (it lives with the room's toys)
+    if (PlayerTree) PlayerTree->EnableBehavior();
+}
+
+bool PlayerAniController::PlayerMove() const {
+    return PlayerTree && PlayerTree->GetVariableValue<bool>("IsCanMove").value_or(false);
+}
+
+void PlayerAniController::PlayerMove(bool value) {
+    if (PlayerTree) PlayerTree->SetVariableValue("IsCanMove", value);
+}
+
+bool PlayerAniController::PlayerAction() const {
+    return PlayerTree && PlayerTree->GetVariableValue<bool>("IsAction").value_or(false);
+}
+
+void PlayerAniController::PlayerAction(bool value) {
+    if (PlayerTree) PlayerTree->SetVariableValue("IsAction", value);
+}
+
+int PlayerAniController::SpecialAction() const {
+    return PlayerTree ? PlayerTree->GetVariableValue<int32_t>("PropID").value_or(0) : 0;
 }
 
 // ---- animator tests ----

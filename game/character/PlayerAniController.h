@@ -22,6 +22,7 @@
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/bt/BehaviourTree.h"
 #include "engine/core/Co.h"
 #include "engine/core/Event.h"
 #include "engine/math/Quaternion.h"
@@ -65,6 +66,10 @@ class PlayerAniController : public eng::Behaviour, public eng::ads::VideoAdShowL
     // The voice repeat of the same object (a CatRepeat), resolved at creation.
     eng::Ref<eng::Behaviour> repeatSet;
     bool IsMoveState = false;
+    // The cat's behaviour tree on the same object, if any, resolved at creation. Its variables
+    // "IsCanMove" (PlayerMove: a walk to ClickPoint is wanted) and "IsAction" (PlayerAction: an
+    // action was asked for) are looked up by name each time, so nothing dangles.
+    eng::Ref<eng::bt::BehaviourTree> PlayerTree;
     eng::Ref<eng::GameObject> Ball;
     std::string actionName;
 
@@ -97,6 +102,13 @@ class PlayerAniController : public eng::Behaviour, public eng::ads::VideoAdShowL
     void OnLumoAdsShowClick(const std::string& placementId) override;
     void OnLumoAdsShowComplete(const std::string& placementId, eng::ads::VideoAdShowCompletion completion) override;
     void EnterSceneEnd();
+    // The tree's "IsCanMove" and "IsAction" (false and nothing without a tree or variable).
+    bool PlayerMove() const;
+    void PlayerMove(bool value);
+    bool PlayerAction() const;
+    void PlayerAction(bool value);
+    // The tree's "PropID": the special action running, 0 for none.
+    int SpecialAction() const;
     void RequestPlayAction();
 
     // Layer-0 tests of the animator (false without one).

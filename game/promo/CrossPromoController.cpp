@@ -75,7 +75,7 @@ void CrossPromoController::Awake() {
     Instance = this;
     eng::Object::DontDestroyOnLoad(&gameObject());
     m_homeScene = eng::SceneManager::GetActiveScene().name();
-    m_sceneLoaded = eng::SceneManager::sceneLoaded().Subscribe(
+    m_sceneLoaded = eng::SceneManager::sceneLoaded().Connect(
         [this](eng::Scene& scene, eng::LoadSceneMode) { ShowCanvasIn(scene.name()); });
     if (!CanShowAds(hours)) {
         Debug("----------------No show time---------------");
@@ -88,10 +88,6 @@ void CrossPromoController::Awake() {
     } else {
         StartCoroutine(CheckForUpdates());
     }
-}
-
-void CrossPromoController::OnDestroy() {
-    if (m_sceneLoaded) eng::SceneManager::sceneLoaded().Unsubscribe(m_sceneLoaded);
 }
 
 void CrossPromoController::ShowCanvasIn(const std::string& sceneName) {
@@ -232,15 +228,17 @@ bool CrossPromoController::RefreshDue() const {
 eng::Co CrossPromoController::DownloadPicture(std::string fileName, bool& loaded) {
     loaded = false;
     Debug("    start         downloadImage   ");
-    auto request = eng::WebRequest::GetTexture(PictureBaseUrl() + fileName, PromoDownloads::Options());
+    auto request = eng::WebRequest::Get(PictureBaseUrl() + fileName, PromoDownloads::Options());
     co_await request->Wait();
-    if (request->result() != eng::WebRequest::Result::Success) {
-        Debug(request->error());
+    std::string error;
+    auto picture = PromoDownloads::Picture(*request, error);
+    if (!picture) {
+        Debug(error);
         AdvanceIndex();
         co_return;
     }
     Debug("             downloadImage    success ");
-    loaded = PromoFiles::WriteJpeg(fileName, *request->texture());
+    loaded = PromoFiles::WriteJpeg(fileName, *picture);
 }
 
 void CrossPromoController::AdvanceIndex() {

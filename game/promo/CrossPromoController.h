@@ -81,7 +81,6 @@ class CrossPromoController : public eng::Behaviour {
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Debug(const std::string& line);
@@ -99,7 +98,7 @@ private:
     void ShowCanvasIn(const std::string& sceneName);
 
     std::string m_homeScene;
-    eng::EventToken m_sceneLoaded = 0;
+    eng::EventConnection m_sceneLoaded;  // ends with the controller
 };
 
 }  // namespace cat

@@ -180,13 +180,15 @@ eng::Co MoreAppsHandler::RefreshIfDue() {
 
 eng::Co MoreAppsHandler::DownloadIcon(AppItem item, bool& loaded) {
     loaded = false;
-    auto request = eng::WebRequest::GetTexture(IconBaseUrl() + item.IconUrl, PromoDownloads::Options());
+    auto request = eng::WebRequest::Get(IconBaseUrl() + item.IconUrl, PromoDownloads::Options());
     co_await request->Wait();
-    if (request->result() != eng::WebRequest::Result::Success) {
-        eng::Log::Warning(std::string(kLog) + "LumoWebRequest error: " + request->error());
+    std::string error;
+    auto icon = PromoDownloads::Picture(*request, error);
+    if (!icon) {
+        eng::Log::Warning(std::string(kLog) + "LumoWebRequest error: " + error);
         co_return;
     }
-    loaded = PromoFiles::WriteJpeg(IconFile(item), *request->texture());
+    loaded = PromoFiles::WriteJpeg(IconFile(item), *icon);
 }
 
 void MoreAppsHandler::OpenStorePage(const std::string& id) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/BuildSettings.h"
+#include "engine/render/ImageCodec.h"
 
 namespace cat {
 
@@ -28,6 +29,25 @@ eng::WebRequestOptions PromoDownloads::Options() {
     options.connectTimeoutMs = options.timeoutMs < options.connectTimeoutMs ? options.timeoutMs : options.connectTimeoutMs;
     options.maxBytes = SettingNumber<size_t>("promo.maxBytes", 2'000'000);
     return options;
+}
+
+std::shared_ptr<eng::Texture2D> PromoDownloads::Picture(const eng::WebRequest& request, std::string& error) {
+    if (request.result() != eng::WebRequest::Result::Success) {
+        error = request.error();
+        return nullptr;
+    }
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    std::string why;
+    const std::vector<uint8_t>& bytes = request.data();
+    if (!eng::ImageCodec::Decode(bytes.data(), bytes.size(), width, height, rgba, why)) {
+        error = "not an image: " + why;
+        return nullptr;
+    }
+    auto picture = std::make_shared<eng::Texture2D>(width, height);
+    picture->rgba() = std::move(rgba);
+    picture->Apply();
+    return picture;
 }
 
 std::string PromoDownloads::Address(const std::string& setting, const std::string& logPrefix,

@@ -35,10 +35,12 @@ void LoadingSceneManager::Start() {
 eng::Co LoadingSceneManager::LoadScene() {
     fill(0);
     std::string reason;
-    const eng::EventToken token = eng::SceneManager::sceneLoadFailed().Subscribe(
-        [&reason](const std::string&, const std::string& why) { reason = why; });
-    _asyncOperation = eng::SceneManager::LoadSceneAsync(_sceneToLoad);
-    eng::SceneManager::sceneLoadFailed().Unsubscribe(token);
+    {
+        // Only this load's refusal is of interest: the connection ends with the block.
+        eng::EventConnection failed = eng::SceneManager::sceneLoadFailed().Connect(
+            [&reason](const std::string&, const std::string& why) { reason = why; });
+        _asyncOperation = eng::SceneManager::LoadSceneAsync(_sceneToLoad);
+    }
     if (!_asyncOperation) {
         ShowLoadError(reason);
         co_return;

@@ -1,13 +1,11 @@
 #include "game/startup/PlayerPrefsKey.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/ui/EventSystem.h"
+#include "game/wallet/CoinWallet.h"
 
 namespace cat {
 void PlayerPrefsKey::ResetStatics() {
@@ -43,13 +41,8 @@ void PlayerPrefsKey::UpdateBannerHeight(float heightInPixel) {
     BannerHeightChanged.Raise();
 }
 
-void PlayerPrefsKey::AddGameCoins(int Coins) {
-    // Wide arithmetic, so that a huge reward cannot wrap the balance negative.
-    int64_t total = static_cast<int64_t>(GetGameCoins()) + Coins;
-    total = std::clamp<int64_t>(total, 0, INT32_MAX);
-    eng::PlayerPrefs::SetInt(GameCoins, static_cast<int>(total));
-}
+void PlayerPrefsKey::AddGameCoins(int Coins) { CoinWallet::Add(Coins); }
 
-int PlayerPrefsKey::GetGameCoins() { return eng::PlayerPrefs::GetInt(GameCoins, DefaultGameCoins); }
+int PlayerPrefsKey::GetGameCoins() { return CoinWallet::Coins(); }
 
 }  // namespace cat

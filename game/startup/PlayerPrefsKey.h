@@ -1,6 +1,6 @@
 #pragma once
 // The cat game's process-wide flags and counters, its small shared rules, the coin balance and
-// the names of every key it keeps in the player store. Static members only.
+// the names of the keys it keeps in the player store. Static members only.
 #include <cstdint>
 
 #include "engine/core/Event.h"
@@ -13,7 +13,6 @@ namespace cat {
 class PlayerPrefsKey {
 public:
     // Stored keys.
-    static constexpr const char* GameCoins = "GameCoins";
     static constexpr const char* MixerName = "MixerName";
     static constexpr const char* HaveEnterWalk = "HaveEnterWalk";
     static constexpr const char* PreviousScene = "PreviousScene";
@@ -23,7 +22,6 @@ public:
     static constexpr const char* FirstShowCross = "FirstShowCross";
     static constexpr const char* AdsFullIndex = "AdsFullIndex";
 
-    static constexpr int DefaultGameCoins = 200;
     static constexpr const char* DefaultMixerName = "Child";
 
     // Shared state for the whole process; none of it is stored.
@@ -49,6 +47,7 @@ public:
     // The measured banner height from the ad network; 0 keeps the estimate.
     static void UpdateBannerHeight(float heightInPixel);
 
+    // The shared coin balance (see CoinWallet).
     static void AddGameCoins(int Coins);
     static int GetGameCoins();
 

@@ -17,6 +17,9 @@
 #include "minigames/hopsy/daily/DailyRewardManager.h"
 #include "minigames/hopsy/daily/DailyRewardViewController.h"
 #include "minigames/hopsy/effects/EffectManager.h"
+#include "minigames/hopsy/leaderboard/LeaderboardItemController.h"
+#include "minigames/hopsy/leaderboard/LeaderboardManager.h"
+#include "minigames/hopsy/leaderboard/LeaderboardViewController.h"
 #include "minigames/hopsy/effects/SpriteFader.h"
 #include "minigames/hopsy/loop/IngameManager.h"
 #include "minigames/hopsy/platforms/ItemController.h"
@@ -40,6 +43,7 @@
 #include "minigames/hopsy/views/PlayingViewController.h"
 #include "minigames/hopsy/views/ReviveViewController.h"
 #include "minigames/hopsy/views/SceneLoader.h"
+#include "minigames/hopsy/views/SafeAreaFrame.h"
 #include "minigames/hopsy/views/ViewManager.h"
 
 namespace Tidewell {
@@ -75,6 +79,8 @@ void RegisterButtonActions() {
     UiActions::Register<DailyRewardViewController>("ClaimBtn", &DailyRewardViewController::ClaimBtn);
     UiActions::Register<DailyRewardViewController>("FreeCoinsBtn", &DailyRewardViewController::FreeCoinsBtn);
     UiActions::Register<DailyRewardViewController>("CloseBtn", &DailyRewardViewController::CloseBtn);
+    UiActions::Register<LeaderboardViewController>("ConfirmBtn", &LeaderboardViewController::ConfirmBtn);
+    UiActions::Register<LeaderboardViewController>("CloseBtn", &LeaderboardViewController::CloseBtn);
 }
 
 }  // namespace
@@ -111,7 +117,11 @@ void RegisterHopsyComponents() {
     ComponentRegistry::Register<DailyRewardManager>();
     ComponentRegistry::Register<DailyRewardItemController>();
     ComponentRegistry::Register<DailyRewardViewController>();
+    ComponentRegistry::Register<LeaderboardManager>();
+    ComponentRegistry::Register<LeaderboardItemController>();
+    ComponentRegistry::Register<LeaderboardViewController>();
     ComponentRegistry::Register<ViewManager>();
+    ComponentRegistry::Register<SafeAreaFrame>();
     ComponentRegistry::Register<SceneLoader>();
     ComponentRegistry::Register<LoadingViewController>();
     ComponentRegistry::Register<IngameViewController>();

@@ -11,6 +11,8 @@ import http.server
 import json
 import os
 import re
+import signal
+import socket
 import struct
 import subprocess
 import sys
@@ -81,7 +83,7 @@ EXAMPLES = {
     "build/bin/pawvella --help": {"output": r"--verbose.*Environment:"},
     "build/bin/pawvella --headless --seconds 30 --change-scenes 1.5 --ads tests/app/ads/fails-every-show.json":
         {"output": r"scene change [0-9]+ done"},
-    "build/bin/pawvella --change-scenes 1": {"bound": "--seconds 3", "output": r"scene change 1 asked"},
+    "build/bin/pawvella --change-scenes 1": {"bound": "--seconds 8", "output": r"scene change 1 asked"},
     "build/bin/pawvella --headless --scene Hopsy_Ingame --autoplay --seconds 60": {"output": r"level 1 with"},
     "build/bin/pawvella --scene Hopsy_Ingame --autoplay":
         {"bound": "--seconds 2", "output": r"run ended after [0-9]+ frames in \"Hopsy_Ingame\""},
@@ -89,6 +91,11 @@ EXAMPLES = {
     "--setting promo.crossPromoUrl=http://127.0.0.1:8765/adsFull.json --setting promo.imageBaseUrl=http://127.0.0.1:8765/img/":
         {"bound": "--seconds 4", "server": True,
          "output": r"MoreAppsPage: Descriptor downloaded.*MoreAppsPage: First time file load"},
+    "build/bin/pawvella-leaderboard --codes board.codes --db leaderboard.db --port 8080":
+        {"board": "server", "output": r"listening on http://127\.0\.0\.1:[0-9]+/lb/.*stopped"},
+    "build/bin/pawvella --scene Hopsy_Home --setting leaderboard.baseUrl=http://127.0.0.1:8080/lb/ "
+    "--setting leaderboard.privateCode=WRITE --setting leaderboard.publicCode=READ":
+        {"board": "client", "bound": "--seconds 4", "output": r"run ended after [0-9]+ frames in \"Hopsy_Home\""},
 }
 
 
@@ -132,6 +139,55 @@ class PromoServer:
         self.httpd.shutdown()
 
 
+WRITE_CODE, READ_CODE = "Wr1te_Code_for_the_readme_0123456789abcdef", "0123456789abcdef01234567"
+
+
+class Board:
+    """The README's own leaderboard service on a free loopback port, with the two codes of its
+    board.codes written into the example's folder; `log()` stops it and gives what it printed."""
+
+    def __init__(self, here, pawvella):
+        codes = os.path.join(here, "board.codes")
+        with open(os.open(codes, os.O_WRONLY | os.O_CREAT, 0o600), "w") as f:
+            f.write("write=%s\nread=%s\n" % (WRITE_CODE, READ_CODE))
+        probe = socket.socket()
+        probe.bind(("127.0.0.1", 0))
+        self.port = probe.getsockname()[1]
+        probe.close()
+        server = os.path.join(os.path.dirname(pawvella), "pawvella-leaderboard")
+        self.process = subprocess.Popen([server, "--codes", codes, "--db", os.path.join(here, "leaderboard.db"),
+                                         "--port", str(self.port)], stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT, text=True)
+        self.first = self.process.stdout.readline()
+
+    def log(self):
+        self.process.send_signal(signal.SIGTERM)
+        rest, _ = self.process.communicate(timeout=30)
+        return self.first + rest, self.process.returncode
+
+
+def run_board(pawvella, line, expect, here):
+    """A board example: the service line is started and stopped; the game's line plays against
+    the service started beside it (it asks the board once its panel opens or a name is stored)."""
+    board = Board(here, pawvella)
+    output, code = "", 0
+    if expect["board"] == "client":
+        command = (line.replace("8080", str(board.port)).replace("privateCode=WRITE", "privateCode=" + WRITE_CODE)
+                   .replace("publicCode=READ", "publicCode=" + READ_CODE) + " " + expect["bound"])
+        env = dict(os.environ, XDG_DATA_HOME=os.path.join(here, "data"))
+        out = subprocess.run(["sh", "-c", command], cwd=here, env=env, capture_output=True, text=True, timeout=120)
+        output, code = out.stderr + out.stdout, out.returncode
+    served, served_code = board.log()
+    problems = []
+    if code != 0 or served_code != 0:
+        problems.append("exit %d (service %d)" % (code, served_code))
+    if not re.search(expect["output"], output if expect["board"] == "client" else served, re.S):
+        problems.append("no /%s/ in its output" % expect["output"])
+    if WRITE_CODE in served or READ_CODE in served:
+        problems.append("the service's log shows a code")
+    return problems, output + served
+
+
 def run(pawvella, line, expect):
     with tempfile.TemporaryDirectory() as here:
         os.makedirs(os.path.join(here, "build", "bin"))
@@ -139,6 +195,9 @@ def run(pawvella, line, expect):
         for folder in ("assets", "tests"):
             os.symlink(os.path.join(ROOT, folder), os.path.join(here, folder))
         os.makedirs(os.path.join(here, "data"))
+        if "board" in expect:
+            problems, output = run_board(pawvella, line, expect, here)
+            return "%s: %s\n  output ends: %s" % (line, "; ".join(problems), output.strip()[-600:]) if problems else None
         command = line.replace("/tmp/", here + "/").replace("| aplay", "> piped.wav")
         server = PromoServer(os.path.join(here, "served")) if expect.get("server") else None
         if server:

@@ -37,6 +37,11 @@ CLEAN = {
 README = "# engine\n\nThe graph:\n\n<!-- module-edges -->\n```\n" + TABLE + "```\n<!-- /module-edges -->\n"
 CLEAN["engine/README.md"] = README
 
+MODULE_READMES = {m + "/README.md": "# " + m + "\n" for m in
+                  ("engine/core", "engine/math", "engine/scene", "engine/ui", "engine/backend/headless",
+                   "game/ads", "game/startup", "minigames/trail")}
+TOP = "# project\n\n" + ", ".join("[%s](%s)" % (p.split("/")[-2], p) for p in MODULE_READMES) + "\n"
+
 # (what the case adds, the file:line the check must name; None: the tree is clean)
 CASES = [
     ({}, None),
@@ -54,6 +59,14 @@ CASES = [
      "engine/README.md:10"),
     ({"engine/README.md": README.replace("```\n<!--", "engine/extra\n```\n<!--")}, "engine/README.md:16"),
     ({"engine/README.md": "# engine\n"}, "engine/README.md:1"),
+    # With a top README, every module with sources has its own README and the top one links it,
+    # and the tools list names every tool.
+    ({**MODULE_READMES, "README.md": TOP}, None),
+    ({**MODULE_READMES, "README.md": TOP.replace("[ads](game/ads/README.md)", "ads")},
+     "README.md:1"),
+    ({**MODULE_READMES, "README.md": TOP, "tools/make-thing.py": ""}, "README.md:1"),
+    ({**{k: v for k, v in MODULE_READMES.items() if k != "minigames/trail/README.md"}, "README.md": TOP},
+     "minigames/trail/README.md:1"),
 ]
 
 

@@ -1,7 +1,7 @@
 """What every scene of the hopping game carries, shared by its scene generators: the long-lived
-services (wallet, rewards, sound, sharing, the ad layer, the characters, the daily rewards), the
-app's ad manager for runs that start in a hopping scene, and the interface helpers the panels are
-built from. Each scene carries its own copies; the first of each to be created survives the
+services (wallet, rewards, sound, sharing, the ad layer, the characters, the daily rewards, the
+leaderboard client), the app's ad manager for runs that start in a hopping scene, and the interface
+helpers the panels are built from. Each scene carries its own copies; the first of each to be created survives the
 loads and the later ones remove themselves.
 """
 import os
@@ -151,7 +151,8 @@ def services():
             "components": [
                 {"type": "ServicesManager", "coinManager": "Services", "soundManager": "Services",
                  "shareManager": "Services", "rewardCoinManager": "Services", "adManager": "Services/Ads",
-                 "characterContainer": "Services", "dailyRewardManager": "Services"},
+                 "characterContainer": "Services", "dailyRewardManager": "Services",
+                 "leaderboardManager": "Services"},
                 {"type": "Tidewell.CoinManager", "initialCoins": 200},
                 {"type": "RewardCoinManager"},
                 dict({"type": "Tidewell.SoundManager", "soundSource": "Services/SoundSource",
@@ -160,7 +161,8 @@ def services():
                 {"type": "CharacterContainer",
                  "characterInforControllers": [f"Services/Characters/{name}" for name, *_ in CHARACTERS]},
                 {"type": "Tidewell.DailyRewardManager",
-                 "dailyRewardItems": [{"DayItem": i, "RewardedCoins": c} for i, c in enumerate(DAILY_COINS)]}],
+                 "dailyRewardItems": [{"DayItem": i, "RewardedCoins": c} for i, c in enumerate(DAILY_COINS)]},
+                {"type": "LeaderboardManager", "maxUser": 20}],
             "children": [
                 {"name": "SoundSource", "components": [{"type": "AudioSource", "playOnAwake": False}]},
                 {"name": "MusicSource", "components": [{"type": "AudioSource", "playOnAwake": False, "loop": True,

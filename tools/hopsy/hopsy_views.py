@@ -1,14 +1,17 @@
 """The hopping game's panels, on one canvas (laid out to a height of 800 units, so that every screen
 shape shows the same layout top to bottom and the 3D scene behind keeps its place) that every scene of the game carries: home (with the
-daily reward panel and the leaderboard's place), loading, in-game (playing, revive, end of game)
+daily reward and leaderboard panels), loading, in-game (playing, revive, end of game)
 and characters. Positions are in units of a 480 x 800 layout; elements that slide or grow in are
 written where they stand while hidden, so that their first showing animates them.
 """
+from hopsy_leaderboard import leaderboard
 from hopsy_parts import (BLUE, CREAM, DAILY_COINS, GOLD, GREEN, GREY, INK, NAVY, ORANGE, PINK, PURPLE, RED,
                          SHADOW, UI, WHITE, button, canvas, coins_badge, image, rect, round_button, stretch, text, ui)
 
 ROOT = "HopsyViews"
 HOME = ROOT + "/Home"
+AREA = HOME + "/SafeArea"
+SIDES = HOME + "/Sides"
 LOADING = ROOT + "/Loading"
 INGAME = ROOT + "/Ingame"
 CHARACTER = ROOT + "/Character"
@@ -20,7 +23,7 @@ END = INGAME + "/EndGame"
 BOTTOM = (0.5, 0)
 TOP = (0.5, 1)
 ROW_HIDDEN = -200
-ROW_X = [-135, -45, 45, 135]
+ROW_X = [-126, -42, 42, 126]  # 72-unit buttons: the row fits a 9:21 phone
 
 
 def call(panel, component, method):
@@ -28,8 +31,20 @@ def call(panel, component, method):
 
 
 def top_bar(name, hidden_y, children):
+    """A band along the top. Its colour runs on past the bar's sides and top, so that a bar kept
+    inside the safe area still fills the screen's edge beside a notch."""
+    band = rect((0, 0), (0, 150), (1200, 300), anchor_max=(1, 1))
     return ui(name, [rect((0, 1), (0, hidden_y), (0, 84), pivot=(0.5, 1), anchor_max=(1, 1))],
-              [image("Band", stretch(), [0.08, 0.12, 0.30, 0.35])] + children)
+              [image("Band", band, [0.08, 0.12, 0.30, 0.35])] + children)
+
+
+def safe_area(name, children, mask=False):
+    """A full-screen container cut down to the screen's safe area and lifted above the bottom
+    banner; with mask, what lies outside it (an element slid away) is not drawn."""
+    components = [stretch(), {"type": "Tidewell.SafeAreaFrame", "keepAboveBanner": True}]
+    if mask:
+        components.append({"type": "RectMask2D"})
+    return ui(name, components, children)
 
 
 # ---- home ---------------------------------------------------------------------------------------
@@ -85,17 +100,6 @@ def daily_reward():
         [image("Dim", stretch(), [0, 0, 0, 0.6], raycast=True), panel], active=False)
 
 
-def leaderboard_place():
-    """Where the leaderboard panel goes: for now a card saying so, which closes."""
-    card = image("Card", rect((0.5, 0.5), (0, 0), (400, 300)), [0.16, 0.24, 0.52, 1], "panel", raycast=True, children=[
-        image("Trophy", rect(TOP, (0, -70), (72, 72)), GOLD, "icon_trophy"),
-        text("Title", rect(TOP, (0, -140), (360, 44)), "LEADERBOARD", 32),
-        text("Note", rect(TOP, (0, -186), (360, 30)), "Coming soon", 22),
-        round_button("CloseButton", (1, 1), (-8, -8), RED, "close",
-                     [f"{HOME}/Leaderboard:GameObject.SetActive(false)"], size=52, pivot=(1, 1))])
-    return ui("Leaderboard", [stretch()], [image("Dim", stretch(), [0, 0, 0, 0.6], raycast=True), card], active=False)
-
-
 def home():
     home_call = lambda method: [call(HOME, "HomeViewController", method)]  # noqa: E731
     bar = top_bar("TopBar", 100, [
@@ -106,7 +110,7 @@ def home():
         text("Subtitle", rect(TOP, (0, -100), (440, 40)), "BOUNCE  HIGHER!", 26)], scale=(0, 0, 1))
     play = button("PlayButton", rect(BOTTOM, (0, 250), (220, 84)), GREEN, home_call("PlayBtn"), "PLAY", icon="play",
                   font=36, scale=(0, 0, 1))
-    row = [round_button(n, BOTTOM, (x, ROW_HIDDEN), c, i, home_call(m))
+    row = [round_button(n, BOTTOM, (x, ROW_HIDDEN), c, i, home_call(m), size=72)
            for n, x, c, i, m in [("HomeButton", ROW_X[0], GREY, "house", "BackToHome"),
                                  ("RewardButton", ROW_X[1], PINK, "gift", "RewardBtn"),
                                  ("CharacterButton", ROW_X[2], BLUE, "person", "CharacterBtn"),
@@ -122,19 +126,23 @@ def home():
              side_column("LeaderboardColumn", 1, 0, [side_button("LeaderboardButton", 1, GOLD, "trophy",
                                                                  home_call("LeaderboardBtn"))]),
              side_column("PostColumn", 1, -95, [side_button("PostButton", 1, BLUE, "bubble", home_call("FacebookShareBtn"))])]
-    fields = {"type": "HomeViewController", "topBarTrans": f"{HOME}/TopBar", "gameNameTrans": f"{HOME}/GameName",
-              "playButtonTrans": f"{HOME}/PlayButton", "homeBtnTrans": f"{HOME}/HomeButton",
-              "rewardBtnTrans": f"{HOME}/RewardButton", "characterBtnTrans": f"{HOME}/CharacterButton",
-              "settingBtnTrans": f"{HOME}/SettingButton", "rateAppBtnTrans": f"{HOME}/RateColumn",
-              "soundButtonsTrans": f"{HOME}/SoundColumn", "musicButtonsTrans": f"{HOME}/MusicColumn",
-              "nativeShareBtnTrans": f"{HOME}/ShareColumn", "leaderboardBtnTrans": f"{HOME}/LeaderboardColumn",
-              "facebookShareBtnTrans": f"{HOME}/PostColumn",
-              "soundOnBtn": f"{HOME}/SoundColumn/SoundOn", "soundOffBtn": f"{HOME}/SoundColumn/SoundOff",
-              "musicOnBtn": f"{HOME}/MusicColumn/MusicOn", "musicOffBtn": f"{HOME}/MusicColumn/MusicOff",
-              "currentLevelTxt": f"{HOME}/TopBar/Level", "totalCoinsTxt": f"{HOME}/TopBar/Coins/Coins",
+    fields = {"type": "HomeViewController", "topBarTrans": f"{AREA}/TopBar", "gameNameTrans": f"{AREA}/GameName",
+              "playButtonTrans": f"{AREA}/PlayButton", "homeBtnTrans": f"{AREA}/HomeButton",
+              "rewardBtnTrans": f"{AREA}/RewardButton", "characterBtnTrans": f"{AREA}/CharacterButton",
+              "settingBtnTrans": f"{AREA}/SettingButton", "rateAppBtnTrans": f"{SIDES}/RateColumn",
+              "soundButtonsTrans": f"{SIDES}/SoundColumn", "musicButtonsTrans": f"{SIDES}/MusicColumn",
+              "nativeShareBtnTrans": f"{SIDES}/ShareColumn", "leaderboardBtnTrans": f"{SIDES}/LeaderboardColumn",
+              "facebookShareBtnTrans": f"{SIDES}/PostColumn",
+              "soundOnBtn": f"{SIDES}/SoundColumn/SoundOn", "soundOffBtn": f"{SIDES}/SoundColumn/SoundOff",
+              "musicOnBtn": f"{SIDES}/MusicColumn/MusicOn", "musicOffBtn": f"{SIDES}/MusicColumn/MusicOff",
+              "currentLevelTxt": f"{AREA}/TopBar/Level", "totalCoinsTxt": f"{AREA}/TopBar/Coins/Coins",
               "dailyRewardViewControl": f"{HOME}/DailyReward", "leaderboardViewController": f"{HOME}/Leaderboard"}
-    return ui("Home", [stretch(), fields], [bar, name, play] + row + left + right + [daily_reward(), leaderboard_place()],
-              active=False)
+    # The menu keeps to the safe area above the banner; the settings columns slide out of a
+    # masked one of their own, so that put away beside a notch they are not drawn in it. The two
+    # panels that open over the menu dim the whole screen.
+    return ui("Home", [stretch(), fields], [safe_area("SafeArea", [bar, name, play] + row),
+                                            safe_area("Sides", left + right, mask=True),
+                                            daily_reward(), leaderboard(HOME)], active=False)
 
 
 # ---- loading --------------------------------------------------------------------------------
@@ -242,7 +250,8 @@ def character():
         text("Title", rect((0.5, 0.5), (-18, 0), (170, 50)), "CHARACTERS", 22),
         coins_badge("Coins", rect((1, 0.5), (-12, 0), (124, 48), pivot=(1, 0.5)))])
     scroll = CHARACTER + "/List"
-    viewport = ui("List", [rect(BOTTOM, (0, 84), (440, 150), pivot=(0.5, 0)),
+    # As wide as the screen allows, less a margin: a narrow phone scrolls, a wide screen shows all.
+    viewport = ui("List", [rect((0, 0), (0, 16), (-40, 150), pivot=(0.5, 0), anchor_max=(1, 0)),
                            {"type": "Image", "color": [0.08, 0.12, 0.30, 0.45], "sprite": "textures/hopsy/ui/panel.png"},
                            {"type": "RectMask2D"},
                            {"type": "ScrollRect", "content": f"{scroll}/Content", "horizontal": True, "vertical": False},
@@ -251,21 +260,23 @@ def character():
                   [ui("Content", [rect((0, 0.5), (0, 0), (440, 130), pivot=(0, 0.5)),
                                   {"type": "GridLayoutGroup", "cellSize": [110, 110], "spacing": [24, 0],
                                    "constraintCount": 8, "paddingTop": 10, "fitHeight": False}])])
-    unlock = button("UnlockButton", rect(BOTTOM, (0, 282), (220, 74)), GOLD, char_call("UnlockBtn"), "0", icon="lock",
+    unlock = button("UnlockButton", rect(BOTTOM, (0, 214), (220, 74)), GOLD, char_call("UnlockBtn"), "0", icon="lock",
                     font=32, active=False, label_name="Price")
-    select = button("SelectButton", rect(BOTTOM, (0, 282), (220, 74)), GREEN, char_call("SelectBtn"), "SELECT",
+    select = button("SelectButton", rect(BOTTOM, (0, 214), (220, 74)), GREEN, char_call("SelectBtn"), "SELECT",
                     icon="check", font=30, active=False)
     fields = {"type": "CharacterViewController", "topBarTrans": f"{CHARACTER}/TopBar",
               "totalCoinsTxt": f"{CHARACTER}/TopBar/Coins/Coins", "characterItemScroll": scroll,
               "unlockBtn": f"{CHARACTER}/UnlockButton", "unlockPriceTxt": f"{CHARACTER}/UnlockButton/Price",
               "selectBtn": f"{CHARACTER}/SelectButton", "characterItemPrefab": f"{CHARACTER}/ItemTemplate"}
-    return ui("Character", [stretch(), fields], [bar, viewport, unlock, select, character_item()], active=False)
+    # The whole panel keeps to the safe area above the banner (nothing in it dims the screen).
+    frame = {"type": "Tidewell.SafeAreaFrame", "keepAboveBanner": True}
+    return ui("Character", [stretch(), fields, frame], [bar, viewport, unlock, select, character_item()], active=False)
 
 
 def views():
     manager = {"type": "Tidewell.ViewManager", "homeViewControl": HOME, "loadingViewControl": LOADING,
                "ingameViewControl": INGAME, "characterViewControl": CHARACTER}
-    bot = {"type": "HopsyViewAutoPlayer", "homePlayButton": f"{HOME}/PlayButton",
+    bot = {"type": "HopsyViewAutoPlayer", "homePlayButton": f"{AREA}/PlayButton",
            "reviveButton": f"{REVIVE}/ReviveButton", "claimButton": f"{END}/MidBar/ClaimButton",
            "endGamePlayButton": f"{END}/PlayButton"}
     return canvas(ROOT, 10, [manager, bot], [home(), loading(), ingame(), character()])

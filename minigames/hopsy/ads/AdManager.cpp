@@ -24,6 +24,12 @@ void AdManager::VisitFields(eng::FieldVisitor& f) {
     f("isRewarded", isRewarded);
 }
 
+float AdManager::BottomBannerHeightInPixels() const {
+    if (bannerAdType == BannerAdType::KESTO && kestoController) return kestoController->BottomBannerHeightInPixels();
+    if (bannerAdType == BannerAdType::LUMO && lumoAdController) return lumoAdController->BottomBannerHeightInPixels();
+    return 0;
+}
+
 void AdManager::OnEnable() {
     m_stateToken = IngameManager::GameStateChanged.Subscribe([this](IngameState state) { GameManager_GameStateChanged(state); });
 }

@@ -38,6 +38,8 @@ class AdManager : public eng::Behaviour {
 
     bool IsRewardedVideoAdReady();
     void ShowRewardedVideoAd();
+    // The height of the game's banner at the foot of the screen, in pixels (0 without one).
+    float BottomBannerHeightInPixels() const;
     void OnRewardedVideoClosed(bool isFinishedVideo);
     void GameManager_GameStateChanged(IngameState state);
 

@@ -17,6 +17,11 @@ void KestoController::HideBanner() {
     if (MobileAdsManager::Instance) MobileAdsManager::Instance->HideBannerAds();
 }
 
+float KestoController::BottomBannerHeightInPixels() const {
+    if (bannerPosition != eng::TextAnchor::LowerCenter || !MobileAdsManager::Instance) return 0;
+    return MobileAdsManager::Instance->BottomBannerHeightInPixels();
+}
+
 bool KestoController::IsInterstitialReady() const {
     return MobileAdsManager::Instance && MobileAdsManager::Instance->IsInterstitialReady();
 }

@@ -15,6 +15,8 @@ class KestoController : public eng::Behaviour {
 
     void LoadAndShowBanner(float delay);
     void HideBanner();
+    // The height of this network's banner at the foot of the screen, in pixels (0 without one).
+    float BottomBannerHeightInPixels() const;
     bool IsInterstitialReady() const;
     void ShowInterstitial(float delay);
     bool IsRewardedVideoReady() const { return false; }

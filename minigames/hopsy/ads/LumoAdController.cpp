@@ -1,5 +1,6 @@
 #include "minigames/hopsy/ads/LumoAdController.h"
 
+#include "engine/ads/AdSize.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/ads/VideoBanner.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,11 @@ eng::Co LumoAdController::CRShowBanner(float delay) {
 }
 
 void LumoAdController::HideBanner(bool destroyBanner) { eng::ads::VideoBanner::Hide(destroyBanner); }
+
+float LumoAdController::BottomBannerHeightInPixels() const {
+    if (bannerPosition < 3 || !eng::ads::VideoBanner::visible()) return 0;
+    return eng::ads::AdSize::Banner().HeightInPixels();
+}
 
 bool LumoAdController::IsInterstitialReady() const {
     return MobileAdsManager::Instance && MobileAdsManager::Instance->IsVideoReady();

@@ -25,6 +25,8 @@ class LumoAdController : public eng::Behaviour, public eng::ads::VideoAdShowList
 
     void ShowBanner(float delay);
     void HideBanner(bool destroyBanner);
+    // The height of this network's banner at the foot of the screen, in pixels (0 without one).
+    float BottomBannerHeightInPixels() const;
     bool IsInterstitialReady() const;
     void ShowInterstitial(float delay);
     bool IsRewardedVideoReady() const;

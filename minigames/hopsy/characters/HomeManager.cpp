@@ -24,6 +24,9 @@ void HomeManager::Start() {
     ViewManager::SceneDone(kSceneName);
     WearSelectedCharacter();
     if (characterTrans) StartCoroutine(CRBounce());
+    // The board hears the saved level each time the home screen opens with a name chosen.
+    LeaderboardManager* board = ServicesManager::Instance ? ServicesManager::Instance->LeaderboardManager() : nullptr;
+    if (board && LeaderboardManager::IsSetUsername()) board->SetPlayerLeaderboardData();
 }
 
 // The stored index is clamped into the list, as the character scene does.

@@ -1,26 +1,16 @@
 #include "minigames/hopsy/services/CoinManager.h"
 
-#include <algorithm>
-#include <cstdint>
-
-#include "engine/io/PlayerPrefs.h"
+#include "game/wallet/CoinWallet.h"
 
 namespace Tidewell {
-namespace {
 
-int Bounded(int64_t total) { return static_cast<int>(std::clamp<int64_t>(total, 0, INT32_MAX)); }
+int CoinManager::TotalCoins() const { return cat::CoinWallet::Coins(initialCoins); }
 
-}  // namespace
+void CoinManager::TotalCoins(int value) { cat::CoinWallet::Set(value); }
 
-int CoinManager::TotalCoins() const { return eng::PlayerPrefs::GetInt(PPK_TOTALCOINS, initialCoins); }
+void CoinManager::AddTotalCoins(int amount) { cat::CoinWallet::Add(amount, initialCoins); }
 
-void CoinManager::TotalCoins(int value) { eng::PlayerPrefs::SetInt(PPK_TOTALCOINS, Bounded(value)); }
-
-void CoinManager::AddTotalCoins(int amount) { TotalCoins(Bounded(static_cast<int64_t>(TotalCoins()) + amount)); }
-
-void CoinManager::RemoveTotalCoins(int amount) {
-    TotalCoins(Bounded(static_cast<int64_t>(TotalCoins()) - amount));
-}
+void CoinManager::RemoveTotalCoins(int amount) { cat::CoinWallet::Remove(amount, initialCoins); }
 
 void CoinManager::SetTotalCoins(int amount) { TotalCoins(amount); }
 

@@ -1,14 +1,12 @@
 #pragma once
-// The coin wallet, shared with the cat game and the other mini-game under one stored key, and
-// the coins picked up in the current attempt (kept in memory only). The wallet never goes below
-// zero nor wraps past the largest int, as in the cat game.
+// The app's one coin wallet (cat::CoinWallet, shared with the cat game and the other mini-game)
+// seen from this game, and the coins picked up in the current attempt (kept in memory only).
 #include "engine/scene/Component.h"
 
 namespace Tidewell {
 
 class CoinManager : public eng::Behaviour {
     PAW_COMPONENT_AS(CoinManager, "Tidewell.CoinManager")
-    static constexpr const char* PPK_TOTALCOINS = "GameCoins";
 
     int32_t initialCoins = 0;  // the wallet's value while nothing is stored
 

@@ -18,6 +18,7 @@ void ServicesManager::VisitFields(eng::FieldVisitor& f) {
     f("adManager", adManager);
     f("characterContainer", characterContainer);
     f("dailyRewardManager", dailyRewardManager);
+    f("leaderboardManager", leaderboardManager);
 }
 
 void ServicesManager::Awake() {

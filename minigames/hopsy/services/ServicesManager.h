@@ -8,6 +8,7 @@
 #include "minigames/hopsy/ads/AdManager.h"
 #include "minigames/hopsy/characters/CharacterContainer.h"
 #include "minigames/hopsy/daily/DailyRewardManager.h"
+#include "minigames/hopsy/leaderboard/LeaderboardManager.h"
 #include "minigames/hopsy/services/CoinManager.h"
 #include "minigames/hopsy/services/RewardCoinManager.h"
 #include "minigames/hopsy/services/ShareManager.h"
@@ -26,7 +27,7 @@ class ServicesManager : public eng::Behaviour {
     eng::Ref<Tidewell::AdManager> adManager;
     eng::Ref<Tidewell::CharacterContainer> characterContainer;
     eng::Ref<Tidewell::DailyRewardManager> dailyRewardManager;
-    // The leaderboard client joins here as `leaderboardManager` / LeaderboardManager().
+    eng::Ref<Tidewell::LeaderboardManager> leaderboardManager;
 
     void VisitFields(eng::FieldVisitor& f) override;
 
@@ -37,6 +38,7 @@ class ServicesManager : public eng::Behaviour {
     Tidewell::AdManager* AdManager() const { return adManager.get(); }
     Tidewell::CharacterContainer* CharacterContainer() const { return characterContainer.get(); }
     Tidewell::DailyRewardManager* DailyRewardManager() const { return dailyRewardManager.get(); }
+    Tidewell::LeaderboardManager* LeaderboardManager() const { return leaderboardManager.get(); }
 
     // Shortcuts for callers that go on without the services: each does nothing when absent.
     static void PlaySound(SoundClip Tidewell::SoundManager::*clip);

@@ -42,13 +42,14 @@ class ShareManager : public eng::Behaviour {
     std::string NativeShareText() const { return shareText + " " + appUrl; }
     std::string FacebookShareAddress() const;
     std::string TwitterShareAddress() const;
+    // URL escaping: every byte but letters, digits and "-_.~" as %XX (the leaderboard uses it too).
+    static std::string Escaped(const std::string& text);
 
 protected:
     void Start() override;
 
 private:
     std::shared_ptr<eng::Texture2D> screenshot2D;
-    static std::string Escaped(const std::string& text);
 };
 
 }  // namespace Tidewell

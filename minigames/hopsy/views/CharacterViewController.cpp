@@ -51,6 +51,8 @@ void CharacterViewController::OnDisable() {
 }
 
 void CharacterViewController::Update() {
+    // The list's width follows the screen; the content keeps one step per entry beyond it.
+    if (characterItemScroll && characterItemScroll->content && !dicCharacterItemControl.empty()) FitContent();
     if (totalCoinsTxt) totalCoinsTxt->text = std::to_string(WalletCoins());
     if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) BackBtn();
 }
@@ -77,7 +79,8 @@ void CharacterViewController::FitContent() {
     int entries = static_cast<int>(dicCharacterItemControl.size());
     grid->constraintCount = entries;
     float step = grid->cellSize.x + grid->spacing.x;
-    content->sizeDelta.x = viewport->sizeDelta.x + step * static_cast<float>(entries - 1);
+    // The list's own width (it may stretch with the screen), plus a step for each further entry.
+    content->sizeDelta.x = viewport->rect().width + step * static_cast<float>(entries - 1);
 }
 
 void CharacterViewController::HandleOnSelectCharacterItem(CharacterInforController* character) {

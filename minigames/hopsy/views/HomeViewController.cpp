@@ -14,6 +14,7 @@
 #include "game/ads/MobileAdsManager.h"
 #include "minigames/hopsy/ads/LumoAdController.h"
 #include "minigames/hopsy/daily/DailyRewardViewController.h"
+#include "minigames/hopsy/leaderboard/LeaderboardViewController.h"
 #include "minigames/hopsy/services/ServicesManager.h"
 #include "minigames/hopsy/services/StoredKeys.h"
 #include "minigames/hopsy/views/ViewManager.h"
@@ -84,7 +85,7 @@ void HomeViewController::OnShow() {
     Scale(gameNameTrans.get(), 0, 1, 1.0f);
     StartCoroutine(CRShowBottomButtons());
     if (dailyRewardViewControl) dailyRewardViewControl->gameObject().SetActive(false);
-    if (leaderboardViewController) leaderboardViewController->SetActive(false);
+    if (leaderboardViewController) leaderboardViewController->gameObject().SetActive(false);
     settingButtonTurn = 1;
     if (currentLevelTxt) currentLevelTxt->text = "LEVEL: " + std::to_string(eng::PlayerPrefs::GetInt(StoredKeys::SAVED_LEVEL_PPK, 1));
     ShowSwitches();
@@ -114,8 +115,8 @@ void HomeViewController::Update() {
     if (!eng::Input::GetKeyDown(eng::KeyCode::Escape)) return;
     if (dailyRewardViewControl && dailyRewardViewControl->gameObject().activeSelf())
         dailyRewardViewControl->CloseBtn();
-    else if (leaderboardViewController && leaderboardViewController->activeSelf())
-        leaderboardViewController->SetActive(false);
+    else if (leaderboardViewController && leaderboardViewController->gameObject().activeSelf())
+        leaderboardViewController->CloseBtn();
     else
         BackToHome();
 }
@@ -178,7 +179,9 @@ void HomeViewController::MusicBtn() {
 
 void HomeViewController::LeaderboardBtn() {
     ViewManager::PlayClickButtonSound();
-    if (leaderboardViewController) leaderboardViewController->SetActive(true);
+    if (!leaderboardViewController) return;
+    leaderboardViewController->gameObject().SetActive(true);
+    leaderboardViewController->OnShow();
 }
 
 void HomeViewController::CloseSettingBtn() { ViewManager::PlayClickButtonSound(); }

@@ -11,6 +11,7 @@
 namespace Tidewell {
 
 class DailyRewardViewController;
+class LeaderboardViewController;
 
 class HomeViewController : public eng::Behaviour {
     PAW_COMPONENT(HomeViewController)
@@ -36,7 +37,7 @@ class HomeViewController : public eng::Behaviour {
     eng::Ref<eng::Text> currentLevelTxt;
     eng::Ref<eng::Text> totalCoinsTxt;
     eng::Ref<DailyRewardViewController> dailyRewardViewControl;
-    eng::Ref<eng::GameObject> leaderboardViewController;  // the leaderboard panel's slot
+    eng::Ref<LeaderboardViewController> leaderboardViewController;
     int32_t settingButtonTurn = 1;                        // 1 closed, -1 open
 
     void VisitFields(eng::FieldVisitor& f) override;

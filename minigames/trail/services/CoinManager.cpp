@@ -1,10 +1,8 @@
 #include "minigames/trail/services/CoinManager.h"
 
-#include <algorithm>
-
-#include "engine/io/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceSlot.h"
+#include "game/wallet/CoinWallet.h"
 
 namespace Brooktail {
 
@@ -28,16 +26,15 @@ void CoinManager::OnDestroy() {
     eng::InstanceSlot::Release(Instance, this);
 }
 
-void CoinManager::Reset() { coins = std::max(0, eng::PlayerPrefs::GetInt(kCoinsKey, initialCoins)); }
+void CoinManager::Reset() { coins = cat::CoinWallet::Coins(initialCoins); }
 
-void CoinManager::Store(int value) {
-    coins = std::max(0, value);
-    eng::PlayerPrefs::SetInt(kCoinsKey, coins);
+void CoinManager::Show(int value) {
+    coins = value;
     CoinsUpdated.Raise(coins);
 }
 
-void CoinManager::AddCoins(int amount) { Store(coins + amount); }
+void CoinManager::AddCoins(int amount) { Show(cat::CoinWallet::Add(amount, initialCoins)); }
 
-void CoinManager::RemoveCoins(int amount) { Store(coins - amount); }
+void CoinManager::RemoveCoins(int amount) { Show(cat::CoinWallet::Remove(amount, initialCoins)); }
 
 }  // namespace Brooktail

@@ -1,7 +1,8 @@
 #pragma once
-// The app's one coin balance "GameCoins", shared with the cat game (same default of 200 when
-// missing). Every change is written at once; the balance never goes below zero. A single
-// instance that survives scene loads.
+// This game's view of the app's one coin wallet (cat::CoinWallet, shared with the cat game and
+// the other mini-game; 200 while nothing is stored). Every change is written at once; the
+// balance never goes below zero nor past the largest int. A single instance that survives scene
+// loads.
 #include "engine/core/Event.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
@@ -11,7 +12,6 @@ namespace Brooktail {
 class CoinManager : public eng::Behaviour {
     PAW_COMPONENT(CoinManager)
 
-    static constexpr const char* kCoinsKey = "GameCoins";
     static inline eng::Ref<CoinManager> Instance;
     static inline eng::Event<int> CoinsUpdated;
 
@@ -34,7 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Store(int value);
+    void Show(int value);
 };
 
 }  // namespace Brooktail

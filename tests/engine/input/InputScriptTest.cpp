@@ -73,6 +73,8 @@ TEST(InputScript, RefusesBadScriptsNamingTheFileTheEventAndTheField) {
          "run.json: event 1 (frame 2): \"finger\" is out of range"},
         {R"({ "screen": [1e9, 720], "events": [] })", "run.json: \"screen\" is [width, height] in pixels, each 1..16384"},
         {R"({ "scene": 3, "events": [] })", "run.json: \"scene\" is the name of the scene the script starts in"},
+        {R"({ "events": [ { "frame": 1, "type": "text" } ] })",
+         "run.json: event 1 (frame 1): \"text\" must be the characters typed"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -202,6 +204,24 @@ TEST_F(InputScriptRun, EventsArriveOnTheFrameTheScriptNames) {
         EXPECT_EQ(seen[i].stickY, expected[i].stickY) << "frame " << i + 1;
     }
     EXPECT_TRUE(input.scriptPlayer()->finished());
+}
+
+TEST_F(InputScriptRun, TypedTextArrivesOnItsFrameAndIsWrittenBack) {
+    const char* text = R"({ "events": [
+        { "frame": 2, "type": "keyDown", "key": "A" },
+        { "frame": 2, "type": "text", "text": "Kit Cat" },
+        { "frame": 3, "type": "keyUp", "key": "A" } ] })";
+    InputScript script = ParseOrFail(text);
+    ASSERT_EQ(script.events.size(), 3u);
+    EXPECT_EQ(script.events[1].typed, "Kit Cat");
+    EXPECT_EQ(ParseOrFail(script.ToJsonText()).events[1].typed, "Kit Cat");
+    input.PlayScript(script);
+    std::vector<std::string> typed;
+    for (int frame = 1; frame <= 3; ++frame) {
+        app.Step();
+        typed.push_back(Input::inputString());
+    }
+    EXPECT_EQ(typed, (std::vector<std::string>{"", "Kit Cat", ""}));
 }
 
 TEST_F(InputScriptRun, NamedTargetsAskTheLocatorAndMissingOnesAreSkippedWithAWarning) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "tests/engine/io/IoLogCapture.h"
 #include "tests/engine/io/KilledChild.h"
@@ -78,6 +79,38 @@ TEST(PrefsStoreDurability, AKillDuringBusyWritesAndCheckpointsLosesNothingThatRe
         EXPECT_LE(value, lastRound + 1) << "key" << k;
     }
     EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+}
+
+// A long burst makes the checkpointer bring the log back to nothing, which has to wait for every
+// reader; here a reader in another connection holds an old snapshot the whole time. The writes
+// meanwhile must still reach the file before they return, so a kill right after loses none.
+TEST(PrefsStoreDurability, ABurstWhileAReaderHoldsASnapshotLosesNothingThatReturned) {
+    test::TempDir dir;
+    const auto path = dir / PrefsStore::DefaultFileName;
+    constexpr int kRounds = 1500;  // several times the log length that starts a catch-up
+    const test::KillOutcome outcome = test::RunAndKill(
+        [&](int ackFd) {
+            PrefsStore store;
+            if (!store.Open(path)) ::_exit(kOpenFailed);
+            if (!store.SetInt("counter", 0)) ::_exit(kWriteFailed);
+            sqlite3* reader = nullptr;
+            if (sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+                sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr) != SQLITE_OK)
+                ::_exit(kOpenFailed);
+            for (int counter = 1;; ++counter) {
+                if (!store.SetInt("counter", counter)) ::_exit(kWriteFailed);
+                test::Ack(ackFd);
+            }
+        },
+        kRounds);
+    ASSERT_TRUE(outcome.killed) << "child exited with " << outcome.exitCode;
+    ASSERT_GE(outcome.acks, kRounds);
+
+    PrefsStore reopened;
+    ASSERT_TRUE(reopened.Open(path)) << reopened.LastError();
+    const int counter = reopened.GetInt("counter", -1);
+    EXPECT_GE(counter, outcome.acks);
+    EXPECT_LE(counter, outcome.acks + 1);
 }
 
 }  // namespace

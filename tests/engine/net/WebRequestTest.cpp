@@ -91,24 +91,14 @@ TEST_F(WebRequestTest, OnlyHttpAndHttpsAreFetched) {
     }
 }
 
-TEST_F(WebRequestTest, AnImageIsDecodedIntoATexture) {
-    server.Serve("/icon.png", RedPng(8, 4));
-    auto request = WebRequest::GetTexture(server.Url("/icon.png"));
+TEST_F(WebRequestTest, BinaryRepliesArriveByteForByte) {
+    std::vector<uint8_t> bytes = RedPng(8, 4);
+    bytes.push_back(0);
+    server.Serve("/icon.png", bytes);
+    auto request = WebRequest::Get(server.Url("/icon.png"));
     ASSERT_TRUE(Finish(request));
     ASSERT_EQ(request->result(), Result::Success) << request->error();
-    ASSERT_NE(request->texture(), nullptr);
-    EXPECT_EQ(request->texture()->width(), 8);
-    EXPECT_EQ(request->texture()->height(), 4);
-    EXPECT_NEAR(request->texture()->GetPixel(2, 2).r, 1.0f, 0.01f);
-}
-
-TEST_F(WebRequestTest, GarbageForAnImageFailsWithoutATexture) {
-    server.Serve("/garbage.png", std::string("<html>not a picture</html>"));
-    auto request = WebRequest::GetTexture(server.Url("/garbage.png"));
-    ASSERT_TRUE(Finish(request));
-    EXPECT_EQ(request->result(), Result::DataProcessingError);
-    EXPECT_EQ(request->texture(), nullptr);
-    EXPECT_NE(request->error().find("not an image"), std::string::npos);
+    EXPECT_EQ(request->data(), bytes) << "the caller decodes; the request hands over what came";
 }
 
 class Host : public Behaviour {

@@ -8,6 +8,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,16 @@ TEST_F(ScreenReadoutsTest, AMaskClipsTheRectangleAndHidesWhatLiesWhollyOutsideIt
     EXPECT_NEAR(r.rect->width, 100, 0.01f) << "the half inside the viewport: 50 units";
     EXPECT_TRUE(*r.shown);
     EXPECT_FALSE(*Read(*outside->GetComponent<RectTransform>()).shown);
+
+    // A container (a list entry: a button drawn by the images inside it) is clipped the same way.
+    auto* entry = Add<Button>("Entry", {-50, 0}, {100, 40}, &viewport->gameObject());
+    Add<Image>("Face", {0, 0}, {100, 40}, &entry->gameObject());
+    auto* parked = Add<Button>("Parked", {0, -300}, {100, 40}, &viewport->gameObject());
+    Readouts e = Read(*entry->GetComponent<RectTransform>());
+    EXPECT_NEAR(e.rect->x, 480 - 100, 0.01f) << "starts at the viewport's left edge";
+    EXPECT_NEAR(e.rect->width, 100, 0.01f);
+    EXPECT_TRUE(*e.shown);
+    EXPECT_FALSE(*Read(*parked->GetComponent<RectTransform>()).shown);
 }
 
 TEST_F(ScreenReadoutsTest, ATextTellsItsSizeOnScreenAndWhetherItFitsItsBox) {

@@ -198,6 +198,7 @@ TEST_F(MoreAppsHandlerTest, AFailedIconLeavesItsEntryOutWithoutAGap) {
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Puppy", "Hamster"}));
     EXPECT_FALSE(world.Has("parrot.png"));
     EXPECT_TRUE(eng::Log::Contains("MoreAppsPage: Failded to load image"));
+    EXPECT_TRUE(eng::Log::ContainsFragment("not an image")) << "the page decodes what the request handed over";
 }
 
 TEST_F(MoreAppsHandlerTest, IconNamesThatCouldLeaveTheDataFolderAreRefused) {

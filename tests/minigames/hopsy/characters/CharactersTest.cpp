@@ -66,7 +66,7 @@ TEST_F(CharactersTest, AStoredIndexBeyondTheListShowsTheLastCharacterEverywhere)
     h.Step();
     EXPECT_EQ(Get<eng::MeshFilter>("Showcase").sharedMesh, last->GetMeshFilter(0)->sharedMesh);
 
-    Press("HopsyViews/Home/PlayButton");
+    Press("HopsyViews/Home/SafeArea/PlayButton");
     ASSERT_TRUE(ArriveAt("Hopsy_Ingame"));
     h.Step();
     EXPECT_EQ(PlayerController::Instance->meshFilter->sharedMesh, last->GetMeshFilter(0)->sharedMesh);

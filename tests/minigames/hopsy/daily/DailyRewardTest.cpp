@@ -41,7 +41,7 @@ protected:
     void OpenPanel(const char* now) {
         eng::Clock::Set(At(now));
         Open("Hopsy_Home", 1.5f);
-        Press("HopsyViews/Home/RewardButton");
+        Press("HopsyViews/Home/SafeArea/RewardButton");
         ASSERT_TRUE(h.RunUntil([&] { return Shown(kPanel); }, 3));
         h.Step();
     }

@@ -134,19 +134,19 @@ TEST_F(ViewsTest, OnlyTheClaimButtonMovesTheAttemptsCoinsIntoTheWallet) {
     ASSERT_TRUE(ArriveAt("Hopsy_Home"));
     h.RunFor(1.0f);
     EXPECT_EQ(Wallet(), before + 7);
-    EXPECT_EQ(TextOf("HopsyViews/Home/TopBar/Level"), "LEVEL: 2");
+    EXPECT_EQ(TextOf("HopsyViews/Home/SafeArea/TopBar/Level"), "LEVEL: 2");
 }
 
 TEST_F(ViewsTest, SettingsSlideOutThenBackIn) {
     Open("Hopsy_Home", 1.5f);
-    auto x = [&](const char* column) { return Get<eng::RectTransform>(std::string("HopsyViews/Home/") + column).anchoredPosition.x; };
+    auto x = [&](const char* column) { return Get<eng::RectTransform>(std::string("HopsyViews/Home/Sides/") + column).anchoredPosition.x; };
     EXPECT_EQ(x("RateColumn"), -150);
     EXPECT_EQ(x("ShareColumn"), 150);
-    Press("HopsyViews/Home/SettingButton");
+    Press("HopsyViews/Home/SafeArea/SettingButton");
     h.RunFor(0.8f);
     for (const char* column : {"RateColumn", "SoundColumn", "MusicColumn", "ShareColumn", "LeaderboardColumn", "PostColumn"})
         EXPECT_EQ(x(column), 0) << column;
-    Press("HopsyViews/Home/SettingButton");
+    Press("HopsyViews/Home/SafeArea/SettingButton");
     h.RunFor(0.8f);
     for (const char* column : {"RateColumn", "SoundColumn", "MusicColumn"}) EXPECT_EQ(x(column), -150) << column;
     for (const char* column : {"ShareColumn", "LeaderboardColumn", "PostColumn"}) EXPECT_EQ(x(column), 150) << column;
@@ -155,19 +155,19 @@ TEST_F(ViewsTest, SettingsSlideOutThenBackIn) {
 
 TEST_F(ViewsTest, TheSoundAndMusicSwitchesShowTheirStoredSetting) {
     Open("Hopsy_Home", 1.5f);
-    EXPECT_TRUE(Shown("HopsyViews/Home/SoundColumn/SoundOn"));
-    Press("HopsyViews/Home/SoundColumn/SoundOn");
+    EXPECT_TRUE(Shown("HopsyViews/Home/Sides/SoundColumn/SoundOn"));
+    Press("HopsyViews/Home/Sides/SoundColumn/SoundOn");
     EXPECT_EQ(eng::PlayerPrefs::GetInt("SOUND_KEY"), 0);
-    EXPECT_FALSE(Shown("HopsyViews/Home/SoundColumn/SoundOn"));
-    EXPECT_TRUE(Shown("HopsyViews/Home/SoundColumn/SoundOff"));
-    Press("HopsyViews/Home/MusicColumn/MusicOn");
+    EXPECT_FALSE(Shown("HopsyViews/Home/Sides/SoundColumn/SoundOn"));
+    EXPECT_TRUE(Shown("HopsyViews/Home/Sides/SoundColumn/SoundOff"));
+    Press("HopsyViews/Home/Sides/MusicColumn/MusicOn");
     EXPECT_EQ(eng::PlayerPrefs::GetInt("MUSIC_KEY"), 0);
-    EXPECT_TRUE(Shown("HopsyViews/Home/MusicColumn/MusicOff"));
+    EXPECT_TRUE(Shown("HopsyViews/Home/Sides/MusicColumn/MusicOff"));
 }
 
 TEST_F(ViewsTest, PlayGoesThroughTheLoadingSceneIntoALevel) {
     Open("Hopsy_Home", 1.5f);
-    Press("HopsyViews/Home/PlayButton");
+    Press("HopsyViews/Home/SafeArea/PlayButton");
     ASSERT_TRUE(ArriveAt("Hopsy_Loading"));
     h.Step();
     EXPECT_TRUE(Shown("HopsyViews/Loading"));

@@ -1,0 +1,105 @@
+// The game's content has no dead ends: every animator state can be entered, every animation event
+// reaches a component, every sound of the cat's sound table is fired by a clip, every state hook
+// sits on some state, and every asset a scene names exists. Dead ends already known are listed
+// below until their generator is mended; the list must stay exact, so a mended one is removed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ProgramSetup.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/StateMachineBehaviours.h"
+#include "game/character/PlayerSoundControl.h"
+#include "tests/app/content/ContentCheck.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/TempAssets.h"
+
+namespace paw::test {
+namespace {
+
+using app::ProgramSetup;
+
+// The cat's: its animator and clips (tools/make-cat.py) and its components in the main scene.
+const std::set<std::string> kKnownDeadEnds = {
+    "scenes/MainScene.json: Cat: the animation event \"OnStepCall\" of animators/Cat.json reaches no component "
+    "of the object",
+    "animators/Cat.json: layer \"Base Layer\": state \"Sleep\" has no way in",
+    "the cat's sound \"HungrySound\" is fired by no clip",
+    "the cat's sound \"MoveSound\" is fired by no clip",
+    "the cat's sound \"MoveEndSound\" is fired by no clip",
+    "the cat's sound \"BounceSound\" is fired by no clip",
+    "the state hook \"AnimationEnter\" sits on no state",
+};
+
+class ContentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ProgramSetup::RegisterEverything(); }
+    eng::test::GameHarness harness;
+};
+
+std::vector<std::string> EveryProblem(ContentCheck& check) {
+    std::vector<std::string> problems;
+    auto add = [&](const std::vector<std::string>& more) { problems.insert(problems.end(), more.begin(), more.end()); };
+    for (const std::string& controller : check.Files("animators")) add(check.Controller(controller));
+    for (const std::string& scene : check.Files("scenes")) add(check.Scene(scene));
+
+    const std::set<std::string> fired = check.EventsOf("animators/Cat.json");
+    for (const std::string& sound : eng::AnimationEvents::ReceiversOf(typeid(cat::PlayerSoundControl)))
+        if (!fired.count(sound)) problems.push_back("the cat's sound \"" + sound + "\" is fired by no clip");
+    for (const std::string& hook : eng::StateMachineBehaviours::Names())
+        if (!check.HooksUsed().count(hook)) problems.push_back("the state hook \"" + hook + "\" sits on no state");
+    return problems;
+}
+
+TEST_F(ContentTest, TheProjectsContentHasNoDeadEndsBeyondTheKnownOnes) {
+    ContentCheck check(ProgramSetup::AssetRoot());
+    ASSERT_FALSE(check.Files("scenes").empty());
+    std::set<std::string> stillThere;
+    for (const std::string& problem : EveryProblem(check)) {
+        if (kKnownDeadEnds.count(problem)) stillThere.insert(problem);
+        else ADD_FAILURE() << problem;
+    }
+    for (const std::string& known : kKnownDeadEnds)
+        EXPECT_TRUE(stillThere.count(known)) << "mended, so take it off the list of known dead ends: " << known;
+}
+
+TEST_F(ContentTest, PlantedDeadEndsAreNamed) {
+    eng::test::TempAssets assets;
+    assets.Write("animations/Planted.json", R"({"clips": {
+        "Idle": {"length": 1, "events": [{"time": 0.5, "function": "NobodyListens"}]},
+        "Walk": {"length": 1, "events": []}}})");
+    assets.Write("animators/Planted.json", R"({"parameters": [], "layers": [{"name": "Base", "defaultState": "Idle",
+        "anyState": [{"to": "Jump"}],
+        "states": [
+          {"name": "Idle", "clip": "animations/Planted.json#Idle", "transitions": [{"to": "Walk"}]},
+          {"name": "Walk", "clip": "animations/Planted.json#Walk"},
+          {"name": "Jump", "clip": "animations/Planted.json#Lost", "behaviours": [{"type": "Used"}]},
+          {"name": "Island", "clip": "animations/Planted.json#Walk", "transitions": [{"to": "Nowhere"}]}]}]})");
+    assets.Write("scenes/Planted.json", R"({"objects": [{"name": "Root", "components": [], "children": [
+        {"name": "Pet", "components": [{"type": "Animator", "controller": "animators/Planted.json"},
+                                       {"type": "MeshRenderer", "materials": ["materials/Gone.json"]}]},
+        {"name": "Odd", "components": [{"type": "NoSuchComponent"}]}]}]})");
+    ContentCheck check(assets.root());
+    const std::vector<std::string> controller = check.Controller("animators/Planted.json");
+    EXPECT_EQ(controller, (std::vector<std::string>{
+                              "animators/Planted.json: layer \"Base\": state \"Island\" has no way in",
+                              "animators/Planted.json: layer \"Base\": state \"Jump\" plays the missing clip "
+                              "\"animations/Planted.json#Lost\"",
+                              "animators/Planted.json: layer \"Base\": a transition leads to the unknown state \"Nowhere\"",
+                          }));
+    EXPECT_EQ(check.HooksUsed(), (std::set<std::string>{"Used"}));
+    EXPECT_EQ(check.Scene("scenes/Planted.json"),
+              (std::vector<std::string>{
+                  "scenes/Planted.json: Root/Pet (MeshRenderer): names the missing asset \"materials/Gone.json\"",
+                  "scenes/Planted.json: Root/Pet: the animation event \"NobodyListens\" of animators/Planted.json "
+                  "reaches no component of the object",
+                  "scenes/Planted.json: Root/Odd: unknown component \"NoSuchComponent\"",
+              }));
+    EXPECT_EQ(check.Scene("scenes/Missing.json"), (std::vector<std::string>{"scenes/Missing.json: missing"}));
+}
+
+}  // namespace
+}  // namespace paw::test
