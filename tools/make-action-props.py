@@ -42,8 +42,9 @@ def rest_prop():
 
 def dance_show():
     """The mirror ball shows half a second into the dance; twinkles at 0.5 s and 2 s (the third
-    time has no clip, so it is not played); the camera flies to the viewpoint after 0.3 s, stays
-    and comes back 3 s after it set out."""
+    time has no clip, so it is not played); the room's view of the camera rig flies to the
+    viewpoint after 0.3 s, stays and comes back 3 s after it set out (the rig carries the main
+    camera along)."""
     ball = {"name": "MirrorBall", "active": False, "children": [
         shape("Ball", (0, 1.75, 0.2), (0.3, 0.3, 0.3), "DanceBall", SPHERE),
         shape("String", (0, 2.2, 0.2), (0.01, 0.3, 0.01), "DanceBall", CYLINDER)]}
@@ -51,7 +52,7 @@ def dance_show():
     return {"name": "DanceShow", "components": [
         {"type": "MoveItems2", "playerControl": "Cat", "ChildItem": "DanceShow/MirrorBall", "CurrentAniType": 3,
          "MoveTime": 4, "IsDelayShow": True, "DelayShowTime": 0.5, "Clips": [TWINKLE, TWINKLE],
-         "ClipTime": [0.5, 2.0, 3.5], "IsCameraMove": True, "Movetarget": "DanceShow/DanceView", "DelayTime": 0.3,
+         "ClipTime": [0.5, 2.0, 3.5], "IsCameraMove": True, "Movetarget": "DanceShow/DanceView", "CameraSet": "CameraRig/RoomView", "DelayTime": 0.3,
          "MoveCameraTime": 0.8, "DelayBackTime": 3}],
         "children": [ball, view]}
 

@@ -22,6 +22,7 @@ void MoveItems2::VisitFields(eng::FieldVisitor& f) {
     f("ClipTime", ClipTime);
     f("IsCameraMove", IsCameraMove);
     f("Movetarget", Movetarget);
+    f("CameraSet", CameraSet);
     f("DelayTime", DelayTime);
     f("MoveCameraTime", MoveCameraTime);
     f("DelayBackTime", DelayBackTime);
@@ -35,9 +36,9 @@ void MoveItems2::Awake() {
 }
 
 void MoveItems2::Start() {
-    if (auto* camera = eng::Camera::main()) {
-        StartPos = camera->transform().position();
-        StartRot = camera->transform().rotation();
+    if (auto* camera = Flown()) {
+        StartPos = camera->position();
+        StartRot = camera->rotation();
     }
     if (playerControl)
         m_token = playerControl->MoveComplete.Subscribe([self = eng::Ref<MoveItems2>(this)](eng::Object*, int type) {
@@ -96,30 +97,36 @@ void MoveItems2::StopShow() {
     ResetCamera();
 }
 
+eng::Transform* MoveItems2::Flown() const {
+    if (CameraSet) return CameraSet.get();
+    auto* camera = eng::Camera::main();
+    return camera ? &camera->transform() : nullptr;
+}
+
 void MoveItems2::ResetCamera() {
     if (!IsCameraMove) return;
-    auto* camera = eng::Camera::main();
+    auto* camera = Flown();
     if (!camera) return;
-    eng::Tween::Kill(camera->transform());
-    camera->transform().position(StartPos);
-    camera->transform().rotation(StartRot);
+    eng::Tween::Kill(*camera);
+    camera->position(StartPos);
+    camera->rotation(StartRot);
 }
 
 void MoveItems2::FlyOut() {
-    auto* camera = eng::Camera::main();
+    auto* camera = Flown();
     if (!camera || !Movetarget) return;
-    eng::Tween::Move(camera->transform(), Movetarget->position(), MoveCameraTime);
-    eng::Tween::Rotate(camera->transform(), Movetarget->rotation(), MoveCameraTime);
+    eng::Tween::Move(*camera, Movetarget->position(), MoveCameraTime);
+    eng::Tween::Rotate(*camera, Movetarget->rotation(), MoveCameraTime);
     Invoke([this] { FlyBack(); }, DelayBackTime);
 }
 
 void MoveItems2::FlyBack() {
-    auto* camera = eng::Camera::main();
+    auto* camera = Flown();
     if (!camera) return;
-    eng::Tween::Move(camera->transform(), StartPos, MoveCameraTime).OnComplete([self = eng::Ref<MoveItems2>(this)] {
+    eng::Tween::Move(*camera, StartPos, MoveCameraTime).OnComplete([self = eng::Ref<MoveItems2>(this)] {
         if (self) self->IsMove = false;
     });
-    eng::Tween::Rotate(camera->transform(), StartRot, MoveCameraTime);
+    eng::Tween::Rotate(*camera, StartRot, MoveCameraTime);
 }
 
 }  // namespace cat

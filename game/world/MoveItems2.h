@@ -2,7 +2,9 @@
 // Like MoveItems, for a bigger show of one action: the prop (at once or after DelayShowTime),
 // sounds played on the cat's voice at their times (Clips[i] after ClipTime[i]; of two lists of
 // different lengths the shorter counts), and a camera flight to a viewpoint and back. With the
-// flight, the show lasts until the camera is back, even after the prop has gone.
+// flight, the show lasts until the camera is back, even after the prop has gone. In a room whose
+// camera a mixing rig places, CameraSet names the rig's view to fly (the rig then carries the
+// real camera along).
 //   Awake    finds the cat's controller if unset
 //   Start    StartPos and StartRot from the main camera; listens to MoveComplete
 //   OnDestroy stops listening
@@ -35,6 +37,8 @@ class MoveItems2 : public eng::Behaviour {
     std::vector<float> ClipTime;
     bool IsCameraMove = false;
     eng::Ref<eng::Transform> Movetarget;
+    // What flies: the main camera, or where a camera rig drives it, the rig's view it shows.
+    eng::Ref<eng::Transform> CameraSet;
     float DelayTime = 0;
     float MoveCameraTime = 1;
     float DelayBackTime = 3;
@@ -57,6 +61,7 @@ private:
     void ResetCamera();
     void FlyOut();
     void FlyBack();
+    eng::Transform* Flown() const;
     eng::EventToken m_token = 0;
 };
 
