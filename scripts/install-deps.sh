@@ -9,13 +9,18 @@ PACKAGES=(
   libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev libcli11-dev
   libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libglx-mesa0
   libsoundtouch-dev libkissfft-dev libsndfile1-dev libbullet-dev librecast-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsamplerate0-dev libspeexdsp-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-comfortaa fonts-fork-awesome xvfb xauth espeak-ng sox
 )
 # clang's libFuzzer with its sanitizer runtimes, for `make fuzz` only.
 if [ "${1:-}" = fuzz ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
+# SoundTouch's command-line tool, the floor bench_tools times `pawvella repeat` against; for
+# `install-deps.sh bench` only.
+if [ "${1:-}" = bench ]; then
+  PACKAGES+=(soundstretch)
 fi
 
 missing=()

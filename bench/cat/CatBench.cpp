@@ -40,6 +40,7 @@ void GroundProbe(benchmark::State& state) {
     h.LoadScene("InDoorScene");
     h.RunFor(2.5f);
     auto* move = eng::FindObjectOfType<cat::PlayerMove>();
+    if (!move) return state.SkipWithError("InDoorScene has no PlayerMove: are the assets there?");
     // Over the floor the eighth probe hits; in the air all fifteen are cast.
     const bool air = state.range(0) == 1;
     if (air) move->transform().position(move->transform().position() + eng::Vector3{0, 3, 0});

@@ -2,7 +2,10 @@
 // Sample-rate conversion of interleaved float audio, streaming or in one call.
 //   Linear: two-tap interpolation, cheap, for previews and small ratios.
 //   Sinc:   Kaiser-windowed sinc (16 zero crossings a side), band-limited to the lower of
-//           the two rates, for the microphone and loaded files.
+//           the two rates, for the microphone and loaded files. Polyphase: when the reduced
+//           ratio of the rates has at most kMaxPhases output phases (every pair of common
+//           rates), each phase's kernel is computed once up front and an output frame is one
+//           dot product; other ratios compute the kernel of each output frame as it comes.
 // A stream keeps its history between Process calls, so blocks join without clicks; the output
 // lags the input by half the filter (Sinc) or one frame (Linear), and Flush emits the rest.
 #include <cstddef>
@@ -15,6 +18,7 @@ namespace eng {
 class Resampler {
 public:
     enum class Quality { Linear, Sinc };
+    static constexpr int64_t kMaxPhases = 4096;
 
     Resampler(int inputRate, int outputRate, int channels = 1, Quality quality = Quality::Sinc);
 
@@ -33,9 +37,10 @@ public:
                                       Quality quality = Quality::Sinc);
 
 private:
-    float Tap(double x) const;
-    void BuildTable();
-    int HalfWidth() const;  // input frames each side of an output frame
+    double Kernel(double x) const;  // the windowed sinc at x zero crossings
+    void BuildPhases();
+    // The 2 * half taps for an output frame whose place is `frac` of an input frame past centre.
+    void KernelAt(double frac, float* taps) const;
     void Emit(std::vector<float>& out, int64_t limit);
     int64_t ExpectedOutput() const;
 
@@ -43,12 +48,15 @@ private:
     int m_outputRate;
     int m_channels;
     Quality m_quality;
-    double m_step;             // input frames per output frame
-    double m_cutoff;           // fraction of the input Nyquist kept
-    double m_start = 0;        // output frame 0, in input frames from the start of the history
-    int64_t m_dropped = 0;     // input frames dropped from the front of the history since Reset
+    int64_t m_stepInput;        // the reduced ratio: output frame n sits at n * m_stepInput / m_phases
+    int64_t m_phases;
+    double m_cutoff;            // fraction of the input Nyquist kept
+    int m_half;                 // input frames each side of an output frame
+    int m_lead;                 // silent frames the history starts with
+    int64_t m_dropped = 0;      // input frames dropped from the front of the history since Reset
     std::vector<float> m_history;  // interleaved input not yet fully consumed
-    std::vector<float> m_table;    // windowed-sinc lookup
+    std::vector<float> m_kernels;  // m_phases rows of 2 * m_half taps; empty when computed per frame
+    std::vector<float> m_scratch;  // one row, for ratios with too many phases
     int64_t m_inputFrames = 0;
     int64_t m_outputFrames = 0;
 };

@@ -1,24 +1,9 @@
 #pragma once
 // Game clock facade. Scaled game time stops at timeScale 0; unscaled and realtime do not.
 // deltaTime is capped at maximumDeltaTime before scaling; inside fixed steps it reads fixedDeltaTime.
-#include <cstdint>
+#include "engine/core/TimeState.h"
 
 namespace eng {
-
-struct TimeState {
-    double time = 0;               // scaled game time
-    double unscaledTime = 0;
-    double realtimeSinceStartup = 0;
-    double fixedTime = 0;
-    float deltaTime = 0;
-    float unscaledDeltaTime = 0;
-    float fixedDeltaTime = 0.02f;
-    float timeScale = 1;
-    float maximumDeltaTime = 1.0f / 3.0f;
-    int64_t frameCount = 0;
-    int64_t fixedStepCount = 0;
-    bool inFixedStep = false;
-};
 
 class Time {
 public:

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/io/BuildSettings.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/IoLog.h"

@@ -35,7 +35,7 @@
 #include "engine/core/AppService.h"
 #include "engine/core/RunControl.h"
 #include "engine/core/ServiceRegistry.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeState.h"
 #include "engine/scene/CoScheduler.h"
 #include "engine/scene/ObjectTable.h"
 #include "engine/scene/Ref.h"

@@ -21,11 +21,15 @@ GameObject::GameObject(const std::string& name) : m_name(name) {
 GameObject::~GameObject() {
     // Children are owned by the scene, not by their parent; just unhook them.
     if (m_transform) {
-        for (Transform* child : m_transform->m_children) child->m_parent = nullptr;
+        for (Transform* child : m_transform->m_children) {
+            child->m_parent = nullptr;
+            child->Moved();
+        }
         m_transform->m_children.clear();
         m_transform->DetachFromParent();
     }
     m_components.clear();
+    ForgetLookups();
 }
 
 GameObject* GameObject::Create(const std::string& name, Scene* scene) {
@@ -87,6 +91,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_gameObject = this;
     m_components.push_back(std::move(component));
+    ForgetLookups();
     if (auto* b = dynamic_cast<Behaviour*>(c); b && activeInHierarchy() && !App::Current().loadingObjects()) {
         b->m_awoken = true;
         b->Awake();
@@ -103,6 +108,30 @@ void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(m_components.begin(), m_components.end(),
                            [&](auto& c) { return c.get() == component; });
     if (it != m_components.end()) m_components.erase(it);
+    ForgetLookups();
+}
+
+void GameObject::Remember(const std::type_info* type, Component* component, void* typed) const {
+    for (Lookup& l : m_lookups)
+        if (l.type == type) {
+            l = {type, component, typed};
+            return;
+        }
+    m_lookups.push_back({type, component, typed});
+}
+
+bool GameObject::AnyGoingAway(const std::vector<Component*>& owners) {
+    return std::any_of(owners.begin(), owners.end(), [](const Component* c) { return c->IsDestroyRequested(); });
+}
+
+void GameObject::RememberList(const std::type_info* type, std::vector<Component*> owners, std::shared_ptr<void> typed) const {
+    for (ListLookup& l : m_listLookups)
+        if (l.type == type) {
+            l.owners = std::move(owners);
+            l.typed = std::move(typed);
+            return;
+        }
+    m_listLookups.push_back({type, std::move(owners), std::move(typed)});
 }
 
 namespace {

@@ -11,6 +11,25 @@ void Transform::VisitFields(FieldVisitor& f) {
     f("position", m_localPosition);
     f("rotation", m_localRotation);
     f("scale", m_localScale);
+    Moved();  // a scene file may have written the values
+}
+
+void Transform::Moved() {
+    ++s_changeCount;
+    ForgetWorldMatrix();
+}
+
+void Transform::ForgetWorldMatrix() {
+    if (!m_worldKnown) return;
+    m_worldKnown = false;
+    for (Transform* child : m_children) child->ForgetWorldMatrix();
+}
+
+void Transform::SetLocalRotation(const Quaternion& normalized) {
+    const Quaternion& r = m_localRotation;
+    if (normalized.x == r.x && normalized.y == r.y && normalized.z == r.z && normalized.w == r.w) return;
+    m_localRotation = normalized;
+    Moved();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -76,7 +95,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
-    ++s_changeCount;
+    Moved();
     ++s_hierarchyChangeCount;
 }
 
@@ -104,6 +123,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Scene* to = parent->gameObject().scene();
         if (from && to && from != to) MoveSubtree(*this, *from, *to);
     }
+    Moved();
     if (worldPositionStays) {
         position(worldPos);
         rotation(worldRot);
@@ -111,6 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
         m_localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                         safeDiv(worldScale.z, parentScale.z)};
+        Moved();
     }
     bool nowActive = gameObject().activeInHierarchy();
     if (wasActive != nowActive) gameObject().PropagateActive(nowActive);
@@ -122,7 +143,7 @@ Vector3 Transform::position() const {
 
 void Transform::position(const Vector3& world) {
     m_localPosition = m_parent ? m_parent->worldToLocalMatrix().MultiplyPoint3x4(world) : world;
-    ++s_changeCount;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -131,7 +152,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::rotation(const Quaternion& world) {
     m_localRotation = (m_parent ? Quaternion::Inverse(m_parent->rotation()) * world : world).normalized();
-    ++s_changeCount;
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -140,9 +161,13 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    if (!m_worldKnown) {
+        const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+        m_localToWorld = m_parent ? m_parent->localToWorldMatrix() * local : local;
+        m_worldKnown = true;
+    }
+    return m_localToWorld;
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {

@@ -33,11 +33,19 @@ class Transform final : public Component {
 
     // Local values.
     const Vector3& localPosition() const { return m_localPosition; }
-    void localPosition(const Vector3& v) { m_localPosition = v; ++s_changeCount; }
+    void localPosition(const Vector3& v) {
+        if (v.x == m_localPosition.x && v.y == m_localPosition.y && v.z == m_localPosition.z) return;
+        m_localPosition = v;
+        Moved();
+    }
     const Quaternion& localRotation() const { return m_localRotation; }
-    void localRotation(const Quaternion& q) { m_localRotation = q.normalized(); ++s_changeCount; }
+    void localRotation(const Quaternion& q) { SetLocalRotation(q.normalized()); }
     const Vector3& localScale() const { return m_localScale; }
-    void localScale(const Vector3& v) { m_localScale = v; ++s_changeCount; }
+    void localScale(const Vector3& v) {
+        if (v.x == m_localScale.x && v.y == m_localScale.y && v.z == m_localScale.z) return;
+        m_localScale = v;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
     void localEulerAngles(const Vector3& e) { localRotation(Quaternion::Euler(e)); }
 
@@ -53,7 +61,8 @@ class Transform final : public Component {
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     void forward(const Vector3& dir) { rotation(Quaternion::LookRotation(dir)); }
-    Matrix4x4 localToWorldMatrix() const;
+    // Kept between calls and made again only after this transform or one above it moved.
+    const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
     Vector3 TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
@@ -80,12 +89,21 @@ private:
     friend class Scene;
     friend class App;
     void DetachFromParent();
+    void SetLocalRotation(const Quaternion& normalized);
+    // A placement or the parent changed: counts the change and forgets the kept world matrices
+    // of this transform and everything below it.
+    void Moved();
+    void ForgetWorldMatrix();
 
     Vector3 m_localPosition;
     Quaternion m_localRotation = Quaternion::identity();
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    mutable Matrix4x4 m_localToWorld;
+    // False while m_localToWorld is out of date. Whenever a transform's matrix is out of date, so
+    // are those of all below it, which lets Moved stop at the first one already out of date.
+    mutable bool m_worldKnown = false;
     static inline uint64_t s_changeCount = 0;
     static inline uint64_t s_hierarchyChangeCount = 0;
 };

@@ -1,7 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/App.h"
@@ -48,7 +47,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 struct WalkState {
     Canvas* canvas = nullptr;
-    Matrix4x4 parentToScreen = Matrix4x4::identity();
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
@@ -68,34 +66,25 @@ struct UiParts {
 
 UiParts FindParts(const GameObject& go) {
     UiParts parts;
-    for (const auto& c : go.components()) {
-        Component* component = c.get();
-        if (component->IsDestroyRequested()) continue;
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(RectTransform)) {
-            parts.rect = static_cast<RectTransform*>(component);
-        } else if (type == typeid(CanvasGroup)) {
-            if (static_cast<CanvasGroup*>(component)->enabled()) parts.group = static_cast<CanvasGroup*>(component);
-        } else if (type == typeid(Mask)) {
-            auto* mask = static_cast<Mask*>(component);
-            if (mask->enabled()) {
-                parts.masks = true;
-                parts.hidesMaskGraphic = !mask->showMaskGraphic;
-            }
-        } else if (type == typeid(RectMask2D)) {
-            parts.masks = parts.masks || static_cast<RectMask2D*>(component)->enabled();
-        } else if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && parts.graphicCount < 4) {
-            parts.graphics[parts.graphicCount++] = graphic;
+    parts.rect = go.GetComponent<RectTransform>();
+    for (CanvasGroup* group : go.ComponentsOfType<CanvasGroup>())
+        if (group->enabled()) parts.group = group;
+    for (Mask* mask : go.ComponentsOfType<Mask>())
+        if (mask->enabled()) {
+            parts.masks = true;
+            parts.hidesMaskGraphic = !mask->showMaskGraphic;
         }
-    }
+    for (RectMask2D* mask : go.ComponentsOfType<RectMask2D>()) parts.masks = parts.masks || mask->enabled();
+    for (Graphic* graphic : go.ComponentsOfType<Graphic>())
+        if (parts.graphicCount < 4) parts.graphics[parts.graphicCount++] = graphic;
     return parts;
 }
 
 void Collect(GameObject& go, WalkState state, std::vector<UiElement>& out) {
     if (!go.activeSelf()) return;
     const Transform& t = go.transform();
-    Matrix4x4 toScreen = state.parentToScreen * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
-    state.parentToScreen = toScreen;
+    // The canvas's parents and this object's own placement: the transform's kept world matrix.
+    const Matrix4x4& toScreen = t.localToWorldMatrix();
     UiParts parts = FindParts(go);
     if (CanvasGroup* group = parts.group) {
         if (group->ignoreParentGroups) {
@@ -191,7 +180,6 @@ std::vector<UiElement> UiLayout::CollectElements(const std::vector<Canvas*>& can
         WalkState state;
         state.canvas = canvas;
         // Root canvases are active in the hierarchy, so the walk checks activeSelf.
-        if (const Transform* parent = canvas->transform().parent()) state.parentToScreen = parent->localToWorldMatrix();
         Collect(canvas->gameObject(), state, out);
     }
     return out;

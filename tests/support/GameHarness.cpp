@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,8 @@ GameHarness::GameHarness(HarnessOptions options) : m_options(std::move(options))
     Log::ClearCaptured();
     AppConfig config;
     config.assetRoot = m_options.assetRoot;
+    // Benchmarks and test programs started by hand from any folder still find the checkout's assets.
+    if (config.assetRoot.empty() && !std::getenv("PAWVELLA_ASSETS")) config.assetRoot = PAWVELLA_ASSET_DIR;
     config.dataFolder = m_dataFolder.string();
     config.headless = true;
     config.frameDeltaTime = m_options.frameDeltaTime;

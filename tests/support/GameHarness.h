@@ -22,7 +22,7 @@ namespace eng::test {
 
 struct HarnessOptions {
     float frameDeltaTime = 1.0f / 60.0f;
-    std::string assetRoot;  // empty: PAWVELLA_ASSETS (set by CTest), else ./assets
+    std::string assetRoot;  // empty: PAWVELLA_ASSETS (set by CTest), else the checkout's assets/
     uint32_t seed = 1;
     bool openStore = true;
 };

@@ -15,10 +15,12 @@ float FramePacer::Tick(float maxDelta) {
 
 void FramePacer::WaitForNextFrame(int fps) {
     if (fps <= 0) return;
-    auto due = m_frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    auto now = Clock::now();
-    if (due - now > std::chrono::milliseconds(2)) std::this_thread::sleep_for(due - now - std::chrono::milliseconds(1));
-    while (Clock::now() < due) std::this_thread::yield();
+    const auto due = m_frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    // The system's sleep overshoots by tens of microseconds: sleep to just short of the frame and
+    // spin the rest, a fraction of a millisecond.
+    if (due - Clock::now() > kSpin) std::this_thread::sleep_until(due - kSpin);
+    while (Clock::now() < due) {
+    }
 }
 
 }  // namespace eng

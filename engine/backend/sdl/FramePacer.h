@@ -1,6 +1,6 @@
 #pragma once
-// Holds the loop to a target frame rate without vsync: sleeps most of the wait and spins the
-// last millisecond, measured against a steady clock.
+// Holds the loop to a target frame rate without vsync: sleeps to within kSpin of the frame and
+// spins only that last stretch, measured against a steady clock.
 #include <chrono>
 
 namespace eng {
@@ -8,6 +8,7 @@ namespace eng {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::microseconds kSpin{200};
 
     // Seconds since the previous call (the frame's real elapsed time), capped at maxDelta.
     float Tick(float maxDelta = 0.25f);

@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <chrono>
-
 #include <cstdio>
 
 #include "engine/backend/sdl/GlApi.h"
@@ -19,7 +19,9 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/StopSignal.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/App.h"
 
@@ -89,6 +91,7 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
 
     auto& platform = m_app.Service<PlatformService>();
     platform.graphicsDeviceVersion = m_renderer->DeviceVersion();
+    if (SystemInfo::IsSoftwareRenderer(platform.graphicsDeviceVersion)) StepDownForSoftwareRenderer();
     if (options.safeArea) platform.SetSafeArea(*options.safeArea);
     // The desktop's handlers: links go to xdg-open as one argument (no shell), store links show a
     // notice; a share copies the text to the clipboard and saves the picture.
@@ -107,6 +110,16 @@ bool SdlBackend::Open(const WindowOptions& options, std::string& error) {
     Log::Info("window " + std::to_string(m_drawableWidth) + "x" + std::to_string(m_drawableHeight) + ", " +
               platform.graphicsDeviceVersion);
     return true;
+}
+
+// The CPU draws every pixel: from the first frame, whichever scene comes first, no shadows, a
+// lower level of detail and 30 frames a second unless the game asks for a rate (the game's own
+// quality step-down turns the main scene's post effects off as well).
+void SdlBackend::StepDownForSoftwareRenderer() {
+    QualitySettings::shadows(ShadowQuality::Disable);
+    QualitySettings::lodBias(0.5f);
+    m_options.defaultFrameRate = std::min(m_options.defaultFrameRate, 30);
+    Log::Info("software renderer: low quality, " + std::to_string(m_options.defaultFrameRate) + " frames a second");
 }
 
 void SdlBackend::UpdateScreenMetrics() {

@@ -50,6 +50,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void UpdateScreenMetrics();
+    void StepDownForSoftwareRenderer();
     void ToggleFullscreen();
 
     App& m_app;

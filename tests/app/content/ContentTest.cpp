@@ -26,8 +26,6 @@ using app::ProgramSetup;
 const std::set<std::string> kKnownDeadEnds = {
     "scenes/MainScene.json: Cat: the animation event \"OnStepCall\" of animators/Cat.json reaches no component "
     "of the object",
-    "animators/Cat.json: layer \"Base Layer\": state \"Sleep\" has no way in",
-    "the cat's sound \"HungrySound\" is fired by no clip",
     "the cat's sound \"MoveSound\" is fired by no clip",
     "the cat's sound \"MoveEndSound\" is fired by no clip",
     "the cat's sound \"BounceSound\" is fired by no clip",

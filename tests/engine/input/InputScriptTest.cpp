@@ -8,6 +8,7 @@
 
 #include "engine/scene/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputManager.h"
 #include "engine/input/InputRecorder.h"
