@@ -579,7 +579,8 @@ def courtyard_scene(indoor):
         {"name": "Sun", "transform": {"rotation": [50, -30, 0]},
          "components": [{"type": "Light", "lightType": 1, "color": [1, 0.97, 0.9, 1], "intensity": 0.95,
                          "shadows": 2, "shadowStrength": 0.7}]},
-        {"name": "Environment", "components": [{"type": "SceneRenderSettings", "ambientLight": [0.48, 0.5, 0.55, 1]}]},
+        {"name": "Environment", "components": [{"type": "SceneRenderSettings", "ambientLight": [0.48, 0.5, 0.55, 1],
+                                                "skybox": "materials/rides/CourtyardSky.json"}]},
         {"name": "AudioManager", "components": [{"type": "AudioSource", "playOnAwake": False},
                                                 {"type": "AudioManager", "AudioSet": "AudioManager"}]},
         {"name": "Fader", "components": [{"type": "FadeIn", "Duration": 1}]},
@@ -595,7 +596,7 @@ def courtyard_scene(indoor):
         courtyard_menu(),
         indoor.navigation("OutScene", cell_size=0.08),
     ] + tool("make-scenepack.py").courtyard_gate()  # the way into the themed level
-    return objects + courtyard_life()
+    return objects + courtyard_life() + tool("make-theme-rides.py").courtyard_dressing()  # rides, sky
 
 
 def courtyard_life():

@@ -361,7 +361,7 @@ eng::Co PlayerAniController::EnterScreen() {
 }
 
 void PlayerAniController::EnterSceneEnd() {
-    // The move guide belongs to scenes that have one; none of the cat scenes does yet.
+    EntryEnded.Raise();  // the first-visit guide listens (it lives with the room's toys)
     if (PlayerTree) PlayerTree->EnableBehavior();
 }
 

@@ -61,6 +61,8 @@ class PlayerAniController : public eng::Behaviour, public eng::ads::VideoAdShowL
     bool isClickUI = false;
     // Raised with the sender and -1 (entry), -2 (ground tap) or the action number 1..5.
     eng::Event<eng::Object*, int> MoveComplete;
+    // Raised when the entry sequence ends (the room's guide checks itself then).
+    eng::Event<> EntryEnded;
     // The voice repeat of the same object (a CatRepeat), resolved at creation.
     eng::Ref<eng::Behaviour> repeatSet;
     bool IsMoveState = false;

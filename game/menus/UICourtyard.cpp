@@ -15,11 +15,11 @@ void UICourtyard::VisitFields(eng::FieldVisitor& f) {
     f("JumpButton", JumpButton);
     f("ClickClip", ClickClip);
     f("MoveControl", MoveControl);
+    f("CurrentTheme", CurrentTheme);
 }
 
 void UICourtyard::RegisterActions() {
     eng::UiActions::Register<UICourtyard>("Jump", &UICourtyard::Jump);
-    eng::UiActions::Register<UICourtyard>("ShowEnterButton", &UICourtyard::ShowEnterButton);
     eng::UiActions::Register<UICourtyard>("HideEnterButton", &UICourtyard::HideEnterButton);
     eng::UiActions::Register<UICourtyard>("EnterClick", &UICourtyard::EnterClick);
     eng::UiActions::Register<UICourtyard>("ExitClick", &UICourtyard::ExitClick);
@@ -43,17 +43,24 @@ void UICourtyard::Jump() {
     if (MoveControl) MoveControl->Jump(1);
 }
 
-void UICourtyard::ShowEnterButton() { Show(EnterButton, true); }
+void UICourtyard::ShowEnterButton(eng::Behaviour* theme) {
+    CurrentTheme = theme;
+    Show(EnterButton, true);
+}
 
 void UICourtyard::HideEnterButton() { Show(EnterButton, false); }
 
+ThemeRide* UICourtyard::Theme() const { return dynamic_cast<ThemeRide*>(CurrentTheme.get()); }
+
 void UICourtyard::EnterClick() {
+    if (auto* theme = Theme()) theme->Enter();
     Show(EnterButton, false);
     Show(ExitButton, true);
     Show(JumpButton, false);
 }
 
 void UICourtyard::ExitClick() {
+    if (auto* theme = Theme()) theme->Exit();
     Show(ExitButton, false);
     Show(JumpButton, true);
 }

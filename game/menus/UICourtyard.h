@@ -1,6 +1,7 @@
 #pragma once
 // The menu of the courtyard ("OutScene"): back to the main menu, indoors, a jump button, and the
-// enter and exit buttons of the theme rooms (shown while the cat stands at a room's door).
+// enter and exit buttons of the theme rooms (shown while the cat stands at a room's door; the
+// room shows them and the buttons call the room back through ThemeRide).
 //   Awake   becomes UICourtyard::Instance (destroying an older one); finds the cat's movement
 //           when IsOldControl
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/menus/ThemeRide.h"
 #include "game/movement/PlayerMove.h"
 
 namespace cat {
@@ -21,6 +23,7 @@ class UICourtyard : public eng::Behaviour {
     eng::Ref<eng::GameObject> JumpButton;  // optional
     std::shared_ptr<eng::AudioClip> ClickClip;
     eng::Ref<PlayerMove> MoveControl;
+    eng::Ref<eng::Behaviour> CurrentTheme;  // the theme room whose door the cat is at (a ThemeRide)
 
     static inline eng::Ref<UICourtyard> Instance;
 
@@ -28,7 +31,8 @@ class UICourtyard : public eng::Behaviour {
     static void RegisterActions();
 
     void Jump();
-    void ShowEnterButton();
+    // The room hands itself over; null only shows the button.
+    void ShowEnterButton(eng::Behaviour* theme);
     void HideEnterButton();
     void EnterClick();
     void ExitClick();
@@ -44,6 +48,7 @@ protected:
 private:
     void Leave(const char* sceneName, float fadeSeconds);
     static void Show(const eng::Ref<eng::GameObject>& button, bool show);
+    ThemeRide* Theme() const;
 };
 
 }  // namespace cat

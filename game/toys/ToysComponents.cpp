@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/toys/BallFlick.h"
+#include "game/toys/CanShowButton.h"
 #include "game/toys/LaserDetection.h"
 #include "game/toys/MouseDetection.h"
 #include "game/toys/MoveBall.h"
@@ -22,6 +23,8 @@ void RegisterToysComponents() {
     ComponentRegistry::Register<BallFlick>();
     ComponentRegistry::Register<RatAI>();
     ComponentRegistry::Register<RatManager>();
+    ComponentRegistry::Register<CanShowButton>();
+    CanShowButton::RegisterActions();
 }
 
 }  // namespace cat

@@ -31,6 +31,9 @@ GENERATORS = {
     "indoor-scene": [["tools/make-indoor-scene.py"], ["tools/make-menus.py"], ["tools/make-cat.py"]],
     "nav-playground": [["tools/make-nav-playground.py"]],
     "speech-sample": [["sh", "tools/make-speech-sample.sh"]],
+    "ball-button": [["tools/make-ball-button.py"]],
+    "action-props": [["tools/make-action-props.py"]],
+    "theme-rides": [["tools/make-theme-rides.py"]],
 }
 # Generators that bake with the built program; without it they cannot reproduce their meshes.
 NEEDS_PROGRAM = {"menus", "indoor-scene", "nav-playground"}

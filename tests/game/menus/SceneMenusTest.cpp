@@ -147,7 +147,7 @@ TEST_F(SceneMenus, TheCourtyardSwapsTheEnterButtonForTheExitButtonWithoutARoom) 
     UICourtyard* menu = UICourtyard::Instance.get();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->EnterButton->activeSelf());
-    menu->ShowEnterButton();
+    menu->ShowEnterButton(nullptr);
     EXPECT_TRUE(menu->EnterButton->activeSelf());
     Click("CourtyardMenu/SafeArea/EnterButton");
     EXPECT_FALSE(menu->EnterButton->activeSelf());
