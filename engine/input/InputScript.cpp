@@ -210,8 +210,8 @@ bool ReadEvent(const EventReader& r, InputScript& script, std::string& error) {
     }
 
     // In file order; Parse sorts by frame once all are read.
-    script.events.push_back({*frame, e, target});
-    if (tap) script.events.push_back({*frame + 1, {Type::TouchUp, e.code, e.value, false}, target});
+    script.events.push_back({*frame, e, target, {}});
+    if (tap) script.events.push_back({*frame + 1, {Type::TouchUp, e.code, e.value, false}, target, {}});
     return true;
 }
 
