@@ -317,11 +317,17 @@ def go(to, conditions=(), exit_time=None, duration=0.2):
     return t
 
 
-def state(name, tag, clip_name, transitions, speed_parameter=None):
+def state(name, tag, clip_name, transitions, speed_parameter=None, behaviours=None):
     s = {"name": name, "tag": tag, "clip": f"animations/Cat.json#{clip_name}", "transitions": transitions}
     if speed_parameter:
         s["speedParameter"] = speed_parameter
+    if behaviours:
+        s["behaviours"] = behaviours
     return s
+
+
+# Setting off on a walk plays the cat's movement sound (at most once every three seconds).
+MOVE_SOUND_HOOK = [{"type": "AnimationEnter", "CatMoveClip": "sounds/cat/move.wav"}]
 
 
 def controller():
@@ -346,7 +352,7 @@ def controller():
                                            go("Idle", [cond("Listen", "IfNot")], duration=0.2)] + calm_exits(False)),
         state("Talk", "Talk", "Talk", [go("Idle", [cond("Speak", "IfNot")], duration=0.2)]),
         state("Walk", "Run", "Walk", [to_water, go("Run", [cond("MoveSpeed", "Greater", 0.6)]), go("Idle", still),
-                                      go("WalkBack", backing)]),
+                                      go("WalkBack", backing)], behaviours=MOVE_SOUND_HOOK),
         state("Run", "Run", "Run", [to_water, go("Walk", [cond("MoveSpeed", "Less", 0.6)])]),
         state("WalkBack", "Run", "Walk", [to_water, go("Idle", still), go("Walk", moving)]),
         state("Swim", "Run", "Swim", [go("Idle", [cond("InWater", "IfNot")], duration=0.3)]),

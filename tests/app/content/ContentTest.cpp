@@ -26,11 +26,11 @@ using app::ProgramSetup;
 const std::set<std::string> kKnownDeadEnds = {
     "scenes/MainScene.json: Cat: the animation event \"OnStepCall\" of animators/Cat.json reaches no component "
     "of the object",
-    "the cat's sound \"MoveSound\" is fired by no clip",
-    "the cat's sound \"MoveEndSound\" is fired by no clip",
-    "the cat's sound \"BounceSound\" is fired by no clip",
-    "the state hook \"AnimationEnter\" sits on no state",
 };
+
+// Sounds of the cat's table that code plays, not clips: the walk task when it sets off and arrives,
+// the ball hitting a wall and the push task.
+const std::set<std::string> kFiredByCode = {"MoveSound", "MoveEndSound", "BounceSound"};
 
 class ContentTest : public ::testing::Test {
 protected:
@@ -46,7 +46,7 @@ std::vector<std::string> EveryProblem(ContentCheck& check) {
 
     const std::set<std::string> fired = check.EventsOf("animators/Cat.json");
     for (const std::string& sound : eng::AnimationEvents::ReceiversOf(typeid(cat::PlayerSoundControl)))
-        if (!fired.count(sound)) problems.push_back("the cat's sound \"" + sound + "\" is fired by no clip");
+        if (!fired.count(sound) && !kFiredByCode.count(sound)) problems.push_back("the cat's sound \"" + sound + "\" is fired by no clip");
     for (const std::string& hook : eng::StateMachineBehaviours::Names())
         if (!check.HooksUsed().count(hook)) problems.push_back("the state hook \"" + hook + "\" sits on no state");
     return problems;
