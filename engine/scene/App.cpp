@@ -288,10 +288,7 @@ void App::DestroyNow(Object* object) {
 
 void App::RetireBehaviour(Behaviour& b) {
     b.m_destroyRequested = true;
-    if (b.m_enableCalled) {
-        b.m_enableCalled = false;
-        b.OnDisable();
-    }
+    if (b.m_enableCalled) b.Disable();
     m_coroutines.StopAll(&b);
     m_coroutines.CancelInvoke(&b);
     if (b.m_awoken) b.OnDestroy();
@@ -305,10 +302,7 @@ void App::DestroyGameObject(GameObject& root) {
     // Disable everything first, then destroy, as a scene unload does. Each pass collects afresh:
     // OnDisable may have added components.
     for (auto& ref : BehavioursOf(objects))
-        if (auto* b = static_cast<Behaviour*>(ref.GetObject()); b && b->m_enableCalled) {
-            b->m_enableCalled = false;
-            b->OnDisable();
-        }
+        if (auto* b = static_cast<Behaviour*>(ref.GetObject()); b && b->m_enableCalled) b->Disable();
     for (auto& ref : BehavioursOf(objects))
         if (auto* b = static_cast<Behaviour*>(ref.GetObject())) RetireBehaviour(*b);
     auto* go = static_cast<GameObject*>(objects.front().GetObject());

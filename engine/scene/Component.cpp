@@ -30,9 +30,18 @@ void Behaviour::enabled(bool value) {
             App::Current().BehaviourEnabled(this);
         }
     } else if (m_enableCalled) {
-        m_enableCalled = false;
-        OnDisable();
+        Disable();
     }
+}
+
+void Behaviour::WhileEnabled(EventConnection connection) { m_whileEnabled.push_back(std::move(connection)); }
+
+void Behaviour::Disable() {
+    m_enableCalled = false;
+    std::vector<EventConnection> ending;
+    ending.swap(m_whileEnabled);  // the list is empty before any connection ends
+    ending.clear();
+    OnDisable();
 }
 
 bool Behaviour::isActiveAndEnabled() const {

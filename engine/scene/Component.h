@@ -5,6 +5,7 @@
 //   → OnEnable (active and enabled) → Start (before its first Update)
 //   → each frame: FixedUpdate per fixed step, Update, LateUpdate, OnGUI
 //   → OnDisable (disabled, object deactivated, or about to be destroyed) → OnDestroy.
+//   Connections handed to WhileEnabled end as the behaviour is disabled, just before OnDisable.
 //   OnApplicationPause(true/false) when the app is suspended and resumed.
 //
 // Only behaviours that override a per-frame callback are called for it: the base versions
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Co.h"
+#include "engine/core/EventConnection.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -105,6 +107,9 @@ protected:
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
 
+    // Keeps a subscription made in OnEnable until the behaviour is next disabled.
+    void WhileEnabled(EventConnection connection);
+
 private:
     friend class App;
     friend class GameObject;
@@ -113,6 +118,9 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    std::vector<EventConnection> m_whileEnabled;
+    // Ends the enabled lifetime: its connections, then OnDisable.
+    void Disable();
     unsigned m_overridden = kAll;
     unsigned m_inLists = 0;
 };

@@ -72,10 +72,7 @@ void GameObject::PropagateActive(bool nowActive) {
                 App::Current().BehaviourEnabled(b);
             }
         } else {
-            if (b->m_enableCalled) {
-                b->m_enableCalled = false;
-                b->OnDisable();
-            }
+            if (b->m_enableCalled) b->Disable();
             App::Current().coroutines().StopAll(b);
         }
     }

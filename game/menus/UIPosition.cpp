@@ -21,10 +21,8 @@ void UIPosition::VisitFields(eng::FieldVisitor& f) {
 }
 
 void UIPosition::OnEnable() {
-    m_bannerToken = PlayerPrefsKey::BannerHeightChanged.Subscribe([this] { ForceUpdate(); });
+    WhileEnabled(PlayerPrefsKey::BannerHeightChanged.Connect([this] { ForceUpdate(); }));
 }
-
-void UIPosition::OnDisable() { PlayerPrefsKey::BannerHeightChanged.Unsubscribe(m_bannerToken); }
 
 void UIPosition::ForceUpdate() {
     if (CurrentUIType == UIType::UGUI) {

@@ -33,14 +33,12 @@ class UIPosition : public eng::Behaviour {
 protected:
     void Start() override { ForceUpdate(); }
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // Height of the screen in the container's units (portrait reference width).
     float PortraitHeight() const;
     float TopEdgeY(float h) const;
     void PlaceNGUI();
-    eng::EventToken m_bannerToken = 0;
     void PlaceUGUILandscape();
     void PlaceUGUIPortrait();
 };

@@ -31,12 +31,7 @@ float AdManager::BottomBannerHeightInPixels() const {
 }
 
 void AdManager::OnEnable() {
-    m_stateToken = IngameManager::GameStateChanged.Subscribe([this](IngameState state) { GameManager_GameStateChanged(state); });
-}
-
-void AdManager::OnDisable() {
-    IngameManager::GameStateChanged.Unsubscribe(m_stateToken);
-    m_stateToken = 0;
+    WhileEnabled(IngameManager::GameStateChanged.Connect([this](IngameState state) { GameManager_GameStateChanged(state); }));
 }
 
 void AdManager::Start() {

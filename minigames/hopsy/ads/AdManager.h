@@ -45,12 +45,10 @@ class AdManager : public eng::Behaviour {
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
     bool ShowInterstitialFrom(const InterstitialAdConfig& rule);
-    eng::EventToken m_stateToken = 0;
 };
 
 }  // namespace Tidewell

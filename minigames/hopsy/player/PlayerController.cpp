@@ -55,11 +55,9 @@ void PlayerController::OnDestroy() {
 }
 
 void PlayerController::OnEnable() {
-    m_stateToken = IngameManager::GameStateChanged.Subscribe([this](IngameState state) { OnGameStateChanged(state); });
+    WhileEnabled(IngameManager::GameStateChanged.Connect([this](IngameState state) { OnGameStateChanged(state); }));
     if (!m_prepared) Prepare();
 }
-
-void PlayerController::OnDisable() { IngameManager::GameStateChanged.Unsubscribe(m_stateToken); }
 
 void PlayerController::Prepare() {
     m_prepared = true;

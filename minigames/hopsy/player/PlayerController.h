@@ -62,7 +62,6 @@ class PlayerController : public eng::Behaviour {
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -84,7 +83,6 @@ private:
     int bounceIndex = 0;
     bool isHitCenter = false;
     bool m_prepared = false;
-    eng::EventToken m_stateToken = 0;
     PrimaryPointer m_pointer;
 };
 

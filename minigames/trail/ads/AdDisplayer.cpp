@@ -46,10 +46,8 @@ void AdDisplayer::Start() {
 }
 
 void AdDisplayer::OnEnable() {
-    stateToken = GameManager::GameStateChanged.Subscribe([this](GameState state, GameState) { OnGameStateChanged(state); });
+    WhileEnabled(GameManager::GameStateChanged.Connect([this](GameState state, GameState) { OnGameStateChanged(state); }));
 }
-
-void AdDisplayer::OnDisable() { GameManager::GameStateChanged.Unsubscribe(stateToken); }
 
 void AdDisplayer::OnGameStateChanged(GameState state) {
     if (state != GameState::GameOver || !showInterstitialAd || !cat::MobileAdsManager::Instance) return;

@@ -66,7 +66,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -75,7 +74,6 @@ private:
     void FinishVideo(const std::string& placementId);
     eng::Co CRShowInterstitial();
     void ShowDueInterstitial();
-    eng::EventToken stateToken = 0;
     bool interstitialDue = false;
     bool interstitialOnScreen = false;
 };

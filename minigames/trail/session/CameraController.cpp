@@ -16,10 +16,8 @@ void CameraController::VisitFields(eng::FieldVisitor& f) {
 }
 
 void CameraController::OnEnable() {
-    characterToken = CharacterManager::CurrentCharacterChanged.Subscribe([this](int) { StartCoroutine(CRTakePlayer()); });
+    WhileEnabled(CharacterManager::CurrentCharacterChanged.Connect([this](int) { StartCoroutine(CRTakePlayer()); }));
 }
-
-void CameraController::OnDisable() { CharacterManager::CurrentCharacterChanged.Unsubscribe(characterToken); }
 
 void CameraController::Start() { StartCoroutine(CRTakePlayer()); }
 

@@ -25,7 +25,6 @@ class CameraController : public eng::Behaviour {
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -34,7 +33,6 @@ private:
     eng::Co CRTakePlayer();
     eng::Co CRShake();
     eng::Ref<eng::GameObject> player;
-    eng::EventToken characterToken = 0;
 };
 
 }  // namespace Brooktail

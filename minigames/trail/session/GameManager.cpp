@@ -47,16 +47,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    characterToken = CharacterManager::CurrentCharacterChanged.Subscribe([this](int index) { CreateNewCharacter(index); });
+    WhileEnabled(CharacterManager::CurrentCharacterChanged.Connect([this](int index) { CreateNewCharacter(index); }));
     if (auto* session = Session())
-        sessionToken = session->GameOver.Subscribe([this] { OnGameSessionOver(); });
-    recoverToken = AdDisplayer::CompleteRewardedAdToRecoverLostGame.Subscribe([this] { RecoverLostGame(); });
-}
-
-void GameManager::OnDisable() {
-    CharacterManager::CurrentCharacterChanged.Unsubscribe(characterToken);
-    if (auto* session = Session()) session->GameOver.Unsubscribe(sessionToken);
-    AdDisplayer::CompleteRewardedAdToRecoverLostGame.Unsubscribe(recoverToken);
+        WhileEnabled(session->GameOver.Connect([this] { OnGameSessionOver(); }));
+    WhileEnabled(AdDisplayer::CompleteRewardedAdToRecoverLostGame.Connect([this] { RecoverLostGame(); }));
 }
 
 void GameManager::OnDestroy() {

@@ -53,7 +53,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -61,9 +60,6 @@ private:
     void OnGameSessionOver();
     eng::Co CRStartGame(float delay);
     GameState gameState = GameState::Prepare;
-    eng::EventToken characterToken = 0;
-    eng::EventToken sessionToken = 0;
-    eng::EventToken recoverToken = 0;
 };
 
 }  // namespace Brooktail

@@ -45,18 +45,12 @@ Cell GameSessionController::InitCell() const {
 // Built on the first frame, once every object of the scene is awake and its fields are set.
 void GameSessionController::Start() {
     if (inputHandler) {
-        swipeToken = inputHandler->Swiped.Subscribe([this](eng::Vector3 v) { OnInput_Swiped(v); });
-        tapToken = inputHandler->Tapped.Subscribe([this] { OnInput_Tapped(); });
+        m_swiped = inputHandler->Swiped.Connect([this](eng::Vector3 v) { OnInput_Swiped(v); });
+        m_tapped = inputHandler->Tapped.Connect([this] { OnInput_Tapped(); });
     }
     if (!built) Reset();
 }
 
-void GameSessionController::OnDestroy() {
-    if (inputHandler) {
-        inputHandler->Swiped.Unsubscribe(swipeToken);
-        inputHandler->Tapped.Unsubscribe(tapToken);
-    }
-}
 
 void GameSessionController::Reset() {
     built = true;

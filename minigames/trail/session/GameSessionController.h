@@ -68,7 +68,6 @@ class GameSessionController : public eng::Behaviour {
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Cell InitCell() const;
@@ -90,8 +89,9 @@ private:
     bool recovered = false;
     bool built = false;
     int turnCounter = 0;
-    eng::EventToken swipeToken = 0;
-    eng::EventToken tapToken = 0;
+    // Held from Start for the controller's life.
+    eng::EventConnection m_swiped;
+    eng::EventConnection m_tapped;
     eng::CoHandle loop;
 };
 

@@ -10,13 +10,8 @@ void UIController::VisitFields(eng::FieldVisitor& f) {
 }
 
 void UIController::OnEnable() {
-    stateToken = GameManager::GameStateChanged.Subscribe([this](GameState state, GameState) { OnGameStateChanged(state); });
-    if (playButton) clickToken = playButton->onClick.Subscribe([this] { OnPlay(); });
-}
-
-void UIController::OnDisable() {
-    GameManager::GameStateChanged.Unsubscribe(stateToken);
-    if (playButton) playButton->onClick.Unsubscribe(clickToken);
+    WhileEnabled(GameManager::GameStateChanged.Connect([this](GameState state, GameState) { OnGameStateChanged(state); }));
+    if (playButton) WhileEnabled(playButton->onClick.Connect([this] { OnPlay(); }));
 }
 
 void UIController::OnPlay() {

@@ -19,12 +19,9 @@ class UIController : public eng::Behaviour {
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnGameStateChanged(GameState state);
-    eng::EventToken stateToken = 0;
-    eng::EventToken clickToken = 0;
 };
 
 }  // namespace Brooktail

@@ -43,12 +43,12 @@ bool UIManager::IsGameOverPanelOpen() {
 }
 
 void UIManager::OnEnable() {
-    stateToken = GameManager::GameStateChanged.Subscribe([this](GameState state, GameState) { OnGameStateChanged(state); });
-    scoreToken = ScoreManager::ScoreUpdated.Subscribe([this](int) { ShowTexts(); });
-    bestToken = ScoreManager::HighscoreUpdated.Subscribe([this](int) { ShowTexts(); });
-    coinToken = CoinManager::CoinsUpdated.Subscribe([this](int) { ShowTexts(); });
+    WhileEnabled(GameManager::GameStateChanged.Connect([this](GameState state, GameState) { OnGameStateChanged(state); }));
+    WhileEnabled(ScoreManager::ScoreUpdated.Connect([this](int) { ShowTexts(); }));
+    WhileEnabled(ScoreManager::HighscoreUpdated.Connect([this](int) { ShowTexts(); }));
+    WhileEnabled(CoinManager::CoinsUpdated.Connect([this](int) { ShowTexts(); }));
     auto bind = [this](eng::Ref<eng::Button>& button, void (UIManager::*action)()) {
-        if (button) clicks.push_back({button, button->onClick.Subscribe([this, action] { (this->*action)(); })});
+        if (button) WhileEnabled(button->onClick.Connect([this, action] { (this->*action)(); }));
     };
     bind(startButton, &UIManager::StartGame);
     bind(endButton, &UIManager::EndGame);
@@ -57,18 +57,7 @@ void UIManager::OnEnable() {
     bind(recoverButton, &UIManager::WatchVideoToRecover);
     bind(earnCoinsButton, &UIManager::WatchVideoForCoins);
     bind(shareButton, &UIManager::ShareScreenshot);
-    earnedToken = AdDisplayer::CompleteRewardedAdToEarnCoins.Subscribe([this] { OnCoinsEarned(); });
-}
-
-void UIManager::OnDisable() {
-    GameManager::GameStateChanged.Unsubscribe(stateToken);
-    ScoreManager::ScoreUpdated.Unsubscribe(scoreToken);
-    ScoreManager::HighscoreUpdated.Unsubscribe(bestToken);
-    CoinManager::CoinsUpdated.Unsubscribe(coinToken);
-    AdDisplayer::CompleteRewardedAdToEarnCoins.Unsubscribe(earnedToken);
-    for (auto& [button, token] : clicks)
-        if (button) button->onClick.Unsubscribe(token);
-    clicks.clear();
+    WhileEnabled(AdDisplayer::CompleteRewardedAdToEarnCoins.Connect([this] { OnCoinsEarned(); }));
 }
 
 void UIManager::Start() {

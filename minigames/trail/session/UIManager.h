@@ -56,7 +56,6 @@ protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -66,12 +65,6 @@ private:
     void CloseGameOverUI();
     void OnCoinsEarned();
     bool coinsEarnedHere = false;
-    eng::EventToken earnedToken = 0;
-    std::vector<std::pair<eng::Ref<eng::Button>, eng::EventToken>> clicks;
-    eng::EventToken stateToken = 0;
-    eng::EventToken scoreToken = 0;
-    eng::EventToken bestToken = 0;
-    eng::EventToken coinToken = 0;
 };
 
 }  // namespace Brooktail
