@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/QualitySettings.h"
@@ -43,6 +44,18 @@ private:
             g_calls.push_back("EndOfFrame");
         }
     }
+};
+
+Event<> g_ping;
+
+// Listens to g_ping while enabled, through a connection the behaviour ends itself.
+class PingListener : public Behaviour {
+    PAW_COMPONENT(PingListener)
+public:
+    int heard = 0;
+
+protected:
+    void OnEnable() override { WhileEnabled(g_ping.Connect([this] { ++heard; })); }
 };
 
 class HookService : public AppService {
@@ -93,6 +106,31 @@ TEST_F(FrameLoopTest, DisableAndDestroyCallbacksAndPause) {
     h.Step();
     EXPECT_EQ(g_calls.back(), "OnDestroy");
     EXPECT_EQ(g_calls[g_calls.size() - 2], "OnDisable");
+}
+
+TEST_F(FrameLoopTest, EnabledLifetimeConnectionsEndOnEveryWayOfBeingDisabled) {
+    GameObject* go = GameObject::Create("listener");
+    auto* listener = go->AddComponent<PingListener>();
+    g_ping.Raise();
+    EXPECT_EQ(listener->heard, 1);
+
+    listener->enabled(false);
+    g_ping.Raise();
+    EXPECT_EQ(listener->heard, 1) << "disabled: not listening";
+    listener->enabled(true);
+    g_ping.Raise();
+    EXPECT_EQ(listener->heard, 2) << "enabled again: one subscription, not two";
+
+    go->SetActive(false);
+    g_ping.Raise();
+    EXPECT_EQ(listener->heard, 2) << "object deactivated";
+    go->SetActive(true);
+    EXPECT_EQ(g_ping.Count(), 1u);
+
+    Object::Destroy(go);
+    h.Step();
+    EXPECT_TRUE(g_ping.Empty()) << "destroyed: the handler is gone";
+    g_ping.Raise();
 }
 
 TEST_F(FrameLoopTest, ClockScalesCapsAndCounts) {
