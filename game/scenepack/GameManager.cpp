@@ -29,14 +29,12 @@ void GameManager::Awake() { eng::InstanceSlot::KeepFirst(Instance, this); }
 void GameManager::Start() {
     if (Instance.get() != this) return;
     firstSpawn = true;
-    m_sceneLoaded = eng::SceneManager::sceneLoaded().Subscribe(
+    m_sceneLoaded = eng::SceneManager::sceneLoaded().Connect(
         [this](eng::Scene& scene, eng::LoadSceneMode) { OnSceneLoaded(scene); });
     ScenePackList::Load(ScenePackList::Village);
 }
 
 void GameManager::OnDestroy() {
-    if (m_sceneLoaded) eng::SceneManager::sceneLoaded().Unsubscribe(m_sceneLoaded);
-    m_sceneLoaded = 0;
     eng::InstanceSlot::Release(Instance, this);
 }
 

@@ -54,7 +54,7 @@ private:
     static eng::GameObject* PlaceAtSpawn(eng::GameObject& player);
     static void Place(eng::GameObject& player, const eng::Vector3& position, const eng::Quaternion& rotation);
 
-    eng::EventToken m_sceneLoaded = 0;
+    eng::EventConnection m_sceneLoaded;  // from Start for the manager's life
 };
 
 }  // namespace cat::scenepack

@@ -47,20 +47,12 @@ void CanShowButton::OnEnable() {
     Show(Button, true);
     Show(UpgradeLight, false);
     if (!PlayerSet) return;
-    m_moveToken = PlayerSet->MoveComplete.Subscribe([self = eng::Ref<CanShowButton>(this)](eng::Object* s, int t) {
+    WhileEnabled(PlayerSet->MoveComplete.Connect([self = eng::Ref<CanShowButton>(this)](eng::Object* s, int t) {
         if (self) self->CloseGuide(s, t);
-    });
-    m_entryToken = PlayerSet->EntryEnded.Subscribe([self = eng::Ref<CanShowButton>(this)] {
+    }));
+    WhileEnabled(PlayerSet->EntryEnded.Connect([self = eng::Ref<CanShowButton>(this)] {
         if (self) self->CheckGuide();
-    });
-}
-
-void CanShowButton::OnDisable() {
-    if (PlayerSet) {
-        PlayerSet->MoveComplete.Unsubscribe(m_moveToken);
-        PlayerSet->EntryEnded.Unsubscribe(m_entryToken);
-    }
-    m_moveToken = m_entryToken = 0;
+    }));
 }
 
 // ---- the ball button ----

@@ -10,7 +10,7 @@
 //   Awake     becomes Insatnce; the ball's start spot is taken
 //   OnEnable  badge by the rule, button shown, light hidden; listens to the cat's MoveComplete
 //             and to the end of its entry sequence (which asks for CheckGuide)
-//   OnDisable stops listening
+//   disabled  stops listening
 #include <memory>
 #include <string>
 
@@ -68,7 +68,6 @@ class CanShowButton : public eng::Behaviour, public eng::ads::VideoAdShowListene
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     static void Show(const eng::Ref<eng::GameObject>& target, bool show);
@@ -79,7 +78,7 @@ private:
     eng::Co GuideTimeout();
     eng::Co LightFor();
     eng::CoHandle m_particle, m_guideTimeout, m_light;
-    eng::EventToken m_moveToken = 0, m_entryToken = 0, m_rewardToken = 0;
+    eng::EventToken m_rewardToken = 0;
 };
 
 }  // namespace cat

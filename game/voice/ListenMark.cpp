@@ -26,13 +26,8 @@ void ListenMark::Start() {
     if (!Repeat) Repeat = GetComponentInParent<RepeatStateMachine>();
     if (Mark) m_baseScale = Mark->transform().localScale();
     if (!Repeat) return;
-    m_subscribed = Repeat;
-    m_token = Repeat->stateChanged.Subscribe([this](RepeatStates state) { Show(state); });
+    m_stateChanged = Repeat->stateChanged.Connect([this](RepeatStates state) { Show(state); });
     Show(Repeat->currentState());
-}
-
-void ListenMark::OnDestroy() {
-    if (m_subscribed) m_subscribed->stateChanged.Unsubscribe(m_token);
 }
 
 void ListenMark::Show(RepeatStates state) {

@@ -35,13 +35,11 @@ class ListenMark : public eng::Behaviour {
 protected:
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void Show(RepeatStates state);
 
-    eng::Ref<RepeatStateMachine> m_subscribed;
-    eng::EventToken m_token = 0;
+    eng::EventConnection m_stateChanged;  // from Start for the mark's life
     eng::Vector3 m_baseScale{1, 1, 1};
 };
 

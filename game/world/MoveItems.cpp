@@ -24,13 +24,9 @@ void MoveItems::Awake() {
 void MoveItems::Start() {
     if (auto* camera = eng::Camera::main()) StartPos = camera->transform().position();
     if (playerControl)
-        m_token = playerControl->MoveComplete.Subscribe([self = eng::Ref<MoveItems>(this)](eng::Object*, int type) {
+        m_moveComplete = playerControl->MoveComplete.Connect([self = eng::Ref<MoveItems>(this)](eng::Object*, int type) {
             if (self) self->OnMoveComplete(type);
         });
-}
-
-void MoveItems::OnDestroy() {
-    if (playerControl) playerControl->MoveComplete.Unsubscribe(m_token);
 }
 
 void MoveItems::OnMoveComplete(int type) {

@@ -6,7 +6,7 @@
 // changes nothing. The main camera is put back to where it stood at start when the prop comes.
 //   Awake    finds the cat's controller if unset
 //   Start    StartPos from the main camera; listens to MoveComplete
-//   OnDestroy stops listening
+//   the listening ends with the component
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
@@ -33,11 +33,10 @@ class MoveItems : public eng::Behaviour {
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Hide();
-    eng::EventToken m_token = 0;
+    eng::EventConnection m_moveComplete;
 };
 
 }  // namespace cat

@@ -41,13 +41,9 @@ void MoveItems2::Start() {
         StartRot = camera->rotation();
     }
     if (playerControl)
-        m_token = playerControl->MoveComplete.Subscribe([self = eng::Ref<MoveItems2>(this)](eng::Object*, int type) {
+        m_moveComplete = playerControl->MoveComplete.Connect([self = eng::Ref<MoveItems2>(this)](eng::Object*, int type) {
             if (self) self->OnMoveComplete(type);
         });
-}
-
-void MoveItems2::OnDestroy() {
-    if (playerControl) playerControl->MoveComplete.Unsubscribe(m_token);
 }
 
 void MoveItems2::OnMoveComplete(int type) {

@@ -7,7 +7,7 @@
 // real camera along).
 //   Awake    finds the cat's controller if unset
 //   Start    StartPos and StartRot from the main camera; listens to MoveComplete
-//   OnDestroy stops listening
+//   the listening ends with the component
 #include <memory>
 #include <vector>
 
@@ -52,7 +52,6 @@ class MoveItems2 : public eng::Behaviour {
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Begin();
@@ -62,7 +61,7 @@ private:
     void FlyOut();
     void FlyBack();
     eng::Transform* Flown() const;
-    eng::EventToken m_token = 0;
+    eng::EventConnection m_moveComplete;
 };
 
 }  // namespace cat
