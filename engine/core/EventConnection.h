@@ -3,6 +3,7 @@
 // subscribed while the connection lives. Keep it as a member of whatever owns the handler (a
 // component, a panel) and the subscription ends with its owner; assigning a new connection or
 // calling Disconnect ends it sooner. An event that goes first leaves the connection harmless.
+// A behaviour that subscribes in OnEnable hands it to WhileEnabled, which ends it on disable.
 #include <functional>
 #include <utility>
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <utility>
+
 #include "engine/scene/App.h"
 #include "engine/scene/CoScheduler.h"
 #include "engine/scene/GameObject.h"
