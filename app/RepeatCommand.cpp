@@ -150,7 +150,7 @@ bool RepeatCommand::StartCat(eng::App& app) {
         Fail(error);
         return false;
     }
-    m_reportToken = m_cat->stateChanged.Subscribe([this](cat::RepeatStates state) { Report(eng::Time::time(), state); });
+    m_reports = m_cat->stateChanged.Connect([this](cat::RepeatStates state) { Report(eng::Time::time(), state); });
     return true;
 }
 
@@ -248,7 +248,7 @@ int RepeatCommand::Run() {
                  m_inputSeconds, m_inputRate, m_options.voice.c_str(), m_options.scene.c_str());
     if (!StartCat(app) || !OpenOutput(app)) return 1;
     const bool repeated = RunUntilRepeated(app);
-    if (m_cat) m_cat->stateChanged.Unsubscribe(m_reportToken);  // the scene's teardown is no change to report
+    m_reports.Disconnect();  // the scene's teardown is no change to report
     app.Service<eng::AudioEngine>().SetOutputSink(nullptr);
     // A run that ran out of time still leaves what the cat said so far.
     const bool written = FinishOutput();

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/EventConnection.h"
 #include "engine/scene/Ref.h"
 #include "game/voice/RepeatStates.h"
 
@@ -66,7 +67,7 @@ private:
     int m_inputRate = 0;
     std::shared_ptr<eng::WavStreamWriter> m_writer;
     eng::Ref<cat::RepeatStateMachine> m_cat;  // null once the cat is gone
-    uint64_t m_reportToken = 0;
+    eng::EventConnection m_reports;
     int m_utterances = 0;
 };
 

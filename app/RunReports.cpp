@@ -15,13 +15,8 @@ namespace app {
 
 RunReports::RunReports(bool reportRepeats, bool autoplay) : m_reportRepeats(reportRepeats), m_autoplay(autoplay) {
     if (!m_reportRepeats && !m_autoplay) return;
-    m_sceneLoaded = eng::SceneManager::sceneLoaded().Subscribe(
+    m_sceneLoaded = eng::SceneManager::sceneLoaded().Connect(
         [this](eng::Scene& scene, eng::LoadSceneMode) { OnSceneLoaded(scene); });
-}
-
-RunReports::~RunReports() {
-    if (m_sceneLoaded) eng::SceneManager::sceneLoaded().Unsubscribe(m_sceneLoaded);
-    if (m_cat && m_catToken) m_cat->stateChanged.Unsubscribe(m_catToken);
 }
 
 void RunReports::OnSceneLoaded(eng::Scene& scene) {
@@ -34,9 +29,8 @@ void RunReports::OnSceneLoaded(eng::Scene& scene) {
 void RunReports::FollowCat() {
     auto* machine = eng::FindObjectOfType<cat::RepeatStateMachine>();
     if (!machine || machine == m_cat.get()) return;
-    if (m_cat && m_catToken) m_cat->stateChanged.Unsubscribe(m_catToken);
     m_cat = machine;
-    m_catToken = machine->stateChanged.Subscribe([](cat::RepeatStates state) {
+    m_catChanged = machine->stateChanged.Connect([](cat::RepeatStates state) {
         std::fprintf(stderr, "the cat: %s at %.2f s\n", cat::RepeatStateName(state), eng::Time::time());
     });
 }

@@ -20,7 +20,6 @@ namespace app {
 class RunReports {
 public:
     RunReports(bool reportRepeats, bool autoplay);
-    ~RunReports();
     RunReports(const RunReports&) = delete;
     RunReports& operator=(const RunReports&) = delete;
 
@@ -32,9 +31,9 @@ private:
     bool m_reportRepeats;
     bool m_autoplay;
     bool m_saidAutoplay = false;
-    eng::EventToken m_sceneLoaded = 0;
+    eng::EventConnection m_sceneLoaded;
     eng::Ref<cat::RepeatStateMachine> m_cat;
-    eng::EventToken m_catToken = 0;
+    eng::EventConnection m_catChanged;  // the cat followed now; a newer cat replaces it
 };
 
 }  // namespace app

@@ -17,7 +17,7 @@ constexpr const char* kTarget = "MainScene";
 }
 
 SceneChangeDriver::SceneChangeDriver(eng::App& app, float everySeconds) : m_app(app), m_every(everySeconds) {
-    m_loadedToken = m_app.scenes().sceneLoaded.Subscribe([this](eng::Scene& scene, eng::LoadSceneMode) {
+    m_loaded = m_app.scenes().sceneLoaded.Connect([this](eng::Scene& scene, eng::LoadSceneMode) {
         if (scene.name() != kTarget) return;
         m_lastLandedAt = eng::Time::timeAsDouble();
         if (!m_waiting) return;
@@ -30,8 +30,6 @@ SceneChangeDriver::SceneChangeDriver(eng::App& app, float everySeconds) : m_app(
 void SceneChangeDriver::Install(eng::App& app, float everySeconds) {
     app.AddService(typeid(SceneChangeDriver), std::make_unique<SceneChangeDriver>(app, everySeconds));
 }
-
-SceneChangeDriver::~SceneChangeDriver() { m_app.scenes().sceneLoaded.Unsubscribe(m_loadedToken); }
 
 void SceneChangeDriver::OnFrameEnd() {
     if (m_waiting || !m_lastLandedAt) return;

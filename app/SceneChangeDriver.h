@@ -19,7 +19,6 @@ public:
     // Adds a driver to the App for the rest of its life.
     static void Install(eng::App& app, float everySeconds);
     SceneChangeDriver(eng::App& app, float everySeconds);
-    ~SceneChangeDriver() override;
     SceneChangeDriver(const SceneChangeDriver&) = delete;
     SceneChangeDriver& operator=(const SceneChangeDriver&) = delete;
 
@@ -30,7 +29,7 @@ private:
 
     eng::App& m_app;
     float m_every;
-    eng::EventToken m_loadedToken = 0;
+    eng::EventConnection m_loaded;
     int m_asked = 0;
     int m_landed = 0;
     bool m_waiting = false;

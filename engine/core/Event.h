@@ -2,9 +2,10 @@
 // A notification with a subscriber list. Raising walks a snapshot, so a handler may unsubscribe
 // itself (or others) while the event is raised; a handler removed meanwhile is not called.
 //
-//   token = event.Subscribe(handler)    until Unsubscribe(token) or Clear
-//   m_changed = event.Connect(handler)  until the EventConnection goes (its owner's lifetime)
-//   event.SubscribeOnce(handler)        a continuation: unsubscribed first thing when called
+//   token = event.Subscribe(handler)       until Unsubscribe(token) or Clear
+//   m_changed = event.Connect(handler)     until the EventConnection goes (its owner's lifetime)
+//   m_closed = event.ConnectOnce(handler)  a continuation: unsubscribed first thing when called,
+//                                          or when the connection goes before that
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -46,16 +47,19 @@ public:
         });
     }
 
-    // Called at most once: the handler is unsubscribed before it runs, so it may subscribe
-    // again or raise the event itself.
-    EventToken SubscribeOnce(Handler handler) {
+    // Called at most once: the handler is unsubscribed before it runs, so it may connect again
+    // (even into the connection that armed it) or raise the event itself. An owner that goes
+    // first, or arms a new continuation in the same connection, ends the waiting one.
+    EventConnection ConnectOnce(Handler handler) {
         auto token = std::make_shared<EventToken>(0);
         std::weak_ptr<List> list = m_list;
         *token = Subscribe([list, token, handler = std::move(handler)](Args... args) {
             if (auto alive = list.lock()) Remove(*alive, *token);
             handler(args...);
         });
-        return *token;
+        return EventConnection([list, token] {
+            if (auto alive = list.lock()) Remove(*alive, *token);
+        });
     }
 
     bool Unsubscribe(EventToken token) { return Remove(*m_list, token); }

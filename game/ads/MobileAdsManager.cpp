@@ -178,7 +178,7 @@ void MobileAdsManager::ShowInterstitialAds(const std::string& nextScene) {
 }
 
 void MobileAdsManager::ShowSceneInterstitial() {
-    m_interstitialClosedTokens.push_back(InterstitialClosed.Subscribe([this] { OnInterstitialClosed(); }));
+    m_sceneInterstitialClosed = InterstitialClosed.ConnectOnce([this] { OnInterstitialClosed(); });
     m_sceneInterstitial = true;
     ShowInterstitial();
     PlayerPrefsKey::SceneChangeTimes = 0;
@@ -203,21 +203,10 @@ void MobileAdsManager::LoadPendingSceneNow() {
     if (!NextSceneName.empty()) eng::SceneManager::LoadScene(NextSceneName);
 }
 
-void MobileAdsManager::OnInterstitialClosed() {
-    if (!m_interstitialClosedTokens.empty()) {
-        InterstitialClosed.Unsubscribe(m_interstitialClosedTokens.front());
-        m_interstitialClosedTokens.pop_front();
-    }
-    LoadPendingSceneAsync();
-}
+// The continuations: armed with ConnectOnce, so they are unsubscribed before they run.
+void MobileAdsManager::OnInterstitialClosed() { LoadPendingSceneAsync(); }
 
-void MobileAdsManager::OnRewardAdClosed() {
-    if (!m_rewardAdClosedTokens.empty()) {
-        RewardAdClosed.Unsubscribe(m_rewardAdClosedTokens.front());
-        m_rewardAdClosedTokens.pop_front();
-    }
-    LoadPendingSceneAsync();
-}
+void MobileAdsManager::OnRewardAdClosed() { LoadPendingSceneAsync(); }
 
 // ---- banners -------------------------------------------------------------------------------
 
@@ -372,6 +361,7 @@ void MobileAdsManager::AttachInterstitialHandlers(InterstitialAd& ad) {
 void MobileAdsManager::OnInterstitialFailedToShow(const AdError&) {
     if (!m_sceneInterstitial) return;
     m_sceneInterstitial = false;
+    m_sceneInterstitialClosed.Disconnect();  // no close will come for it
     OnInterstitialClosed();
 }
 

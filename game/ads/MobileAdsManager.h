@@ -12,7 +12,6 @@
 //
 // No ad traffic at all while the device's local date lies in the blackout window.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -105,6 +104,9 @@ class MobileAdsManager : public eng::Behaviour,
     void ShowLumoNonRewardedAd();
     void ShowLumoRewardedAd();
     static eng::ads::AdRequest CreateAdRequest();
+    // The manager's own continuations: load NextSceneName, if any. OnInterstitialClosed is armed
+    // by a scene-change interstitial; nothing arms OnRewardAdClosed (a caller would connect it
+    // with RewardAdClosed.ConnectOnce).
     void OnInterstitialClosed();
     void OnRewardAdClosed();
 
@@ -154,9 +156,9 @@ private:
 
     bool m_isDuplicate = false;
     bool m_lumoInitFailed = false;  // the video network is not used again in this process
-    // Subscriptions of OnInterstitialClosed / OnRewardAdClosed, oldest first.
-    std::deque<eng::EventToken> m_interstitialClosedTokens;
-    std::deque<eng::EventToken> m_rewardAdClosedTokens;
+    // OnInterstitialClosed, waiting for the scene-change interstitial to close. A second scene
+    // change shown before the first ad closed re-arms it, so the scene is loaded once.
+    eng::EventConnection m_sceneInterstitialClosed;
     // The interstitial now showing was asked for by a scene change.
     bool m_sceneInterstitial = false;
 };

@@ -201,10 +201,8 @@ bool PlayerAniController::ShowAdBeforeAction() {
         return true;
     }
     if (ads->IsInterstitialReady()) {
-        // The handle goes null if the cat is gone before the ad closes.
-        m_adsCallToken = ads->InterstitialClosed.Subscribe([self = eng::Ref<PlayerAniController>(this)] {
-            if (self) self->AdsCall();
-        });
+        // One continuation at a time: an ad that never closed does not start the action twice.
+        m_adsCall = ads->InterstitialClosed.ConnectOnce([this] { AdsCall(); });
         ads->ShowInterstitial();
         return true;
     }
@@ -215,8 +213,6 @@ bool PlayerAniController::ShowAdBeforeAction() {
 void PlayerAniController::AdsCall() {
     PlayerPrefsKey::ClickButtonTimes = 0;
     PlayerPrefsKey::ShowAdsTimes += 1;
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->InterstitialClosed.Unsubscribe(m_adsCallToken);
-    m_adsCallToken = 0;
     DelayAction();
 }
 

@@ -80,6 +80,7 @@ class PlayerAniController : public eng::Behaviour, public eng::ads::VideoAdShowL
     void ClickAniButton(const std::string& name);
     void AnimalAniSet(const std::string& nameSet);
     void DelayAction();
+    // The continuation of an ad before an action: armed once per ad, ended before it runs.
     void AdsCall();
     void ClickPartsAni(int type);
 
@@ -138,7 +139,7 @@ private:
     void VideoAdEnded(const std::string& placementId);
     eng::CoHandle m_entry;
     std::string m_videoPlacement;         // the placement shown before an action, if any
-    eng::EventToken m_adsCallToken = 0;   // AdsCall's subscription to InterstitialClosed
+    eng::EventConnection m_adsCall;       // AdsCall, waiting for the interstitial to close
 };
 
 }  // namespace cat

@@ -65,10 +65,7 @@ void CanShowButton::ClickButton() {
             return;
         }
         if (ads && ads->IsRewardedAdReady() && BadgeShowing()) {
-            ads->RewardAdClosed.Unsubscribe(m_rewardToken);
-            m_rewardToken = ads->RewardAdClosed.Subscribe([self = eng::Ref<CanShowButton>(this)] {
-                if (self) self->RewardAdCall();
-            });
+            m_rewardAdCall = ads->RewardAdClosed.ConnectOnce([this] { RewardAdCall(); });
             ads->ShowRewardedAd();
             return;
         }
@@ -87,8 +84,6 @@ void CanShowButton::ResetBall() {
 }
 
 void CanShowButton::RewardAdCall() {
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->RewardAdClosed.Unsubscribe(m_rewardToken);
-    m_rewardToken = 0;
     Rewarded();  // the primary network's reward never unlocks: the badge comes back next time
 }
 

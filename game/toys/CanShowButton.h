@@ -53,6 +53,7 @@ class CanShowButton : public eng::Behaviour, public eng::ads::VideoAdShowListene
     void ClickButton();
     void CheckGuide();
     void CloseGuide(eng::Object* sender, int type);
+    // After the primary network's rewarded ad closed: armed once per show, ended before it runs.
     void RewardAdCall();
     void ResetBall();
 
@@ -78,7 +79,7 @@ private:
     eng::Co GuideTimeout();
     eng::Co LightFor();
     eng::CoHandle m_particle, m_guideTimeout, m_light;
-    eng::EventToken m_rewardToken = 0;
+    eng::EventConnection m_rewardAdCall;  // RewardAdCall, waiting for the rewarded ad to close
 };
 
 }  // namespace cat

@@ -105,14 +105,8 @@ void ThemeEnterControl::ExitDecision() {
         auto* ads = MobileAdsManager::Instance.get();
         if (ads && ads->IsInterstitialReady()) {
             ++ExitAds;
-            ads->InterstitialClosed.Unsubscribe(m_interstitialToken);
-            m_interstitialToken = ads->InterstitialClosed.Subscribe([self = eng::Ref<ThemeEnterControl>(this)] {
-                if (!self) return;
-                if (MobileAdsManager::Instance)
-                    MobileAdsManager::Instance->InterstitialClosed.Unsubscribe(self->m_interstitialToken);
-                self->m_interstitialToken = 0;
-                self->PutBack();
-            });
+            // Re-armed on each exit: an ad that never closed leaves no second put-back behind.
+            m_interstitialClosed = ads->InterstitialClosed.ConnectOnce([this] { PutBack(); });
             ads->ShowInterstitial();
             return;
         }

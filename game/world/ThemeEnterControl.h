@@ -66,7 +66,7 @@ private:
     void VideoEnded(const std::string& placementId);
     eng::Rigidbody* CatBody() const;
     eng::Co ExitAfter(float seconds);
-    eng::EventToken m_interstitialToken = 0;
+    eng::EventConnection m_interstitialClosed;  // the exit's continuation, waiting for the ad to close
     eng::CoHandle m_autoExit;
 };
 

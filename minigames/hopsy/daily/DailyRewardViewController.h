@@ -4,15 +4,15 @@
 // It also offers free coins for a rewarded video when one is ready.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/hopsy/daily/DailyRewardItemController.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
-class DailyRewardViewController : public eng::Behaviour {
+class DailyRewardViewController : public ViewController {
     PAW_COMPONENT(DailyRewardViewController)
     static constexpr float kClaimDelay = 0.2f;
     static constexpr float kOffScreenX = 700;
@@ -31,12 +31,12 @@ class DailyRewardViewController : public eng::Behaviour {
     void VisitFields(eng::FieldVisitor& f) override;
 
     bool IsRewardAvailable() const { return m_isRewardAvailable; }
-    void OnShow();
     void ClaimBtn();
     void FreeCoinsBtn();
     void CloseBtn();
 
 protected:
+    void OnShow() override;
     void Update() override;
 
 private:

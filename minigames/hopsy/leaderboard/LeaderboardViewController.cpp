@@ -17,7 +17,7 @@ namespace Tidewell {
 
 namespace {
 
-void Show(const eng::Ref<eng::GameObject>& view, bool shown) {
+void SetShown(const eng::Ref<eng::GameObject>& view, bool shown) {
     if (view) view->SetActive(shown);
 }
 
@@ -56,13 +56,13 @@ void LeaderboardViewController::OnShow() {
 
 void LeaderboardViewController::OnConnection(bool connected) {
     if (!connected) {
-        Show(noInternetConectionView, true);
+        SetShown(noInternetConectionView, true);
         return;
     }
-    Show(noInternetConectionView, false);
+    SetShown(noInternetConectionView, false);
     bool named = LeaderboardManager::IsSetUsername();
-    Show(setUsernameView, !named);
-    Show(leaderboardView, named);
+    SetShown(setUsernameView, !named);
+    SetShown(leaderboardView, named);
     if (named) CreateItemsAndSetLocalUser();
 }
 
@@ -100,7 +100,7 @@ void LeaderboardViewController::OnNameChecked(const std::string& name, bool exis
         return;
     }
     if (errorTxt) errorTxt->gameObject().SetActive(false);
-    Show(setUsernameView, false);
+    SetShown(setUsernameView, false);
     eng::PlayerPrefs::SetString(StoredKeys::SAVED_USER_NAME_PPK, name);
     eng::Log::Info("Leaderboard: the user name is " + name);
     if (LeaderboardManager* manager = Manager()) {
@@ -109,7 +109,7 @@ void LeaderboardViewController::OnNameChecked(const std::string& name, bool exis
         manager->SetPlayerLeaderboardData([self](bool stored, const std::string& reason) {
             if (!self) return;
             if (!stored) self->ShowError("The leaderboard did not take your entry: " + reason);
-            Show(self->leaderboardView, true);
+            SetShown(self->leaderboardView, true);
             self->CreateItemsAndSetLocalUser();
         });
     }

@@ -6,17 +6,17 @@
 // own entry repeated on the local-user line.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "minigames/hopsy/leaderboard/LeaderboardItemController.h"
 #include "minigames/hopsy/leaderboard/PlayerLeaderboardData.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
 class LeaderboardManager;
 
-class LeaderboardViewController : public eng::Behaviour {
+class LeaderboardViewController : public ViewController {
     PAW_COMPONENT(LeaderboardViewController)
     static constexpr const char* kUsernameExists = "The Username Already Exists !";
     static constexpr const char* kChooseAnother = "Please Choose A Different Username !";
@@ -35,10 +35,12 @@ class LeaderboardViewController : public eng::Behaviour {
 
     void VisitFields(eng::FieldVisitor& f) override;
 
-    void OnShow();
     void ConfirmBtn();
     void CloseBtn();
     void CreateItemsAndSetLocalUser();
+
+protected:
+    void OnShow() override;
 
 private:
     static LeaderboardManager* Manager();

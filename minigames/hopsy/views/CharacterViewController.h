@@ -5,17 +5,17 @@
 #include <map>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "minigames/hopsy/characters/CharacterItemController.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
 class CharacterInforController;
 
-class CharacterViewController : public eng::Behaviour {
+class CharacterViewController : public ViewController {
     PAW_COMPONENT(CharacterViewController)
     static constexpr float kLoadDelay = 0.25f;
 
@@ -31,7 +31,6 @@ class CharacterViewController : public eng::Behaviour {
 
     void VisitFields(eng::FieldVisitor& f) override;
 
-    void OnShow();
     void CreateCharacterItem(const std::string& charName);
     void HandleOnSelectCharacterItem(CharacterInforController* character);
     void UnlockBtn();
@@ -39,6 +38,7 @@ class CharacterViewController : public eng::Behaviour {
     void BackBtn();
 
 protected:
+    void OnShow() override;
     void Update() override;
     void OnDisable() override;
 

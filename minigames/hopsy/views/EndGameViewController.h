@@ -3,14 +3,14 @@
 // the attempt's coins with a claim button (and a double-coins button when a rewarded video is
 // ready), and the ways on: play again or on, share, characters, home. The attempt's coins reach
 // the wallet only through the claim button.
-#include "engine/scene/Component.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
-class EndGameViewController : public eng::Behaviour {
+class EndGameViewController : public ViewController {
     PAW_COMPONENT(EndGameViewController)
     static constexpr float kLoadDelay = 0.3f;
     static constexpr float kClaimDelay = 0.3f;
@@ -30,7 +30,6 @@ class EndGameViewController : public eng::Behaviour {
 
     void VisitFields(eng::FieldVisitor& f) override;
 
-    void OnShow();
     void ClaimBtn();
     void DoubleCoinsBtn();
     void PlayBtn();
@@ -39,6 +38,7 @@ class EndGameViewController : public eng::Behaviour {
     void HomeBtn();
 
 protected:
+    void OnShow() override;
     void Update() override;
     void OnDisable() override;
 

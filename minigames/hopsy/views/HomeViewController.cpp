@@ -181,7 +181,7 @@ void HomeViewController::LeaderboardBtn() {
     ViewManager::PlayClickButtonSound();
     if (!leaderboardViewController) return;
     leaderboardViewController->gameObject().SetActive(true);
-    leaderboardViewController->OnShow();
+    leaderboardViewController->Show();
 }
 
 void HomeViewController::CloseSettingBtn() { ViewManager::PlayClickButtonSound(); }
@@ -221,7 +221,7 @@ eng::Co HomeViewController::CRRewardView() {
     co_await eng::Wait::Seconds(0.5f);
     if (dailyRewardViewControl) {
         dailyRewardViewControl->gameObject().SetActive(true);
-        dailyRewardViewControl->OnShow();
+        dailyRewardViewControl->Show();
     }
 }
 

@@ -4,16 +4,16 @@
 // columns: rate, sound and music on the left; share, leaderboard and the other network's share on
 // the right. The daily reward and leaderboard panels open over it. Escape leads back to the cat
 // game (or first closes an open daily reward panel).
-#include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
 class DailyRewardViewController;
 class LeaderboardViewController;
 
-class HomeViewController : public eng::Behaviour {
+class HomeViewController : public ViewController {
     PAW_COMPONENT(HomeViewController)
     static constexpr const char* kCatScene = "MainScene";
 
@@ -42,7 +42,6 @@ class HomeViewController : public eng::Behaviour {
 
     void VisitFields(eng::FieldVisitor& f) override;
 
-    void OnShow();
     void OnSubViewClose();
 
     void PlayBtn();
@@ -61,6 +60,7 @@ class HomeViewController : public eng::Behaviour {
     void BackToHome();
 
 protected:
+    void OnShow() override;
     void Update() override;
     void OnDisable() override;
 

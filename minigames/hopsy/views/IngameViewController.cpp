@@ -19,21 +19,18 @@ ReviveViewController* IngameViewController::ReviveViewControl() const { return r
 EndGameViewController* IngameViewController::EndGameViewControl() const { return endGameViewControl.get(); }
 
 void IngameViewController::OnShow() {
-    if (m_stateToken == 0)
-        m_stateToken = IngameManager::GameStateChanged.Subscribe([this](IngameState state) { OnGameStateChanged(state); });
+    WhileShown(IngameManager::GameStateChanged.Connect([this](IngameState state) { OnGameStateChanged(state); }));
 }
 
-void IngameViewController::OnDisable() {
-    IngameManager::GameStateChanged.Unsubscribe(m_stateToken);
-    m_stateToken = 0;
-    StopAllCoroutines();
-}
+void IngameViewController::OnDisable() { StopAllCoroutines(); }
 
-void IngameViewController::ShowOnly(eng::Behaviour* view) {
-    eng::Behaviour* views[] = {playingViewControl.get(), reviveViewControl.get(), endGameViewControl.get()};
-    for (eng::Behaviour* other : views)
+void IngameViewController::ShowOnly(ViewController* view) {
+    ViewController* views[] = {playingViewControl.get(), reviveViewControl.get(), endGameViewControl.get()};
+    for (ViewController* other : views)
         if (other && other != view) other->gameObject().SetActive(false);
-    if (view) view->gameObject().SetActive(true);
+    if (!view) return;
+    view->gameObject().SetActive(true);
+    view->Show();
 }
 
 void IngameViewController::OnGameStateChanged(IngameState state) {
@@ -41,7 +38,6 @@ void IngameViewController::OnGameStateChanged(IngameState state) {
     switch (state) {
         case IngameState::Ingame_Playing:
             ShowOnly(playingViewControl.get());
-            if (playingViewControl) playingViewControl->OnShow();
             break;
         case IngameState::Ingame_Revive: StartCoroutine(CRShowRevive()); break;
         default: StartCoroutine(CRShowEndGame()); break;
@@ -51,13 +47,11 @@ void IngameViewController::OnGameStateChanged(IngameState state) {
 eng::Co IngameViewController::CRShowRevive() {
     co_await eng::Wait::Seconds(kSubViewDelay);
     ShowOnly(reviveViewControl.get());
-    if (reviveViewControl) reviveViewControl->OnShow();
 }
 
 eng::Co IngameViewController::CRShowEndGame() {
     co_await eng::Wait::Seconds(kSubViewDelay);
     ShowOnly(endGameViewControl.get());
-    if (endGameViewControl) endGameViewControl->OnShow();
 }
 
 }  // namespace Tidewell

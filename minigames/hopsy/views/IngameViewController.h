@@ -3,8 +3,8 @@
 // ball is waiting for a revive, the end-of-game view 0.3 s after the game ended or the level was
 // completed. It follows the game state while it is shown.
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 #include "minigames/hopsy/loop/IngameState.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
@@ -12,7 +12,7 @@ class PlayingViewController;
 class ReviveViewController;
 class EndGameViewController;
 
-class IngameViewController : public eng::Behaviour {
+class IngameViewController : public ViewController {
     PAW_COMPONENT(IngameViewController)
     static constexpr float kSubViewDelay = 0.3f;
 
@@ -26,17 +26,16 @@ class IngameViewController : public eng::Behaviour {
     ReviveViewController* ReviveViewControl() const;
     EndGameViewController* EndGameViewControl() const;
 
-    void OnShow();
 
 protected:
+    void OnShow() override;
     void OnDisable() override;
 
 private:
     void OnGameStateChanged(IngameState state);
-    void ShowOnly(eng::Behaviour* view);
+    void ShowOnly(ViewController* view);  // and shows it
     eng::Co CRShowRevive();
     eng::Co CRShowEndGame();
-    eng::EventToken m_stateToken = 0;
 };
 
 }  // namespace Tidewell

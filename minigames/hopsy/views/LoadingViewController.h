@@ -1,12 +1,12 @@
 #pragma once
 // The loading panel: a label and a bar, half full when it shows.
-#include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
-class LoadingViewController : public eng::Behaviour {
+class LoadingViewController : public ViewController {
     PAW_COMPONENT(LoadingViewController)
     eng::Ref<eng::Text> loadingTxt;
     eng::Ref<eng::Image> loadingSliderImg;
@@ -16,7 +16,8 @@ class LoadingViewController : public eng::Behaviour {
         f("loadingSliderImg", loadingSliderImg);
     }
 
-    void OnShow() {
+protected:
+    void OnShow() override {
         if (loadingSliderImg) loadingSliderImg->fillAmount(0.5f);
     }
 };

@@ -1,13 +1,13 @@
 #pragma once
 // The playing view: the level's number and its progress bar, which slide in when play starts.
-#include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
-class PlayingViewController : public eng::Behaviour {
+class PlayingViewController : public ViewController {
     PAW_COMPONENT(PlayingViewController)
     static constexpr float kFillTime = 0.1f;
 
@@ -18,13 +18,13 @@ class PlayingViewController : public eng::Behaviour {
 
     void VisitFields(eng::FieldVisitor& f) override;
 
-    void OnShow();
     // The bar fills from where it is to passed / total in 0.1 s; a level without platforms
     // (total 0) shows an empty bar.
     void UpdateLevelProgressUI(int currentPassedPlatform, int totalPlatform);
     static float Progress(int currentPassedPlatform, int totalPlatform);
 
 protected:
+    void OnShow() override;
     void OnDisable() override;
 
 private:

@@ -2,14 +2,14 @@
 // The revive offer: a draining bar and a countdown from the game's wait time (starting half a
 // second after the view opens, one step a second; at 0 the game is over), a pulsing revive
 // button that asks for a rewarded video, and a close button that gives up.
-#include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/hopsy/views/ViewController.h"
 
 namespace Tidewell {
 
-class ReviveViewController : public eng::Behaviour {
+class ReviveViewController : public ViewController {
     PAW_COMPONENT(ReviveViewController)
     static constexpr float kPulseScale = 1.15f;
     static constexpr float kPulseTime = 0.3f;
@@ -22,11 +22,11 @@ class ReviveViewController : public eng::Behaviour {
 
     void VisitFields(eng::FieldVisitor& f) override;
 
-    void OnShow();
     void ReviveBtn();
     void CloseBtn();
 
 protected:
+    void OnShow() override;
     void OnDisable() override;
 
 private:

@@ -37,7 +37,7 @@ void ViewManager::SceneDone(const std::string& sceneName) {
 }
 
 void ViewManager::OnLoadingSceneDone(const std::string& sceneName) {
-    eng::Behaviour* shown = nullptr;
+    ViewController* shown = nullptr;
     if (sceneName == "Hopsy_Home")
         shown = homeViewControl.get();
     else if (sceneName == "Hopsy_Ingame")
@@ -48,20 +48,13 @@ void ViewManager::OnLoadingSceneDone(const std::string& sceneName) {
         shown = loadingViewControl.get();
     else
         return;
-    eng::Behaviour* panels[] = {homeViewControl.get(), loadingViewControl.get(), ingameViewControl.get(),
+    ViewController* panels[] = {homeViewControl.get(), loadingViewControl.get(), ingameViewControl.get(),
                                 characterViewControl.get()};
-    for (eng::Behaviour* panel : panels)
+    for (ViewController* panel : panels)
         if (panel && panel != shown) panel->gameObject().SetActive(false);
     if (!shown) return;
     shown->gameObject().SetActive(true);
-    if (shown == homeViewControl.get())
-        homeViewControl->OnShow();
-    else if (shown == ingameViewControl.get())
-        ingameViewControl->OnShow();
-    else if (shown == characterViewControl.get())
-        characterViewControl->OnShow();
-    else
-        loadingViewControl->OnShow();
+    shown->Show();
 }
 
 void ViewManager::LoadScene(const std::string& sceneName, float delay) { StartCoroutine(CRLoadingScene(sceneName, delay)); }

@@ -1,7 +1,5 @@
 #include "minigames/trail/ads/AdDisplayer.h"
 
-#include <memory>
-
 #include "engine/ads/VideoAds.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -71,37 +69,42 @@ void AdDisplayer::ShowDueInterstitial() {
     interstitialDue = false;
     cat::MobileAdsManager* ads = cat::MobileAdsManager::Instance.get();
     if (!ads || !ads->IsInterstitialReady() || !ads->interstitial) return;
-    eng::Ref<AdDisplayer> self = this;
-    auto done = [self] {
-        if (self) self->interstitialOnScreen = false;
-    };
-    ads->interstitial->OnAdFullScreenContentClosed.Subscribe(done);
-    ads->interstitial->OnAdFullScreenContentFailed.Subscribe([done](const eng::ads::AdError&) { done(); });
+    m_interstitialClosed = ads->interstitial->OnAdFullScreenContentClosed.ConnectOnce([this] { InterstitialGone(); });
+    m_interstitialFailed =
+        ads->interstitial->OnAdFullScreenContentFailed.ConnectOnce([this](const eng::ads::AdError&) { InterstitialGone(); });
     interstitialOnScreen = true;
     ads->ShowInterstitial();
+}
+
+void AdDisplayer::InterstitialGone() {
+    interstitialOnScreen = false;
+    m_interstitialClosed = {};
+    m_interstitialFailed = {};
 }
 
 bool AdDisplayer::CanShowRewardedAd() {
     return cat::MobileAdsManager::Instance && cat::MobileAdsManager::Instance->IsCanShowReward();
 }
 
-void AdDisplayer::ShowRewardedAdToRecoverLostGame() { ShowRewarded(CompleteRewardedAdToRecoverLostGame, LumoAdsLose); }
+void AdDisplayer::ShowRewardedAdToRecoverLostGame() {
+    ShowRewarded(m_rewardLoseAdCall, &AdDisplayer::RewardLoseAdCall, LumoAdsLose);
+}
 
-void AdDisplayer::ShowRewardedAdToEarnCoins() { ShowRewarded(CompleteRewardedAdToEarnCoins, LumoAdsCoin); }
+void AdDisplayer::ShowRewardedAdToEarnCoins() { ShowRewarded(m_rewardCoinAdCall, &AdDisplayer::RewardCoinAdCall, LumoAdsCoin); }
 
-void AdDisplayer::ShowRewarded(eng::Event<>& completed, bool& videoFlag) {
+void AdDisplayer::RewardLoseAdCall() { CompleteRewardedAdToRecoverLostGame.Raise(); }
+
+void AdDisplayer::RewardCoinAdCall() { CompleteRewardedAdToEarnCoins.Raise(); }
+
+void AdDisplayer::ShowRewarded(eng::EventConnection& continuation, void (AdDisplayer::*call)(), bool& videoFlag) {
     cat::MobileAdsManager* ads = cat::MobileAdsManager::Instance.get();
     if (!ads || !ads->IsCanShowReward()) return;
     if (interstitialDue) eng::Log::Info("AdDisplayer: the rewarded video takes the place of the due interstitial");
     interstitialDue = false;
     if (ads->IsRewardedAdReady()) {
-        // The continuation unsubscribes itself first, then hands the reward on.
-        auto token = std::make_shared<eng::EventToken>(0);
-        eng::Event<>* event = &completed;
-        *token = ads->RewardAdClosed.Subscribe([token, event] {
-            if (cat::MobileAdsManager::Instance) cat::MobileAdsManager::Instance->RewardAdClosed.Unsubscribe(*token);
-            event->Raise();
-        });
+        // Unsubscribed before it hands the reward on; one per flow, so a show that never closed
+        // and was asked for again still rewards once.
+        continuation = ads->RewardAdClosed.ConnectOnce([this, call] { (this->*call)(); });
         ads->ShowRewardedAd();
         return;
     }

@@ -70,12 +70,18 @@ protected:
 
 private:
     void OnGameStateChanged(GameState state);
-    void ShowRewarded(eng::Event<>& completed, bool& videoFlag);
+    void ShowRewarded(eng::EventConnection& continuation, void (AdDisplayer::*call)(), bool& videoFlag);
+    // The primary network's rewarded ad closed: raise the flow's event.
+    void RewardLoseAdCall();
+    void RewardCoinAdCall();
     void FinishVideo(const std::string& placementId);
     eng::Co CRShowInterstitial();
     void ShowDueInterstitial();
+    void InterstitialGone();  // closed or failed to show: whichever comes first ends both waits
     bool interstitialDue = false;
     bool interstitialOnScreen = false;
+    eng::EventConnection m_rewardLoseAdCall, m_rewardCoinAdCall;
+    eng::EventConnection m_interstitialClosed, m_interstitialFailed;
 };
 
 }  // namespace Brooktail

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,29 +63,59 @@ TEST(EventConnection, AHandlerMayEndItsOwnConnectionWhileRaised) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(EventSubscribeOnce, AContinuationRunsOnceAndIsGoneBeforeItRuns) {
+TEST(EventConnectOnce, AContinuationRunsOnceAndIsGoneBeforeItRuns) {
     Event<int> closed;
     std::vector<int> seen;
     closed.Subscribe([](int) {});  // a first handler that stays
-    closed.SubscribeOnce([&](int v) {
+    EventConnection continuation = closed.ConnectOnce([&](int v) {
         seen.push_back(v);
         EXPECT_EQ(closed.Count(), 1u) << "unsubscribed first thing";
-        closed.SubscribeOnce([&](int w) { seen.push_back(w * 10); });  // the next continuation
     });
     closed.Raise(1);
     closed.Raise(2);
-    closed.Raise(3);
-    EXPECT_EQ(seen, (std::vector<int>{1, 20}));
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    EXPECT_EQ(closed.Count(), 1u);
+    continuation.Disconnect();  // after it ran: harmless, and the first handler stays
     EXPECT_EQ(closed.Count(), 1u);
 }
 
-TEST(EventSubscribeOnce, AContinuationCanBeCancelledByItsToken) {
+// A continuation that arms the next one in the connection that holds it: the new one waits for
+// the next raise instead of running in this one, and nothing is left behind twice.
+TEST(EventConnectOnce, AContinuationReArmedInsideItsOwnCallRunsOnTheNextRaise) {
+    Event<int> closed;
+    std::vector<int> seen;
+    EventConnection pending;
+    std::function<void(int)> arm = [&](int v) {
+        seen.push_back(v);
+        pending = closed.ConnectOnce(arm);
+    };
+    pending = closed.ConnectOnce(arm);
+    closed.Raise(1);
+    EXPECT_EQ(closed.Count(), 1u);
+    closed.Raise(2);
+    closed.Raise(3);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    pending = {};
+    closed.Raise(4);
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(closed.Empty());
+}
+
+TEST(EventConnectOnce, ArmingAgainOrLettingTheConnectionGoEndsTheWaitingContinuation) {
     Event<> closed;
-    bool ran = false;
-    EventToken token = closed.SubscribeOnce([&] { ran = true; });
-    EXPECT_TRUE(closed.Unsubscribe(token));
+    int first = 0, second = 0;
+    EventConnection pending = closed.ConnectOnce([&] { ++first; });
+    pending = closed.ConnectOnce([&] { ++second; });  // re-armed before the close: one close, one run
     closed.Raise();
-    EXPECT_FALSE(ran);
+    closed.Raise();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    {
+        EventConnection gone = closed.ConnectOnce([&] { ++first; });
+    }
+    closed.Raise();
+    EXPECT_EQ(first, 0) << "an owner that went first is not called back";
+    EXPECT_TRUE(closed.Empty());
 }
 
 }  // namespace

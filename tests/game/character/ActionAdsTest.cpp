@@ -93,5 +93,39 @@ TEST_F(ActionAds, WithNothingLoadedTheActionStartsAtOnceAndAnInterstitialIsAsked
     EXPECT_TRUE(manager->IsInterstitialLoading || loadingBefore) << "a new interstitial is on its way";
 }
 
+// An interstitial that failed to show never closes. The next action that tries an ad arms the
+// continuation again; the close that follows starts that action once and counts one ad, and a
+// later interstitial of someone else starts nothing.
+TEST_F(ActionAds, AnActionAfterAFailedAdWaitsWithOneContinuation) {
+    script.interstitial.showFails = true;
+    SetUpCat();
+    NextDrawIsVideo(false);
+    cat->ClickAniButton("2");
+    h.Step(2);
+    ASSERT_EQ(Count("Interstitial ad failed to show with error: The ad could not be shown."), 1);
+    EXPECT_EQ(ActionType(), 0);
+
+    script.interstitial.showFails = false;
+    networks().UseScript(script);
+    manager->beforeTime = -1000;  // the spent interstitial's request has outlived its guard
+    manager->RequestInterstitial();
+    ASSERT_TRUE(h.RunUntil([&] { return manager->IsInterstitialReady(); }, 2));
+    NextDrawIsVideo(false);
+    cat->ClickAniButton("3");
+    ASSERT_TRUE(networks().showing());
+    WatchToTheEnd();
+    h.Step(2);
+    EXPECT_EQ(ActionType(), 3);
+    EXPECT_EQ(PlayerPrefsKey::ShowAdsTimes, 2) << "one ad closed, counted once";
+    EXPECT_EQ(PlayerPrefsKey::ClickButtonTimes, 0);
+
+    h.RunFor(4);  // the action is over
+    ASSERT_TRUE(h.RunUntil([&] { return manager->IsInterstitialReady(); }, 5));
+    manager->ShowInterstitial();
+    WatchToTheEnd();
+    h.Step(2);
+    EXPECT_EQ(PlayerPrefsKey::ShowAdsTimes, 2) << "nothing waited for this one";
+}
+
 }  // namespace
 }  // namespace cat::test

@@ -89,5 +89,38 @@ TEST_F(AdDisplayerTest, ARewardedVideoStartedWhileAnInterstitialIsDueTakesItsPla
     EXPECT_EQ(Interstitials(), 0) << "one ad for this game over: the one the player chose";
 }
 
+// A rewarded ad of the primary network that failed to show never closes; asked for again, the
+// flow waits with one continuation, so the close that follows rewards once, and a later close
+// of someone else's rewarded ad rewards nothing.
+TEST_F(AdDisplayerTest, ARewardedAdAskedForAgainAfterAFailedShowRewardsOnce) {
+    script.rewarded.showFails = true;
+    script.otherPlacements.fill = 0;  // no video: the primary network serves
+    StartAndSettle();
+    AdDisplayer* displayer = StartDisplayer();
+    int coins = 0;
+    AdDisplayer::CompleteRewardedAdToEarnCoins.Subscribe([&] { ++coins; });
+    ASSERT_TRUE(manager->IsRewardedAdReady());
+    displayer->ShowRewardedAdToEarnCoins();
+    h.Step(2);
+    ASSERT_EQ(Count("Rewarded ad failed to show with error: The ad could not be shown."), 1);
+    EXPECT_EQ(coins, 0);
+
+    script.rewarded.showFails = false;
+    networks().UseScript(script);
+    manager->beforeRewardAdTime = -1000;  // the failed show's request has outlived its guard
+    manager->RequestRewardedAd();
+    ASSERT_TRUE(h.RunUntil([&] { return manager->IsRewardedAdReady(); }, 2));
+    displayer->ShowRewardedAdToEarnCoins();
+    WatchToTheEnd();
+    h.Step(2);
+    EXPECT_EQ(coins, 1) << "one close, one reward";
+
+    ASSERT_TRUE(h.RunUntil([&] { return manager->IsRewardedAdReady(); }, 2));
+    manager->ShowRewardedAd();
+    WatchToTheEnd();
+    h.Step(2);
+    EXPECT_EQ(coins, 1) << "the continuation ended when it ran";
+}
+
 }  // namespace
 }  // namespace Brooktail::test

@@ -10,6 +10,7 @@
 #include "minigames/hopsy/views/HomeViewController.h"
 #include "minigames/hopsy/views/PlayingViewController.h"
 #include "minigames/hopsy/views/SceneLoader.h"
+#include "minigames/hopsy/views/ViewManager.h"
 #include "tests/minigames/hopsy/HopsyScenes.h"
 
 namespace Tidewell::test {
@@ -53,6 +54,23 @@ TEST_F(ViewsTest, TheReviveCounterStartsHalfASecondAfterTheViewOpensAndEndsTheGa
     h.RunFor(0.4f);
     EXPECT_TRUE(Shown(kEnd));
     EXPECT_FALSE(Shown(kRevive));
+}
+
+// The in-game panel follows the game state while it shows: shown a second time it still listens
+// once, and once hidden a death opens no revive view; the loop's empty first handler stays.
+TEST_F(ViewsTest, TheInGamePanelFollowsTheGameStateOnlyWhileItShows) {
+    Play();
+    const size_t listening = IngameManager::GameStateChanged.Count();
+    ViewManager::Instance->OnLoadingSceneDone("Hopsy_Ingame");
+    EXPECT_EQ(IngameManager::GameStateChanged.Count(), listening) << "shown again: no second subscription";
+    ViewManager::Instance->OnLoadingSceneDone("Hopsy_Home");
+    EXPECT_EQ(IngameManager::GameStateChanged.Count(), listening - 1) << "hidden: it stopped listening";
+    EXPECT_GE(IngameManager::GameStateChanged.Count(), 1u);
+    Object("HopsyViews/Ingame").SetActive(true);  // visible again, but not shown through the manager
+    Game().HandlePlayerDied();
+    ASSERT_EQ(Game().IngameState(), IngameState::Ingame_Revive);
+    h.RunFor(0.5f);
+    EXPECT_FALSE(Shown(kRevive)) << "a panel that is not shown does not switch its sub-views";
 }
 
 TEST_F(ViewsTest, AWatchedVideoRevivesOnceAndASkippedOneReportsNothing) {
