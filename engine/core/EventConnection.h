@@ -4,6 +4,7 @@
 // component, a panel) and the subscription ends with its owner; assigning a new connection or
 // calling Disconnect ends it sooner. An event that goes first leaves the connection harmless.
 // A behaviour that subscribes in OnEnable hands it to WhileEnabled, which ends it on disable.
+// Event::ConnectOnce hands one back for a continuation that runs at most once.
 #include <functional>
 #include <utility>
 

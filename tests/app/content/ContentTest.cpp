@@ -11,7 +11,12 @@
 
 #include "app/ProgramSetup.h"
 #include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/StateMachineBehaviours.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ObjectQueries.h"
+#include "game/character/PlayerAniController.h"
 #include "game/character/PlayerSoundControl.h"
 #include "tests/app/content/ContentCheck.h"
 #include "tests/support/GameHarness.h"
@@ -23,6 +28,12 @@ namespace {
 using app::ProgramSetup;
 
 // The cat's: its animator and clips (tools/make-cat.py) and its components in the main scene.
+// - "OnStepCall" is the footstep PlayerMove plays in the walk scene, on the stick's Walk and Run
+//   clips. The main scene's cat shares the controller but has no stick: the tree walks it through
+//   Trot and Dash, the same gaits without footsteps, and always sets "Move" or "Run" with
+//   "MoveSpeed", so the stick's states are never entered there (ten minutes of the main scene
+//   log no event without a receiver). It goes once the main scene's cat has a controller of its
+//   own without the stick's states.
 const std::set<std::string> kKnownDeadEnds = {
     "scenes/MainScene.json: Cat: the animation event \"OnStepCall\" of animators/Cat.json reaches no component "
     "of the object",
@@ -62,6 +73,32 @@ TEST_F(ContentTest, TheProjectsContentHasNoDeadEndsBeyondTheKnownOnes) {
     }
     for (const std::string& known : kKnownDeadEnds)
         EXPECT_TRUE(stillThere.count(known)) << "mended, so take it off the list of known dead ends: " << known;
+}
+
+// What keeps the main scene's footstep entry above harmless: living on its own, the cat never
+// takes the stick's walk, whose clips carry the footsteps nobody there receives.
+TEST_F(ContentTest, TheMainScenesCatWalksOnlyThroughTheTreesGaits) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        eng::Random::InitState(seed);
+        eng::Log::ClearCaptured();
+        harness.LoadScene("MainScene");
+        auto* pet = eng::FindObjectOfType<cat::PlayerAniController>();
+        ASSERT_NE(pet, nullptr);
+        std::set<std::string> entered;
+        bool trotted = false;
+        for (int frame = 0; frame < 60 * 300; ++frame) {
+            harness.Step();
+            const eng::AnimatorStateInfo state = pet->playerAni->GetCurrentAnimatorStateInfo(0);
+            for (const char* stick : {"Walk", "Run", "WalkBack"})
+                if (state.IsName(stick)) entered.insert(stick);
+            trotted = trotted || state.IsName("Trot") || state.IsName("Dash");
+        }
+        EXPECT_TRUE(entered.empty()) << "the stick's walk was entered: " << *entered.begin();
+        EXPECT_TRUE(trotted) << "the cat walked at all in five minutes";
+        for (const auto& entry : eng::Log::Captured())
+            EXPECT_EQ(entry.text.find("has no receiver"), std::string::npos) << entry.text;
+    }
 }
 
 TEST_F(ContentTest, PlantedDeadEndsAreNamed) {
