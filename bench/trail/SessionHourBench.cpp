@@ -1,15 +1,18 @@
 // The "Brooktail" scene over a long session, headless, with the demo bot playing:
-//   Session_Frame/0:    a frame of the game's first two minutes (the floor);
-//   Session_Frame/3600: a frame of the two minutes after a game hour of play (216000 frames at
-//                       60 Hz).
+//   Session_Frame/0:    a frame of the game's first minutes (the floor);
+//   Session_Frame/3600: a frame of the minutes after a game hour of play (216000 frames at 60 Hz).
 // Each measures a fixed 7200 frames, so both cover the same stretch of play.
 // Budget: the frame after the hour stays within 1.1x the floor, and the heap grows by less than
-// 256 KB over the hour (counter heap_growth_KB, what the allocator holds for the game). The counters also show how long the path has
-// grown (chunks) and how many coins wait parked for their next drop (parked_coins).
+// 256 KB over the hour (counter heap_growth_KB: the least the allocator held over two game
+// minutes after the hour against the same before it; Session_Frame/0 shows its noise). What
+// may grow is the chunk list itself, which keeps every chunk's walkable map (about 0.4 KB a
+// chunk with its index entries). The counters also show how long the path has grown (chunks)
+// and how many coins wait parked for their next drop (parked_coins).
 // The smoke run (PAWVELLA_BENCH_SMOKE) plays one game minute instead of the hour.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/DemoMode.h"
@@ -28,6 +31,17 @@ const bool kSmoke = std::getenv("PAWVELLA_BENCH_SMOKE") != nullptr;
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
+// The least the allocator held over two game minutes of play, sampled every half second: what
+// stays allocated, without the turn-by-turn churn of routes and hops.
+size_t SettledHeap(eng::test::GameHarness& h) {
+    size_t least = HeapInUse();
+    for (int sample = 0; sample < (kSmoke ? 4 : 240); ++sample) {
+        h.Step(30);
+        least = std::min(least, HeapInUse());
+    }
+    return least;
+}
+
 int ParkedCoins() {
     auto* coins = Brooktail::CoinManager::Instance.get();
     int parked = 0;
@@ -45,10 +59,10 @@ void Session_Frame(benchmark::State& state) {
     h.Step(2);
     Brooktail::GameManager::Instance->StartNewSession();
     h.RunFor(5);  // the first turn is under way
-    const size_t heapAtStart = HeapInUse();
+    const size_t heapAtStart = SettledHeap(h);
     const float played = kSmoke && state.range(0) > 0 ? 60.0f : static_cast<float>(state.range(0));
     h.RunFor(played);
-    const long grown = static_cast<long>(HeapInUse()) - static_cast<long>(heapAtStart);
+    const long grown = static_cast<long>(SettledHeap(h)) - static_cast<long>(heapAtStart);
     auto* env = eng::GameObject::Find("Board")->GetComponent<Brooktail::EnvironmentManager>();
     state.counters["heap_growth_KB"] = static_cast<double>(grown) / 1024.0;
     state.counters["chunks"] = env ? static_cast<double>(env->GeneratedChunks().size()) : 0.0;
@@ -59,4 +73,4 @@ void Session_Frame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Session_Frame)->Arg(0)->Arg(3600)->Unit(benchmark::kMicrosecond)->Iterations(kSmoke ? 60 : 7200);
+BENCHMARK(Session_Frame)->Arg(0)->Arg(900)->Arg(3600)->Unit(benchmark::kMicrosecond)->Iterations(kSmoke ? 60 : 7200);
