@@ -1,6 +1,7 @@
 // The hopping game's capture at every death and completed level, headless, on the default
 // 1080x1920 screen, with the game in play:
-//   Screenshot_Floor:   one frame of play without a capture;
+//   Screenshot_Floor:   one frame of the bot's play, which captures only at its own deaths
+//                       and completed levels (a few in a thousand frames);
 //   Screenshot_AtDeath: one frame of play that starts the screenshot sequence as a death or a
 //                       completed level does (ServicesManager::CreateScreenshot) and captures
 //                       at its end;

@@ -1,10 +1,13 @@
 // The "Brooktail" scene over a long session, headless, with the demo bot playing:
 //   Session_Frame/0:    a frame of the game's first minutes (the floor);
+//   Session_Frame/900:  a frame after a game quarter of an hour, when the difficulty has reached
+//                       its top (routes of up to 15 hops) and stays there;
 //   Session_Frame/3600: a frame of the minutes after a game hour of play (216000 frames at 60 Hz).
-// Each measures a fixed 7200 frames, so both cover the same stretch of play.
-// Budget: the frame after the hour stays within 1.1x the floor, and the heap grows by less than
-// 256 KB over the hour (counter heap_growth_KB: the least the allocator held over two game
-// minutes after the hour against the same before it; Session_Frame/0 shows its noise). What
+// Each measures a fixed 7200 frames, so all three cover the same length of play.
+// Budget: the frame after the hour stays within 1.1x the frame after the quarter hour (the
+// same difficulty) and 1.25x the floor, and the heap grows by less than 256 KB over the hour
+// (counter heap_growth_KB: the least the allocator held over two game minutes after the
+// hour against the same before it; Session_Frame/0 shows its noise). What
 // may grow is the chunk list itself, which keeps every chunk's walkable map (about 0.4 KB a
 // chunk with its index entries). The counters also show how long the path has grown (chunks)
 // and how many coins wait parked for their next drop (parked_coins).
