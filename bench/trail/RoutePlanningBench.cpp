@@ -5,6 +5,11 @@
 //   Route/Plain:       the plain depth-first search from the same states, for comparison.
 //   Pocket/*:          a blind pocket with no route of 28 hops, where the plain search repeats
 //                      itself and the remembering planner solves each state once.
+//   Lookup/N:          the cell questions the planner and the flock ask (walkable? which way is
+//                      up?) about the newest chunk's cells and the ring of cells around it, off
+//                      the path, on a path of N chunks (4 at the start of a game, about 140
+//                      after a game hour, 1000 after a very long one). Budget: flat in N, the
+//                      1000-chunk figure within 1.2x the 4-chunk one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "minigames/trail/TrailComponents.h"
+#include "minigames/trail/environment/EnvironmentChunk.h"
 #include "minigames/trail/environment/EnvironmentChunkBuilder.h"
 #include "minigames/trail/environment/EnvironmentManager.h"
 #include "minigames/trail/environment/EnvironmentUnitToRealWorldConverter.h"
@@ -134,12 +140,32 @@ void RunPocket(benchmark::State& state, bool remember) {
 void Pocket_Remembering(benchmark::State& state) { RunPocket(state, true); }
 void Pocket_Plain(benchmark::State& state) { RunPocket(state, false); }
 
+void Lookup(benchmark::State& state) {
+    Board board;
+    eng::Random::InitState(3);
+    for (int64_t k = 0; k < state.range(0); ++k) board.env->GenerateNextChunk();
+    const Brooktail::EnvironmentChunk& newest = *board.env->GeneratedChunks().back();
+    std::vector<Cell> cells;
+    for (int x = -2; x < newest.Size().x + 2; ++x)
+        for (int y = -2; y < newest.Size().y + 2; ++y) cells.push_back(newest.IndexOffset() + Cell{x, y});
+    for (auto _ : state) {
+        int walkable = 0;
+        for (Cell c : cells) {
+            walkable += board.env->IsWalkableCeil(c) ? 1 : 0;
+            benchmark::DoNotOptimize(board.env->GetUpDir(c));
+        }
+        benchmark::DoNotOptimize(walkable);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cells.size()) * 2);
+}
+
 }  // namespace
 
 BENCHMARK(Route_Remembering)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Route_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Pocket_Remembering)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Pocket_Plain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Lookup)->Arg(4)->Arg(140)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 
 BENCHMARK_MAIN();

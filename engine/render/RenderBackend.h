@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color32.h"
+
 namespace eng {
 
 class Camera;
@@ -18,6 +20,9 @@ public:
     // RGBA8 pixels, bottom row first, of a rectangle of a render texture or (source null) of the
     // last frame on screen. False when the rectangle is outside the source.
     virtual bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<uint8_t>& out) = 0;
+    // True when the screen is one plain colour, given in `colour` (a backend that draws no
+    // frame): a capture of it then has nothing to read back.
+    virtual bool PlainScreen(Color32& /*colour*/) { return false; }
     // A render texture is going away.
     virtual void ReleaseRenderTexture(uint64_t /*textureId*/) {}
 };

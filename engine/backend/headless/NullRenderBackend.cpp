@@ -1,6 +1,7 @@
 #include "engine/backend/headless/NullRenderBackend.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/math/Color32.h"
@@ -55,10 +56,22 @@ void NullRenderBackend::RenderCamera(Camera& camera) {
 
 bool NullRenderBackend::ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<uint8_t>& out) {
     if (source) return CopyRect(source->cpuPixels(), source->width(), source->height(), x, y, width, height, out);
+    // There is no frame to copy: the rectangle is painted straight into `out`, whose buffer a
+    // caller reading again and again keeps.
     int sw = Screen::width(), sh = Screen::height();
-    std::vector<uint8_t> screen(static_cast<size_t>(sw) * static_cast<size_t>(sh) * 4, 0);
-    if (Camera* main = Camera::main()) FillRect(screen, sw, Rect(0, 0, static_cast<float>(sw), static_cast<float>(sh)), main->backgroundColor);
-    return CopyRect(screen, sw, sh, x, y, width, height, out);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > sw || y + height > sh) return false;
+    Color32 c;
+    PlainScreen(c);
+    const uint8_t pixel[4] = {c.r, c.g, c.b, c.a};
+    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 0; i < out.size(); i += 4) std::memcpy(&out[i], pixel, 4);
+    return true;
+}
+
+bool NullRenderBackend::PlainScreen(Color32& colour) {
+    Camera* main = Camera::main();
+    colour = main ? Color32(main->backgroundColor) : Color32(0, 0, 0, 0);
+    return true;
 }
 
 }  // namespace eng

@@ -15,6 +15,8 @@ public:
 
     void RenderCamera(Camera& camera) override;
     bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<uint8_t>& out) override;
+    // Always: the main camera's background, transparent black without a main camera.
+    bool PlainScreen(Color32& colour) override;
 };
 
 }  // namespace eng

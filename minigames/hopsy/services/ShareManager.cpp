@@ -4,7 +4,6 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Share.h"
-#include "engine/render/ScreenCapture.h"
 
 namespace Tidewell {
 
@@ -29,7 +28,8 @@ void ShareManager::CreateScreenshot() { StartCoroutine(CRTakeScreenshot()); }
 eng::Co ShareManager::CRTakeScreenshot() {
     screenshot2D.reset();
     co_await eng::Wait::EndOfFrame();
-    screenshot2D = eng::ScreenCapture::CaptureScreenshotAsTexture();
+    screenshot2D.reset();  // a second sequence in the same frame: the picture is free for it
+    screenshot2D = m_capture.Capture();
 }
 
 void ShareManager::NativeShare() {

@@ -1,9 +1,12 @@
 #pragma once
 // Screenshots of the attempt and the texts and addresses a share sends. The screenshot is taken
 // at the end of the frame of a death or a completed level, so a share right after shows it.
+// Every capture goes into the same full-screen picture, allocated once: a capture at each death
+// costs a copy of the frame, not a new picture.
 #include <memory>
 #include <string>
 
+#include "engine/render/ReusedScreenshot.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Component.h"
 
@@ -50,6 +53,7 @@ protected:
 
 private:
     std::shared_ptr<eng::Texture2D> screenshot2D;
+    eng::ReusedScreenshot m_capture;
 };
 
 }  // namespace Tidewell

@@ -19,12 +19,18 @@ void EnvironmentManager::GenerateNextChunk() {
         return;
     }
     const EnvironmentChunk* last = generatedChunks.empty() ? nullptr : generatedChunks.back().get();
-    generatedChunks.push_back(chunkBuilder->Build(last));
+    AppendChunk(chunkBuilder->Build(last));
+}
+
+void EnvironmentManager::AppendChunk(std::unique_ptr<EnvironmentChunk> chunk) {
+    if (!chunk) return;
+    chunkIndex.Add(static_cast<int>(generatedChunks.size()), chunk->IndexOffset(), chunk->Size());
+    generatedChunks.push_back(std::move(chunk));
 }
 
 int EnvironmentManager::GetChunkIndex(Cell position) const {
-    // Searched newest first: the leader stands in one of the last chunks.
-    for (int k = static_cast<int>(generatedChunks.size()) - 1; k >= 0; --k)
+    // Candidates come in list order, so the first that holds the cell is the first in the list.
+    for (int32_t k : chunkIndex.Candidates(position))
         if (generatedChunks[static_cast<size_t>(k)]->IsPositionInChunk(position)) return k;
     return -1;
 }
@@ -57,6 +63,7 @@ void EnvironmentManager::DisableChunks(int maxIndex) {
 void EnvironmentManager::Clear() {
     for (auto& chunk : generatedChunks) chunk->DisableVisualizer();
     generatedChunks.clear();
+    chunkIndex.Clear();
 }
 
 void EnvironmentManager::KeepChunksAround(Cell position, int pregenerated) {

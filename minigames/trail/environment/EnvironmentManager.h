@@ -1,11 +1,14 @@
 #pragma once
 // The generated path: every chunk in generation order (index 0 the oldest) and the questions
-// the leader and the flock ask about cells.
+// the leader and the flock ask about cells. The list only grows during a game (chunks left
+// behind keep their maps), so the cell questions go through a spatial index of it and cost the
+// same early and late in a long game.
 #include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "minigames/trail/environment/Cell.h"
+#include "minigames/trail/environment/ChunkIndex.h"
 #include "minigames/trail/environment/EnvironmentChunkBuilder.h"
 #include "minigames/trail/environment/EnvironmentUnitToRealWorldConverter.h"
 #include "minigames/trail/environment/EnvironmentChunk.h"
@@ -26,7 +29,7 @@ class EnvironmentManager : public eng::Behaviour {
 
     void GenerateNextChunk();
     // A chunk made elsewhere (tools and tests lay out boards by hand).
-    void AppendChunk(std::unique_ptr<EnvironmentChunk> chunk) { generatedChunks.push_back(std::move(chunk)); }
+    void AppendChunk(std::unique_ptr<EnvironmentChunk> chunk);
     // Chunks never overlap, so the first match in list order is the only one.
     int GetChunkIndex(Cell position) const;
     bool IsWalkableCeil(Cell position) const;
@@ -41,6 +44,7 @@ class EnvironmentManager : public eng::Behaviour {
 private:
     const EnvironmentChunk* ChunkAt(Cell position) const;
     std::vector<std::unique_ptr<EnvironmentChunk>> generatedChunks;
+    ChunkIndex chunkIndex;
 };
 
 }  // namespace Brooktail

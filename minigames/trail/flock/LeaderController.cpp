@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "minigames/trail/environment/EnvironmentUnitToRealWorldConverter.h"
 #include "minigames/trail/flock/JumpRoutePlanner.h"
+#include "minigames/trail/services/CoinController.h"
 #include "minigames/trail/services/ScoreManager.h"
 #include "minigames/trail/services/SoundManager.h"
 #include "minigames/trail/session/GameManager.h"
@@ -124,6 +125,10 @@ void LeaderController::MaybeDropCoin(Cell cellLeft) {
     float frequency = GameManager::Instance ? GameManager::Instance->coinFrequency : 0.1f;
     if (!CoinPrefab || eng::Random::value() >= frequency) return;
     eng::Vector3 at = EnvironmentUnitToRealWorldConverter::ConvertBoardToRealWorldPos(cellLeft);
+    if (CoinController* parked = CoinController::TakeParked()) {
+        parked->DropAgain(at, transform().parent());
+        return;
+    }
     if (auto* coin = eng::Instantiate(*CoinPrefab, at, eng::Quaternion::identity(), transform().parent()))
         coin->SetActive(true);
 }

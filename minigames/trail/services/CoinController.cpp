@@ -1,5 +1,6 @@
 #include "minigames/trail/services/CoinController.h"
 
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "minigames/trail/services/CoinManager.h"
@@ -7,7 +8,10 @@
 
 namespace Brooktail {
 
-void CoinController::Start() { Bounce(0.5f); }
+void CoinController::Start() {
+    started = true;
+    Bounce(0.5f);
+}
 
 void CoinController::Update() { transform().Rotate(eng::Vector3{0, 2, 0}, eng::Transform::Space::World); }
 
@@ -45,7 +49,31 @@ void CoinController::FlyUp() {
         gameObject().SetActive(false);
         transform().position(eng::Vector3::zero());
         if (CoinManager::Instance) transform().SetParent(&CoinManager::Instance->transform());
+        parked = true;
     });
+}
+
+CoinController* CoinController::TakeParked() {
+    CoinManager* manager = CoinManager::Instance.get();
+    if (!manager) return nullptr;
+    eng::Transform& shelf = manager->transform();
+    for (int i = 0; i < shelf.childCount(); ++i) {
+        auto* coin = shelf.GetChild(i)->GetComponent<CoinController>();
+        if (coin && coin->parked && !coin->gameObject().activeSelf()) return coin;
+    }
+    return nullptr;
+}
+
+void CoinController::DropAgain(const eng::Vector3& position, eng::Transform* parent) {
+    parked = false;
+    collected = false;
+    stop = false;
+    transform().SetParent(parent);
+    transform().position(position);
+    transform().rotation(eng::Quaternion::identity());
+    gameObject().SetActive(true);
+    // A coin that never started bobs from its Start, as a new one does.
+    if (started) Bounce(0.5f);
 }
 
 }  // namespace Brooktail

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -112,6 +113,55 @@ TEST_F(EnvironmentTest, GeneratedPathNeverOverlapsNeverTurnsBackAndKeepsItsMiddl
                 }
         }
     }
+}
+
+// The cell questions go through a spatial index; they must answer exactly what a walk over the
+// whole list in order answers, also around and left of the origin and for chunks laid by hand.
+TEST_F(EnvironmentTest, CellLookupsAnswerAsAWalkOverTheListInOrder) {
+    auto walkTheList = [&](Cell cell) {
+        const auto& chunks = env->GeneratedChunks();
+        for (size_t k = 0; k < chunks.size(); ++k)
+            if (chunks[k]->IsPositionInChunk(cell)) return static_cast<int>(k);
+        return -1;
+    };
+    auto expectSameEverywhere = [&](const char* board) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (const auto& c : env->GeneratedChunks()) {
+            x0 = std::min(x0, c->IndexOffset().x);
+            y0 = std::min(y0, c->IndexOffset().y);
+            x1 = std::max(x1, c->IndexOffset().x + c->Size().x);
+            y1 = std::max(y1, c->IndexOffset().y + c->Size().y);
+        }
+        for (int x = x0 - 20; x <= x1 + 20; ++x)
+            for (int y = y0 - 20; y <= y1 + 20; ++y) {
+                Cell cell{x, y};
+                int k = walkTheList(cell);
+                ASSERT_EQ(env->GetChunkIndex(cell), k) << board << " at " << x << "," << y;
+                if (k < 0) {
+                    ASSERT_FALSE(env->IsWalkableCeil(cell)) << board;
+                    ASSERT_EQ(env->GetUpDir(cell), Cell::Up()) << board;
+                    ASSERT_EQ(env->GetRightDir(cell), Cell::Right()) << board;
+                }
+            }
+    };
+    eng::Random::InitState(7);
+    for (int k = 0; k < 60; ++k) env->GenerateNextChunk();
+    expectSameEverywhere("a generated path of 60 chunks");
+
+    env->Clear();
+    EXPECT_EQ(env->GetChunkIndex(Cell{3, 3}), -1) << "a cleared board forgets its chunks";
+    // Odd sizes across bucket edges, below and left of the origin, and two overlapping chunks
+    // (only hand-laid boards can overlap): the earlier one in the list answers.
+    AddDrawnChunk(Cell::Up(), {-17, -33}, {".#.", "...", "#.."});
+    AddDrawnChunk(Cell::Left(), {-1, -1}, {"..........................", "#########################."});
+    AddDrawnChunk(Cell::Right(), {15, 15}, {"..", ".."});
+    AddDrawnChunk(Cell::Up(), {16, 16}, {"###", "###", "###"});
+    AddDrawnChunk(Cell::Up(), {-64, 40}, std::vector<std::string>(40, "."));
+    expectSameEverywhere("chunks laid by hand");
+    EXPECT_EQ(env->GetChunkIndex(Cell{16, 16}), 2);
+    EXPECT_TRUE(env->IsWalkableCeil(Cell{16, 16}));
+    EXPECT_FALSE(env->IsWalkableCeil(Cell{17, 17}));
+    EXPECT_EQ(env->GetUpDir(Cell{0, -1}), Cell::Left());
 }
 
 TEST_F(EnvironmentTest, ALeftTurnAboveTheFirstChunkLiesAtItsPlaceAndKeepsThePreviousLane) {

@@ -131,6 +131,39 @@ TEST(CoinOnThePath, OnlyFollowersPickItUp) {
     EXPECT_FALSE(coin->gameObject().activeSelf()) << "flown away and put aside";
 }
 
+// A coin put aside waits under the coin manager and is the next one dropped, as good as new.
+TEST(CoinOnThePath, APutAsideCoinIsDroppedAgainAndPaysAgain) {
+    eng::test::GameHarness h;
+    RegisterTrailComponents();
+    EXPECT_EQ(CoinController::TakeParked(), nullptr) << "no coin manager, nothing waits";
+    auto* services = eng::GameObject::Create("Services");
+    services->AddComponent<CoinManager>();
+    auto* coin = eng::GameObject::Create("Coin")->AddComponent<CoinController>();
+    auto* path = eng::GameObject::Create("Path");
+    auto* follower = eng::GameObject::Create("Sheep");
+    follower->tag("Follower");
+    h.Step();
+    EXPECT_EQ(CoinController::TakeParked(), nullptr) << "a coin on the path is not taken";
+    ASSERT_TRUE(coin->TryCollect(*follower));
+    EXPECT_EQ(CoinController::TakeParked(), nullptr) << "nor one still flying up";
+    h.RunFor(0.6f);
+    ASSERT_EQ(CoinController::TakeParked(), coin);
+    EXPECT_EQ(coin->transform().parent(), &services->transform());
+
+    coin->DropAgain({4, 0, 7}, &path->transform());
+    EXPECT_TRUE(coin->gameObject().activeSelf());
+    EXPECT_EQ(coin->transform().parent(), &path->transform());
+    EXPECT_EQ(coin->transform().position(), (eng::Vector3{4, 0, 7}));
+    EXPECT_FALSE(coin->stop);
+    EXPECT_EQ(CoinController::TakeParked(), nullptr) << "taken once";
+    h.RunFor(0.25f);
+    EXPECT_GT(coin->transform().position().y, 0.1f) << "it bobs again";
+    EXPECT_TRUE(coin->TryCollect(*follower)) << "and pays again";
+    EXPECT_EQ(PlayerPrefs::GetInt("GameCoins"), 202);
+    h.RunFor(0.6f);
+    EXPECT_EQ(CoinController::TakeParked(), coin);
+}
+
 // The real scene, driven as a player would: through the flock's moves.
 class TrailSessionTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "minigames/hopsy/services/ServicesManager.h"
@@ -159,6 +160,23 @@ TEST_F(ServicesTest, TheSharedPictureIsTheScreenshotTakenAtTheEndOfTheFrame) {
     EXPECT_EQ(shares[0].subject, "Share With");
     EXPECT_EQ(shares[0].text, share.NativeShareText());
     EXPECT_EQ(shares[0].png, share.Screenshot()->EncodeToPNG());
+}
+
+TEST_F(ServicesTest, EveryDeathsScreenshotGoesIntoTheOnePictureOfTheScreensSize) {
+    ShareManager& share = *MakeServices()->ShareManager();
+    share.CreateScreenshot();
+    h.Step();
+    ASSERT_NE(share.Screenshot(), nullptr);
+    const eng::Texture2D* picture = share.Screenshot().get();
+    EXPECT_EQ(picture->width(), eng::Screen::width());
+    EXPECT_EQ(picture->height(), eng::Screen::height());
+    for (int death = 0; death < 3; ++death) {
+        share.CreateScreenshot();
+        share.CreateScreenshot();  // a death and a completed level in one frame
+        EXPECT_EQ(share.Screenshot(), nullptr) << "the last one is gone until the frame ends";
+        h.Step();
+        EXPECT_EQ(share.Screenshot().get(), picture);
+    }
 }
 
 TEST_F(ServicesTest, TheSocialSharesOpenTheirAddressesAndOnlyWebLinksLeaveTheGame) {
