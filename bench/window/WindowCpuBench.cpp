@@ -5,10 +5,15 @@
 //                      (user + system of every thread, from /proc/<pid>/stat) is read over the
 //                      measured stretch only: it starts a settling second after the window opens
 //                      (shaders, first uploads) and lasts 10 s.
-// Counters: "cores" the scene's CPU over wall time (budget: at most 3), "floorCores" the floor's,
-// "ratio" their quotient, "fps" and "floorFps" the frames each window showed a second.
+// Counters: "cores" the scene's CPU over wall time, "fps" the frames its window showed a second,
+// "msPerFrame" its CPU per frame and "coresAt30" that at 30 frames a second (budget: at most 3;
+// the same as "cores" when the machine keeps up, the fair figure when a loaded one does not);
+// "floor..." the same for the clear-only window; "ratio" the scene's CPU per frame over the
+// floor's.
 // A run that does not show what it should (no software renderer, another scene at its end, a
-// frame rate far from 30, a failed exit) stops the benchmark with an error.
+// window paced above 30 frames a second or far below it, a failed exit) stops the benchmark with
+// an error. The smoke run's stretch is too short for its frame rate to mean much: it checks only
+// that the pacing is not above the rate.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -198,6 +203,7 @@ private:
 struct WindowRun {
     double cores = 0;
     double fps = 0;
+    double MsPerFrame() const { return fps > 0 ? cores * 1000 / fps : 0; }
     std::string error;  // empty: the run showed what it should
 };
 
@@ -283,8 +289,8 @@ WindowRun MeasureWindow(const std::string& scene, bool clearOnly) {
         return run;
     }
     run.fps = frames / ran;
-    // Far below the rate the CPU was not drawing what the game asks; above it, the pacing is off.
-    if (run.fps < kFps * 0.5 || run.fps > kFps * 1.1) {
+    // Above the rate the pacing is off; far below it the window was not drawing what the game asks.
+    if (run.fps > kFps * 1.1 || (!kSmoke && run.fps < kFps * 0.33)) {
         char text[160];
         std::snprintf(text, sizeof text, ": %.1f frames a second instead of %d", run.fps, kFps);
         run.error = what + text;
@@ -293,7 +299,7 @@ WindowRun MeasureWindow(const std::string& scene, bool clearOnly) {
 }
 
 void WindowCpu(benchmark::State& state, const std::string& scene) {
-    double cores = 0, floorCores = 0, fps = 0, floorFps = 0;
+    double cores = 0, floorCores = 0, fps = 0, floorFps = 0, ms = 0, floorMs = 0;
     for (auto _ : state) {
         const WindowRun floor = MeasureWindow(scene, true);
         if (!floor.error.empty()) return state.SkipWithError(floor.error.c_str());
@@ -303,13 +309,18 @@ void WindowCpu(benchmark::State& state, const std::string& scene) {
         floorCores += floor.cores;
         fps += game.fps;
         floorFps += floor.fps;
+        ms += game.MsPerFrame();
+        floorMs += floor.MsPerFrame();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["cores"] = cores / n;
-    state.counters["floorCores"] = floorCores / n;
-    state.counters["ratio"] = floorCores > 0 ? cores / floorCores : 0;
     state.counters["fps"] = fps / n;
+    state.counters["msPerFrame"] = ms / n;
+    state.counters["coresAt30"] = ms / n * kFps / 1000;
+    state.counters["floorCores"] = floorCores / n;
     state.counters["floorFps"] = floorFps / n;
+    state.counters["floorMsPerFrame"] = floorMs / n;
+    state.counters["ratio"] = floorMs > 0 ? ms / floorMs : 0;
 }
 
 BENCHMARK_CAPTURE(WindowCpu, MainScene, std::string("MainScene"))

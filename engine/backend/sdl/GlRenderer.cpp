@@ -71,6 +71,14 @@ Color ColorOr(const Material& m, const char* name, const Color& fallback) {
     return m.HasProperty(name) ? m.GetColor(name) : fallback;
 }
 
+// Whether any point of the item can be where the surface shader tints what lies under the water
+// (UnderWater there: inside the volume's x and z, below its top, at most 0.5 below its bottom).
+bool MayBeUnderWater(const DrawItem& item, const DrawItem& water) {
+    const Vector3 lo = item.worldBounds.min(), hi = item.worldBounds.max();
+    const Vector3 wlo = water.worldBounds.min(), whi = water.worldBounds.max();
+    return lo.x < whi.x && hi.x > wlo.x && lo.z < whi.z && hi.z > wlo.z && lo.y < whi.y && hi.y > wlo.y - 0.5f;
+}
+
 float DistanceTo(const Camera& camera, const DrawItem& item) {
     return (item.worldBounds.center - camera.transform().position()).sqrMagnitude();
 }
@@ -468,10 +476,11 @@ void GlRenderer::BeginSurfacePass(Camera& camera, const ShadowState& shadows, co
 }
 
 // The program for one draw, holding this pass's uniforms.
-GlShader& GlRenderer::UseSurfaceProgram(int mode, bool shadows) {
+GlShader& GlRenderer::UseSurfaceProgram(int mode, bool shadows, bool water) {
     SurfaceSwitches switches = m_pass.switches;
     switches.mode = mode;
     switches.shadows = shadows;
+    switches.water = water;
     GlShader& program = m_surfaces.For(switches);
     if (&program == m_pass.current) return program;
     program.Use();
@@ -509,7 +518,9 @@ void GlRenderer::DrawSurface(const DrawItem& item) {
     if (m.shader == "Gradient") mode = 2;
     if (m.shader == "Water") mode = 3;
     const bool shadows = item.receiveShadows && m_frameShadows;
-    GlShader& program = UseSurfaceProgram(mode, shadows);
+    // Only lit surfaces that reach into the water volume are tinted by it; the others skip its test.
+    const bool water = mode == 0 && m_pass.water && MayBeUnderWater(item, *m_pass.water);
+    GlShader& program = UseSurfaceProgram(mode, shadows, water);
     program.Set("uMode", mode);
     program.Set("uModel", item.localToWorld);
     program.Set("uNormalMatrix", item.localToWorld.inverse().transpose());

@@ -74,7 +74,7 @@ private:
 
     void DrawItems(Camera& camera, std::vector<DrawItem>& items, const ShadowState& shadows);
     void BeginSurfacePass(Camera& camera, const ShadowState& shadows, const std::vector<DrawItem*>& transparent);
-    GlShader& UseSurfaceProgram(int mode, bool shadows);
+    GlShader& UseSurfaceProgram(int mode, bool shadows, bool water);
     void GatherLights(const ShadowState& shadows);
     // The first water surface of the frame: its bounds and colour for what lies under it, and the clock.
     void SetWaterVolume(GlShader& program);
