@@ -471,8 +471,7 @@ void GlRenderer::BeginSurfacePass(Camera& camera, const ShadowState& shadows, co
     m_pass.water = found != transparent.end() ? *found : nullptr;
     m_pass.switches = SurfaceSwitches{.lightCount = static_cast<int>(m_pass.directional.size()),
                                       .pointCount = static_cast<int>(m_pass.points.size()),
-                                      .fog = RenderSettings::State().fog,
-                                      .water = m_pass.water != nullptr};
+                                      .fog = RenderSettings::State().fog};
 }
 
 // The program for one draw, holding this pass's uniforms.

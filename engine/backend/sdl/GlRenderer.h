@@ -67,7 +67,7 @@ private:
         const DrawItem* water = nullptr;
         Matrix4x4 viewProjection = Matrix4x4::identity();
         std::vector<Light*> directional, points;
-        SurfaceSwitches switches;  // mode and shadows are set per draw
+        SurfaceSwitches switches;  // mode, shadows and water are set per draw
         unsigned stamp = 0;
         GlShader* current = nullptr;
     };
