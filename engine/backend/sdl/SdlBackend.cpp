@@ -149,9 +149,10 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
-    // A scripted run (a screenshot, or fixed steps as tests take them) keeps going whatever the
-    // desktop does with its window: another window taking the focus must not stop it.
-    bool pausable = m_options.frames <= 0 && m_options.fixedDeltaTime <= 0;
+    // A scripted run (a screenshot, a run of so many frames or seconds, fixed steps as tests take
+    // them) keeps going whatever the desktop does with its window: another window taking the
+    // focus must not stop it, nor what it measures.
+    bool pausable = m_options.frames <= 0 && m_options.seconds <= 0 && m_options.fixedDeltaTime <= 0;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: UpdateScreenMetrics(); break;
