@@ -26,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -53,8 +52,8 @@ constexpr int kFps = 30;
 
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int stdoutFd, int stderrFd,
-            int keepFd = -1) {
+// Descriptors opened without close-on-exec stay open in the child (Xvfb's -displayfd pipe).
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int stdoutFd, int stderrFd) {
     std::vector<char*> argv, envp;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -65,7 +64,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
     posix_spawn_file_actions_adddup2(&actions, stderrFd, 2);
-    (void)keepFd;  // opened without close-on-exec, so it stays open in the child
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -109,7 +107,7 @@ private:
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
         const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
         m_pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                      Environment(), devNull, devNull, fds[1]);
+                      Environment(), devNull, devNull);
         close(fds[1]);
         close(devNull);
         if (m_pid <= 0) {
