@@ -5,6 +5,7 @@ JOBS     ?= $(shell nproc)
 WERROR   ?= OFF
 CMAKE    := cmake
 ARGS     ?=
+BENCH    ?=
 GL       ?= core
 
 # Only what matters: no "Entering directory" lines from the build tool underneath.
@@ -41,7 +42,7 @@ test-asan:
 	@$(MAKE) --no-print-directory test BUILD=build-asan EXTRA_CMAKE="-DPAW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 
 bench: build
-	@scripts/bench.sh $(BUILD)
+	@scripts/bench.sh $(BUILD) full $(BENCH)
 
 # Every scene at three window shapes, and the main menu with each panel open, drawn in the window
 # into $(BUILD)/gallery/$(GL)/<shape>/ with an index.html: GL=core (default) or GL=es.

@@ -65,6 +65,7 @@ int WindowedRun::Run() {
     pass("--gl", m_window.gl);
     if (m_window.fullscreen) arguments.push_back("--fullscreen");
     if (m_window.vsync) arguments.push_back("--vsync");
+    if (m_window.clearOnly) arguments.push_back("--clear-only");
     std::string error;
     if (!window.ParseArguments(arguments, error)) {
         std::fprintf(stderr, "pawvella: %s\n", error.c_str());

@@ -15,6 +15,7 @@ struct WindowSettings {
     std::string size;        // "WxH" in points
     bool fullscreen = false;
     bool vsync = false;
+    bool clearOnly = false;  // only clear the window: the floor of the window's cost
     std::string gl;          // "core" or "es": the kind of OpenGL context
 };
 

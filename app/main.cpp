@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", window.size, "screen size as WxH in pixels (window and headless; headless default 1080x1920)");
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_flag("--vsync", window.vsync, "pace frames by the display instead of the target frame rate");
+    cli.add_flag("--clear-only", window.clearOnly,
+                 "a developer's floor: open the window and only clear it at the frame rate, running no game");
     cli.add_option("--gl", window.gl,
                    "the window's OpenGL: core (desktop OpenGL 3.3, the default) or es (OpenGL ES 3.0, as on a phone)")
         ->check(CLI::IsMember({"core", "es"}));
@@ -154,6 +156,8 @@ int main(int argc, char** argv) {
     if (headless && !window.screenshot.empty())
         return Refuse("--screenshot needs the window, not --headless (without a display, run it under xvfb-run)");
     if (headless && !window.gl.empty()) return Refuse("--gl needs the window, not --headless");
+    if (headless && window.clearOnly) return Refuse("--clear-only needs the window, not --headless");
+    if (window.clearOnly && !window.screenshot.empty()) return Refuse("--clear-only draws nothing to --screenshot");
     if (std::string error; !app::ProgramSetup::CheckInputs(options, error)) return CannotDo(error);
     if (!app::ProgramSetup::CheckOutputs(options, window.screenshot)) return 1;
     std::string lockError;

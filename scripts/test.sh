@@ -48,7 +48,7 @@ if [ "$failed" -eq 0 ]; then
   for bench in "$BUILD"/bin/bench_*; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench") (smoke)"
-    if PAWVELLA_BENCH_SMOKE=1 "$bench" --benchmark_min_time=0.001 >/dev/null; then
+    if "$(dirname "$0")/run-bench.sh" "$bench" smoke; then
       passed=$((passed + 1))
     else
       echo "benchmark $(basename "$bench") failed" >&2

@@ -21,7 +21,9 @@ void InDoorFrameWithTheCatWalking(benchmark::State& state) {
     h.RunFor(0.5f);
     for (auto _ : state) h.Step();
     auto* move = eng::FindObjectOfType<cat::PlayerMove>();
-    state.SetLabel(move && move->playerAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Run") ? "walking" : "NOT walking");
+    if (!move || !move->playerAnimator->GetCurrentAnimatorStateInfo(0).IsTag("Run"))
+        return state.SkipWithError("the cat is not walking under the stick");
+    state.SetLabel("walking");
 }
 BENCHMARK(InDoorFrameWithTheCatWalking);
 
@@ -46,7 +48,8 @@ void GroundProbe(benchmark::State& state) {
     if (air) move->transform().position(move->transform().position() + eng::Vector3{0, 3, 0});
     bool grounded = false;
     for (auto _ : state) benchmark::DoNotOptimize(grounded = move->GroundedData.Probe(move->transform()));
-    state.SetLabel(air ? (grounded ? "in the air: HIT?" : "in the air, 15 casts") : (grounded ? "on the floor" : "floor: MISS?"));
+    if (grounded == air) return state.SkipWithError(air ? "the probe hit ground in the air" : "the probe missed the floor");
+    state.SetLabel(air ? "in the air, 15 casts" : "on the floor");
 }
 BENCHMARK(GroundProbe)->Arg(0)->Arg(1);
 

@@ -40,7 +40,7 @@ void LoadAndUnload(benchmark::State& state) {
     const std::string text = SceneText(objects, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         eng::Scene& scene = eng::SceneManager::GetActiveScene();
-        eng::SceneSerializer::LoadSceneText(text, "Bench.json", scene);
+        if (!eng::SceneSerializer::LoadSceneText(text, "Bench.json", scene)) return state.SkipWithError("the scene text was refused");
         for (eng::GameObject* root : scene.GetRootGameObjects()) h.app().DestroyImmediate(root);
     }
     state.SetComplexityN(objects);

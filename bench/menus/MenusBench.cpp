@@ -28,8 +28,9 @@ void MainMenuFrame(benchmark::State& state) {
     cat::RegisterGameComponents();
     h.LoadScene("MainScene");
     h.RunFor(2.5f);
+    if (!cat::UIOutDoor::instance) return state.SkipWithError("MainScene shows no main menu");
     for (auto _ : state) h.Step();
-    state.SetLabel(cat::UIOutDoor::instance ? "menu up" : "NO MENU");
+    state.SetLabel("menu up");
 }
 BENCHMARK(MainMenuFrame);
 
@@ -38,15 +39,18 @@ void WalkInAndBack(benchmark::State& state) {
     cat::RegisterGameComponents();
     h.LoadScene("MainScene");
     h.Step(2);
+    if (!cat::UIOutDoor::instance) return state.SkipWithError("MainScene shows no main menu");
     for (auto _ : state) {
         cat::UIOutDoor::instance->GoToWalk();
-        h.RunUntil([&] { return h.activeSceneName() == "InDoorScene" && cat::UIWalkSceneOld::Instance; }, 5);
+        if (!h.RunUntil([&] { return h.activeSceneName() == "InDoorScene" && cat::UIWalkSceneOld::Instance; }, 5))
+            return state.SkipWithError("the walk did not reach InDoorScene");
         h.Step();
         cat::UIWalkSceneOld::Instance->BackToMain();
-        h.RunUntil([&] { return h.activeSceneName() == "MainScene" && cat::UIOutDoor::instance; }, 5);
+        if (!h.RunUntil([&] { return h.activeSceneName() == "MainScene" && cat::UIOutDoor::instance; }, 5))
+            return state.SkipWithError("the way back did not reach MainScene");
         h.Step();
     }
-    state.SetLabel(h.activeSceneName() == "MainScene" ? "round trips" : "LOST");
+    state.SetLabel("round trips");
 }
 BENCHMARK(WalkInAndBack)->Unit(benchmark::kMillisecond);
 

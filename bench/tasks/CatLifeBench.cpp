@@ -34,9 +34,9 @@ void MainSceneFrame(benchmark::State& state) {
     for (auto _ : state) h.Step();
     const auto paths = tree->RunningTaskPaths();
     const auto* repeat = eng::FindObjectOfType<cat::RepeatStateMachine>();
-    std::string label = treeOn ? "tree on: " + (paths.empty() ? std::string("nothing running") : paths.back()) : "tree off";
-    if (!repeat || !repeat->enabled()) label += ", NO repeat";
-    state.SetLabel(label);
+    if (!repeat || !repeat->enabled()) return state.SkipWithError("the cat's voice repeat is off");
+    if (treeOn && paths.empty()) return state.SkipWithError("the cat's tree runs nothing");
+    state.SetLabel(treeOn ? "tree on: " + paths.back() : "tree off");
 }
 BENCHMARK(MainSceneFrame)->Arg(1)->Arg(0);
 

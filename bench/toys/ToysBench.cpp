@@ -57,8 +57,8 @@ void InDoorChaseWithFallingShards(benchmark::State& state) {
             falling = falling && eng::GameObject::Find("Shard0") != nullptr;
         }
     }
-    state.SetLabel(std::string(chasing ? "cat chasing" : "CAT NOT CHASING") + ", " +
-                   (falling ? "shards falling" : "NO SHARDS"));
+    if (!chasing || !falling) return state.SkipWithError(!chasing ? "the cat is not chasing" : "no shards are falling");
+    state.SetLabel("cat chasing, shards falling");
 }
 BENCHMARK(InDoorChaseWithFallingShards)->Unit(benchmark::kMicrosecond);
 

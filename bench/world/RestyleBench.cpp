@@ -23,7 +23,8 @@ void TextureButtonPress(benchmark::State& state) {
     auto* manager = eng::FindObjectOfType<cat::TextureManager>();
     eng::GameObject::Find("Room/Sofa")->GetComponent<cat::TextureChanger>()->OnPress();
     for (auto _ : state) manager->NextTexture();
-    state.SetLabel(eng::PlayerPrefs::GetInt("TextureFirst1") == 3 ? "stored" : "NOT STORED");
+    if (eng::PlayerPrefs::GetInt("TextureFirst1") != 3) return state.SkipWithError("the sofa's texture was not stored");
+    state.SetLabel("stored");
 }
 BENCHMARK(TextureButtonPress);
 

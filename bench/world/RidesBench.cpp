@@ -40,7 +40,8 @@ void OutSceneSkyAndCarousel(benchmark::State& state) {
         if (frame == kFramesPerRide / 2) riding = riding && carousel->IsPlay && carousel->AniSet->isPlaying();
     }
     const bool turning = sky->currentValue != skyBefore;
-    state.SetLabel(std::string(riding ? "cat riding" : "CAT NOT RIDING") + ", " + (turning ? "sky turning" : "SKY STILL"));
+    if (!riding || !turning) return state.SkipWithError(!riding ? "the cat is not riding the carousel" : "the sky stood still");
+    state.SetLabel("cat riding, sky turning");
 }
 BENCHMARK(OutSceneSkyAndCarousel)->Unit(benchmark::kMicrosecond);
 

@@ -115,6 +115,9 @@ std::shared_ptr<Texture2D> Texture2D::whiteTexture() {
     static const std::shared_ptr<Texture2D> white = [] {
         auto t = std::make_shared<Texture2D>(4, 4);
         t->assetPath("builtin:white");
+        // White wherever it is sampled: point sampling gives the same colour without mip levels,
+        // which spares a software renderer the filtering of every untextured pixel.
+        t->filterMode = FilterMode::Point;
         return t;
     }();
     return white;

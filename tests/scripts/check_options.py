@@ -50,6 +50,10 @@ CASES = [
     ("--size 0x0 --frames 1", 2, r"--size", True),
     ("--safe-area 1,2 --frames 1", 2, r"--safe-area", True),
     ("--fullscreen --vsync --frames 3", 0, r"window run ended after 3 frames", True),
+    # The floor of the window benchmark: the window only cleared, the game not run.
+    ("--clear-only --frames 3", 0, r"window showed 3 frames .*window run ended after 0 frames", True),
+    ("--headless --clear-only --frames 3", 2, r"--clear-only needs the window, not --headless"),
+    ("--clear-only --screenshot {tmp}/shot.png", 2, r"--clear-only draws nothing to --screenshot"),
     # What it reads.
     ("--headless --mic {missing}.wav", 1, r"cannot read --mic .*missing"),
     ("--headless --mic " + os.path.join(ROOT, "README.md"), 1, r"cannot read --mic .*README.md"),

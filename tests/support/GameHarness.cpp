@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -87,7 +88,24 @@ bool GameHarness::RunUntilRealtime(const std::function<bool()>& done, float real
     return done();
 }
 
-void GameHarness::LoadScene(const std::string& name) { m_app->scenes().LoadNow(name); }
+void GameHarness::LoadScene(const std::string& name) {
+    std::string reason;
+    {
+        EventConnection failed = m_app->scenes().sceneLoadFailed.Connect(
+            [&reason](const std::string&, const std::string& why) { reason = why; });
+        m_app->scenes().LoadNow(name);
+    }
+    if (activeSceneName() == name) return;
+    const std::string message = "cannot load scene \"" + name + "\" from " + m_app->assetRoot() +
+                                (reason.empty() ? "" : ": " + reason);
+    // A test fails; a benchmark, which runs no test, stops before it measures an empty world.
+    if (::testing::UnitTest::GetInstance()->current_test_info()) {
+        ADD_FAILURE() << message;
+        return;
+    }
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(1);
+}
 
 GameObject* GameHarness::Create(const std::string& name) { return GameObject::Create(name); }
 

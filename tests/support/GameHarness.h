@@ -44,7 +44,8 @@ public:
     // Steps virtual frames (with a short sleep between them) until the predicate holds or that
     // much wall-clock time has passed: for work done off the main thread, such as downloads.
     bool RunUntilRealtime(const std::function<bool()>& done, float realSeconds = 10.0f);
-    // Loads a scene at once, as the first scene of a run is loaded.
+    // Loads a scene at once, as the first scene of a run is loaded. A scene that cannot be loaded
+    // fails the test, or ends a program that runs no test (a benchmark) with the reason.
     void LoadScene(const std::string& name);
     GameObject* Create(const std::string& name = "GameObject");
     // Replays an input script from its next frame on, exactly as `pawvella --input` does; named

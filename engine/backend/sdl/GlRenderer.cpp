@@ -71,13 +71,21 @@ Color ColorOr(const Material& m, const char* name, const Color& fallback) {
     return m.HasProperty(name) ? m.GetColor(name) : fallback;
 }
 
+// Whether any point of the item can be where the surface shader tints what lies under the water
+// (UnderWater there: inside the volume's x and z, below its top, at most 0.5 below its bottom).
+bool MayBeUnderWater(const DrawItem& item, const DrawItem& water) {
+    const Vector3 lo = item.worldBounds.min(), hi = item.worldBounds.max();
+    const Vector3 wlo = water.worldBounds.min(), whi = water.worldBounds.max();
+    return lo.x < whi.x && hi.x > wlo.x && lo.z < whi.z && hi.z > wlo.z && lo.y < whi.y && hi.y > wlo.y - 0.5f;
+}
+
 float DistanceTo(const Camera& camera, const DrawItem& item) {
     return (item.worldBounds.center - camera.transform().position()).sqrMagnitude();
 }
 
 }  // namespace
 
-GlRenderer::GlRenderer(GlCapabilities caps) : m_caps(caps) {}
+GlRenderer::GlRenderer(GlCapabilities caps) : m_caps(caps), m_surfaces(caps.kind) {}
 
 GlRenderer::~GlRenderer() {
     if (m_uiVbo) glDeleteBuffers(1, &m_uiVbo);
@@ -93,7 +101,6 @@ bool GlRenderer::Initialize(std::string& error) {
         const char* fs;
     };
     const Program programs[] = {
-        {&m_surface, "surface", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
         {&m_shadow, "shadow", glsl::kShadowVertex, glsl::kShadowFragment},
         {&m_sky, "sky", glsl::kFullScreenVertex, glsl::kSkyFragment},
         {&m_ui, "ui", glsl::kUiVertex, glsl::kUiFragment},
@@ -102,6 +109,7 @@ bool GlRenderer::Initialize(std::string& error) {
         {&m_composite, "composite", glsl::kFullScreenVertex, glsl::kCompositeFragment},
         {&m_fxaa, "fxaa", glsl::kFullScreenVertex, glsl::kFxaaFragment},
     };
+    if (!m_surfaces.BuildGeneral(error)) return false;
     // Each source gets the version line and precisions of this context's kind.
     for (const Program& p : programs) {
         const std::string vs = glsl::ForContext(m_caps.kind, p.vs);
@@ -367,46 +375,54 @@ GlRenderer::ShadowState GlRenderer::RenderShadows(Camera& camera, const std::vec
     return state;
 }
 
-void GlRenderer::SetLighting(Camera& camera, const ShadowState& shadows) {
-    auto& settings = RenderSettings::State();
-    std::vector<Light*> lights;
+// The lights a frame's surfaces are lit by: the shadow map's light first, then the other
+// directional lights and the point lights with a range, at most kMaxLights of each.
+void GlRenderer::GatherLights(const ShadowState& shadows) {
+    m_pass.directional.clear();
+    m_pass.points.clear();
     Light* shadowLight = shadows.enabled ? ShadowLight(Service().Lights()) : nullptr;
-    if (shadowLight) lights.push_back(shadowLight);  // the shadow map belongs to light 0
-    for (Light* l : Service().Lights())
-        if (l->type == LightType::Directional && l != shadowLight && static_cast<int>(lights.size()) < kMaxLights) lights.push_back(l);
-    m_surface.Set("uLightCount", static_cast<int>(lights.size()));
+    if (shadowLight) m_pass.directional.push_back(shadowLight);  // the shadow map belongs to light 0
+    for (Light* l : Service().Lights()) {
+        if (l->type == LightType::Directional && l != shadowLight && static_cast<int>(m_pass.directional.size()) < kMaxLights)
+            m_pass.directional.push_back(l);
+        if (l->type == LightType::Point && l->range > 0 && static_cast<int>(m_pass.points.size()) < kMaxLights)
+            m_pass.points.push_back(l);
+    }
+}
+
+void GlRenderer::SetLighting(GlShader& program) {
+    auto& settings = RenderSettings::State();
+    const std::vector<Light*>& lights = m_pass.directional;
+    program.Set("uLightCount", static_cast<int>(lights.size()));
     for (size_t i = 0; i < lights.size(); ++i) {
         std::string index = "[" + std::to_string(i) + "]";
         Color c = lights[i]->color * lights[i]->intensity;
-        glUniform3f(m_surface.Location(("uLightDirection" + index).c_str()), lights[i]->transform().forward().x,
-                    lights[i]->transform().forward().y, lights[i]->transform().forward().z);
-        glUniform3f(m_surface.Location(("uLightColor" + index).c_str()), c.r, c.g, c.b);
+        const Vector3 direction = lights[i]->transform().forward();
+        glUniform3f(program.Location(("uLightDirection" + index).c_str()), direction.x, direction.y, direction.z);
+        glUniform3f(program.Location(("uLightColor" + index).c_str()), c.r, c.g, c.b);
     }
-    int points = 0;
-    for (Light* l : Service().Lights()) {
-        if (l->type != LightType::Point || l->range <= 0 || points == kMaxLights) continue;
-        std::string index = "[" + std::to_string(points++) + "]";
+    for (size_t i = 0; i < m_pass.points.size(); ++i) {
+        const Light* l = m_pass.points[i];
+        std::string index = "[" + std::to_string(i) + "]";
         Color c = l->color * l->intensity;
         Vector3 p = l->transform().position();
-        glUniform3f(m_surface.Location(("uPointPosition" + index).c_str()), p.x, p.y, p.z);
-        glUniform3f(m_surface.Location(("uPointColor" + index).c_str()), c.r, c.g, c.b);
-        glUniform1f(m_surface.Location(("uPointRange" + index).c_str()), l->range);
+        glUniform3f(program.Location(("uPointPosition" + index).c_str()), p.x, p.y, p.z);
+        glUniform3f(program.Location(("uPointColor" + index).c_str()), c.r, c.g, c.b);
+        glUniform1f(program.Location(("uPointRange" + index).c_str()), l->range);
     }
-    m_surface.Set("uPointCount", points);
+    program.Set("uPointCount", static_cast<int>(m_pass.points.size()));
+    const ShadowState& shadows = *m_pass.shadows;
     Color ambient = settings.ambientLight * settings.ambientIntensity;
-    m_surface.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
-    m_frameShadows = shadows.enabled;
-    m_surface.Set("uShadowStrength", shadows.strength);
-    m_surface.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadows.size), 1.0f / static_cast<float>(shadows.size)));
-    m_surface.Set("uLightViewProjection", shadows.lightViewProjection);
-    m_surface.Set("uFog", settings.fog ? 1 : 0);
-    m_surface.Set("uFogColor", Vector3(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b));
-    m_surface.Set("uFogDensity", settings.fogDensity);
-    m_surface.Set("uCameraPosition", camera.transform().position());
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, m_shadowMap.depthTexture());
-    m_surface.Set("uShadowMap", 1);
-    m_surface.Set("uMainTex", 0);
+    program.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+    program.Set("uShadowStrength", shadows.strength);
+    program.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadows.size), 1.0f / static_cast<float>(shadows.size)));
+    program.Set("uLightViewProjection", shadows.lightViewProjection);
+    program.Set("uFog", settings.fog ? 1 : 0);
+    program.Set("uFogColor", Vector3(settings.fogColor.r, settings.fogColor.g, settings.fogColor.b));
+    program.Set("uFogDensity", settings.fogDensity);
+    program.Set("uCameraPosition", m_pass.camera->transform().position());
+    program.Set("uShadowMap", 1);
+    program.Set("uMainTex", 0);
 }
 
 void GlRenderer::DrawItems(Camera& camera, std::vector<DrawItem>& items, const ShadowState& shadows) {
@@ -423,11 +439,9 @@ void GlRenderer::DrawItems(Camera& camera, std::vector<DrawItem>& items, const S
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return DistanceTo(camera, *a) > DistanceTo(camera, *b);
     });
-    Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    m_surface.Use();
-    m_surface.Set("uViewProjection", viewProjection);
-    SetLighting(camera, shadows);
-    SetWaterVolume(transparent);
+    BeginSurfacePass(camera, shadows, transparent);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_shadowMap.depthTexture());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
@@ -443,17 +457,52 @@ void GlRenderer::DrawItems(Camera& camera, std::vector<DrawItem>& items, const S
     glBindVertexArray(0);
 }
 
-void GlRenderer::SetWaterVolume(const std::vector<DrawItem*>& transparent) {
-    // The clock wraps so that the ripples' phases keep their float precision in long sessions.
-    m_surface.Set("uTime", static_cast<float>(std::fmod(Time::timeAsDouble(), 3600.0)));
+// What every surface of this camera's pass shares; the programs get it as each is first used.
+void GlRenderer::BeginSurfacePass(Camera& camera, const ShadowState& shadows, const std::vector<DrawItem*>& transparent) {
+    ++m_pass.stamp;
+    m_pass.current = nullptr;
+    m_pass.camera = &camera;
+    m_pass.shadows = &shadows;
+    m_pass.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    m_frameShadows = shadows.enabled;
+    GatherLights(shadows);
     auto found = std::find_if(transparent.begin(), transparent.end(),
                               [](const DrawItem* item) { return item->material->shader == "Water"; });
-    m_surface.Set("uWaterCount", found != transparent.end() ? 1 : 0);
-    if (found == transparent.end()) return;
-    const DrawItem* water = *found;
-    m_surface.Set("uWaterMin", water->worldBounds.min());
-    m_surface.Set("uWaterMax", water->worldBounds.max());
-    m_surface.Set("uWaterTint", ColorOr(*water->material, "_DeepColor", water->material->color));
+    m_pass.water = found != transparent.end() ? *found : nullptr;
+    m_pass.switches = SurfaceSwitches{.lightCount = static_cast<int>(m_pass.directional.size()),
+                                      .pointCount = static_cast<int>(m_pass.points.size()),
+                                      .fog = RenderSettings::State().fog};
+}
+
+// The program for one draw, holding this pass's uniforms.
+GlShader& GlRenderer::UseSurfaceProgram(int mode, bool shadows, bool water) {
+    SurfaceSwitches switches = m_pass.switches;
+    switches.mode = mode;
+    switches.shadows = shadows;
+    switches.water = water;
+    GlShader& program = m_surfaces.For(switches);
+    if (&program == m_pass.current) return program;
+    program.Use();
+    m_pass.current = &program;
+    unsigned& stamp = m_passOf[&program];
+    if (stamp != m_pass.stamp) {
+        stamp = m_pass.stamp;
+        program.Set("uViewProjection", m_pass.viewProjection);
+        SetLighting(program);
+        SetWaterVolume(program);
+    }
+    return program;
+}
+
+void GlRenderer::SetWaterVolume(GlShader& program) {
+    // The clock wraps so that the ripples' phases keep their float precision in long sessions.
+    program.Set("uTime", static_cast<float>(std::fmod(Time::timeAsDouble(), 3600.0)));
+    program.Set("uWaterCount", m_pass.water ? 1 : 0);
+    if (!m_pass.water) return;
+    const DrawItem* water = m_pass.water;
+    program.Set("uWaterMin", water->worldBounds.min());
+    program.Set("uWaterMax", water->worldBounds.max());
+    program.Set("uWaterTint", ColorOr(*water->material, "_DeepColor", water->material->color));
 }
 
 void GlRenderer::DrawSurface(const DrawItem& item) {
@@ -467,16 +516,20 @@ void GlRenderer::DrawSurface(const DrawItem& item) {
     if (m.shader == "Unlit" || m.shader == "Particles" || m.shader == "Skybox") mode = 1;
     if (m.shader == "Gradient") mode = 2;
     if (m.shader == "Water") mode = 3;
-    m_surface.Set("uMode", mode);
-    m_surface.Set("uModel", item.localToWorld);
-    m_surface.Set("uNormalMatrix", item.localToWorld.inverse().transpose());
-    m_surface.Set("uColor", m.color);
-    m_surface.Set("uTextureST", Vector4(m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y));
-    m_surface.Set("uTopColor", ColorOr(m, "_TopColor", Color::white()));
-    m_surface.Set("uBottomColor", ColorOr(m, "_BottomColor", Color::white()));
+    const bool shadows = item.receiveShadows && m_frameShadows;
+    // Only lit surfaces that reach into the water volume are tinted by it; the others skip its test.
+    const bool water = mode == 0 && m_pass.water && MayBeUnderWater(item, *m_pass.water);
+    GlShader& program = UseSurfaceProgram(mode, shadows, water);
+    program.Set("uMode", mode);
+    program.Set("uModel", item.localToWorld);
+    program.Set("uNormalMatrix", item.localToWorld.inverse().transpose());
+    program.Set("uColor", m.color);
+    program.Set("uTextureST", Vector4(m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y));
+    program.Set("uTopColor", ColorOr(m, "_TopColor", Color::white()));
+    program.Set("uBottomColor", ColorOr(m, "_BottomColor", Color::white()));
     Color emission = ColorOr(m, "_EmissionColor", Color(0, 0, 0, 0));
-    m_surface.Set("uEmission", Vector3(emission.r, emission.g, emission.b));
-    m_surface.Set("uShadows", item.receiveShadows && m_frameShadows ? 1 : 0);
+    program.Set("uEmission", Vector3(emission.r, emission.g, emission.b));
+    program.Set("uShadows", shadows ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     GLuint texture = m.mainTexture ? m_resources.TextureFor(m.mainTexture) : 0;
     glBindTexture(GL_TEXTURE_2D, texture ? texture : WhiteTexture());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/sdl/GlApi.h"
@@ -16,6 +17,7 @@
 #include "engine/backend/sdl/GlFramebuffer.h"
 #include "engine/backend/sdl/GlResources.h"
 #include "engine/backend/sdl/GlShader.h"
+#include "engine/backend/sdl/GlSurfacePrograms.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/DrawItem.h"
@@ -24,6 +26,7 @@
 namespace eng {
 
 class Camera;
+class Light;
 class Material;
 class UiDrawList;
 
@@ -57,11 +60,26 @@ private:
     void Clear(Camera& camera);
     void DrawSky(Camera& camera, const Material& sky);
     ShadowState RenderShadows(Camera& camera, const std::vector<DrawItem>& casters);
+    // What one camera's surfaces share: its view, lights, shadow map, fog and first water volume.
+    struct SurfacePass {
+        Camera* camera = nullptr;
+        const ShadowState* shadows = nullptr;
+        const DrawItem* water = nullptr;
+        Matrix4x4 viewProjection = Matrix4x4::identity();
+        std::vector<Light*> directional, points;
+        SurfaceSwitches switches;  // mode, shadows and water are set per draw
+        unsigned stamp = 0;
+        GlShader* current = nullptr;
+    };
+
     void DrawItems(Camera& camera, std::vector<DrawItem>& items, const ShadowState& shadows);
+    void BeginSurfacePass(Camera& camera, const ShadowState& shadows, const std::vector<DrawItem*>& transparent);
+    GlShader& UseSurfaceProgram(int mode, bool shadows, bool water);
+    void GatherLights(const ShadowState& shadows);
     // The first water surface of the frame: its bounds and colour for what lies under it, and the clock.
-    void SetWaterVolume(const std::vector<DrawItem*>& transparent);
+    void SetWaterVolume(GlShader& program);
     void DrawSurface(const DrawItem& item);
-    void SetLighting(Camera& camera, const ShadowState& shadows);
+    void SetLighting(GlShader& program);
     void PostProcess(Camera& camera, GlFramebuffer& source, GlFramebuffer& target);
     void DrawFullScreen();
     void DrawUi(const UiDrawList& list, int width, int height);
@@ -70,10 +88,13 @@ private:
 
     GlCapabilities m_caps;
     GlResources m_resources;
-    GlShader m_surface, m_shadow, m_sky, m_ui, m_bright, m_blur, m_composite, m_fxaa;
+    GlSurfacePrograms m_surfaces;
+    GlShader m_shadow, m_sky, m_ui, m_bright, m_blur, m_composite, m_fxaa;
     GlFramebuffer m_screen, m_post, m_bloomA, m_bloomB, m_ldr, m_shadowMap, m_lastFrame;
     GLuint m_emptyVao = 0;
     GLuint m_uiVao = 0, m_uiVbo = 0;
+    SurfacePass m_pass;
+    std::unordered_map<const GlShader*, unsigned> m_passOf;  // the pass whose uniforms each program holds
     bool m_frameShadows = false;
     int m_width = 0, m_height = 0;
     bool m_initialized = false;

@@ -149,9 +149,10 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
-    // A scripted run (a screenshot, or fixed steps as tests take them) keeps going whatever the
-    // desktop does with its window: another window taking the focus must not stop it.
-    bool pausable = m_options.frames <= 0 && m_options.fixedDeltaTime <= 0;
+    // A scripted run (a screenshot, a run of so many frames or seconds, fixed steps as tests take
+    // them) keeps going whatever the desktop does with its window: another window taking the
+    // focus must not stop it, nor what it measures.
+    bool pausable = m_options.frames <= 0 && m_options.seconds <= 0 && m_options.fixedDeltaTime <= 0;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: UpdateScreenMetrics(); break;
@@ -191,6 +192,14 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
     m_input->Handle(e);
 }
 
+// The least a frame can draw: the window cleared to black, nothing else.
+void SdlBackend::ClearWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_drawableWidth, m_drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 bool SdlBackend::RunFrame(float dt) {
     SDL_Event e;
     m_input->SyncCursorLock();
@@ -204,8 +213,12 @@ bool SdlBackend::RunFrame(float dt) {
     bool fixed = m_options.fixedDeltaTime > 0;
     float step = dt > 0 ? dt : (fixed ? m_options.fixedDeltaTime : m_pacer->Tick());
     if (dt > 0 || fixed) m_pacer->Tick();
-    m_app.Step(step);
-    m_renderer->RenderFrame(m_drawableWidth, m_drawableHeight);
+    if (m_options.clearOnly) {
+        ClearWindow();
+    } else {
+        m_app.Step(step);
+        m_renderer->RenderFrame(m_drawableWidth, m_drawableHeight);
+    }
     SDL_GL_SwapWindow(m_window);
     if (!fixed && dt <= 0) {
         int fps = m_app.targetFrameRate() > 0 ? m_app.targetFrameRate() : m_options.defaultFrameRate;
@@ -220,10 +233,16 @@ int SdlBackend::Run() {
         return m_options.seconds > 0 &&
                std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count() >= m_options.seconds;
     };
-    for (int frame = 0; RunFrame();) {
-        if (m_options.frames > 0 && ++frame >= m_options.frames) break;
+    int shown = 0;
+    while (RunFrame()) {
+        ++shown;
+        if (m_options.frames > 0 && shown >= m_options.frames) break;
         if (timeIsUp()) break;
     }
+    const float ran = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+    char summary[96];
+    std::snprintf(summary, sizeof summary, "window showed %d frames in %.2f s", shown, ran);
+    Log::Info(summary);
     if (m_options.screenshotPath.empty()) return 0;
     std::string error;
     if (!SaveScreenshot(m_options.screenshotPath, error)) {

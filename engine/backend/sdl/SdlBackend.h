@@ -32,8 +32,9 @@ public:
 
     // Opens the window and the GL context and installs the renderer; false with the reason.
     bool Open(const WindowOptions& options, std::string& error);
-    // One frame: events, the app's frame (dt seconds; 0: measured), drawing, swap. False once
-    // the window was closed or the app quit.
+    // One frame: events, the app's frame (dt seconds; 0: measured), drawing, swap (with
+    // options.clearOnly: events, a cleared window, swap). False once the window was closed or the
+    // app quit.
     bool RunFrame(float dt = 0);
     // Frames until the window closes, the app quits or options.frames have run. Exit code.
     int Run();
@@ -51,6 +52,7 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     void UpdateScreenMetrics();
     void StepDownForSoftwareRenderer();
+    void ClearWindow();
     void ToggleFullscreen();
 
     App& m_app;

@@ -62,6 +62,8 @@ bool WindowOptions::ParseArguments(const std::vector<std::string>& args, std::st
             fullscreen = true;
         } else if (a == "--vsync") {
             vsync = true;
+        } else if (a == "--clear-only") {
+            clearOnly = true;
         }
     }
     if (!screenshotPath.empty() && frames <= 0) frames = 1;

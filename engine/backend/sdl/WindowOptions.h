@@ -23,12 +23,14 @@ struct WindowOptions {
     float seconds = 0;             // > 0: stop after this much real time
     float fixedDeltaTime = 0;      // > 0: every frame advances the game by this, without pacing
     bool hidden = false;           // no visible window (tests); rendering is unchanged
+    bool clearOnly = false;        // the window only clears and swaps at the frame rate, running
+                                   // no game: the floor a window benchmark measures against
     GlContextKind glContext = GlContextKind::DesktopCore;
 
     // "x,y,w,h" in pixels; false when the text is not four numbers with w, h > 0.
     static bool ParseSafeArea(const std::string& text, Rect& area);
     // Reads --screenshot FILE, --frames N, --safe-area x,y,w,h, --size WxH, --fullscreen,
-    // --vsync and --gl core|es from argv, leaving other arguments alone. False with a message on
+    // --vsync, --clear-only and --gl core|es from argv, leaving other arguments alone. False with a message on
     // a bad value.
     bool ParseArguments(const std::vector<std::string>& arguments, std::string& error);
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
 #include "tests/engine/bt/TestTasks.h"
 #include "tests/support/GameHarness.h"
 

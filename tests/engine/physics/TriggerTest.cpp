@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "tests/engine/physics/PhysicsFixture.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

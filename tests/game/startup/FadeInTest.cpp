@@ -1,6 +1,5 @@
 #include "game/startup/FadeIn.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GuiRecorder.h"
 #include "tests/game/startup/StartupFixture.h"

@@ -131,6 +131,32 @@ TEST_F(WindowBackendTest, LosingFocusPausesAndRegainingResumes) {
     EXPECT_FALSE(h.app().paused());
 }
 
+// A run of so many seconds is scripted (tests, the window benchmark): a window that another
+// program opens on the same display takes the focus, and the run must go on all the same.
+TEST(TimedWindowRunTest, KeepsGoingWhenTheFocusGoesOrTheWindowIsMinimised) {
+    test::GameHarness h;
+    auto* probe = h.Create("Probe")->AddComponent<PauseProbe>();
+    WindowOptions options;
+    options.width = 200;
+    options.height = 300;
+    options.seconds = 5;
+    SdlBackend backend(h.app());
+    std::string error;
+    if (!backend.Open(options, error)) GTEST_SKIP() << "no display for the window backend: " << error;
+    ASSERT_TRUE(backend.RunFrame(1.0f / 60));
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        const int updates = probe->updates;
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(backend.RunFrame(1.0f / 60));
+        EXPECT_FALSE(h.app().paused()) << static_cast<int>(event);
+        EXPECT_GT(probe->updates, updates) << static_cast<int>(event);
+    }
+    EXPECT_TRUE(probe->pauses.empty());
+}
+
 TEST_F(WindowBackendTest, ClosingTheWindowEndsTheLoopAndScreenshotsArePngs) {
     auto path = h.dataFolder() / "shot.png";
     std::string error;
