@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/Skinning.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -34,8 +37,71 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 
 std::shared_ptr<Mesh> SkinnedMeshRenderer::bakedMesh() {
     if (!m_sharedMesh) return nullptr;
-    if (m_dirty || m_bakedFrom != m_sharedMesh.get() || m_bakedVersion != m_sharedMesh->version()) Rebake();
+    const bool moved = BonesMoved();
+    if (moved || m_dirty || m_bakedFrom != m_sharedMesh.get() || m_bakedVersion != m_sharedMesh->version()) Rebake();
     return m_baked;
+}
+
+std::vector<Transform*> SkinnedMeshRenderer::bones() {
+    std::vector<Transform*> out;
+    if (!ResolveBones()) return out;
+    for (const auto& bone : m_bones) out.push_back(bone.get());
+    return out;
+}
+
+namespace {
+// The object a bone path names: its first name is this object or one of its ancestors, the rest
+// a path below that one.
+Transform* FindBone(Transform& from, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (Transform* at = &from; at; at = at->parent()) {
+        if (at->gameObject().name() != first) continue;
+        return slash == std::string::npos ? at : at->Find(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool SkinnedMeshRenderer::ResolveBones() {
+    if (!m_sharedMesh || !m_sharedMesh->isSkinned()) return false;
+    const bool current = m_bonesFor == m_sharedMesh.get() && m_bones.size() == m_sharedMesh->bones.size() &&
+                         std::all_of(m_bones.begin(), m_bones.end(), [](const Ref<Transform>& b) { return static_cast<bool>(b); });
+    if (current) return true;
+    m_bones.clear();
+    m_bonesFor = m_sharedMesh.get();
+    for (const MeshBone& bone : m_sharedMesh->bones) {
+        Transform* found = FindBone(transform(), bone.path);
+        if (!found) {
+            if (!m_missingBoneWarned)
+                Log::Warning("SkinnedMeshRenderer '" + gameObject().name() + "': no bone \"" + bone.path + "\" for mesh \"" +
+                             m_sharedMesh->name + "\"; it stays in its bind pose");
+            m_missingBoneWarned = true;
+            m_bones.clear();
+            return false;
+        }
+        m_bones.emplace_back(found);
+    }
+    return true;
+}
+
+bool SkinnedMeshRenderer::BonesMoved() {
+    if (!ResolveBones()) {
+        const bool had = !m_skin.empty();
+        m_skin.clear();
+        return had;
+    }
+    const Matrix4x4 toLocal = transform().worldToLocalMatrix();
+    bool moved = m_skin.size() != m_bones.size();
+    m_skin.resize(m_bones.size());
+    for (size_t i = 0; i < m_bones.size(); ++i) {
+        Matrix4x4 skin = Skinning::SkinMatrix(toLocal, m_bones[i]->localToWorldMatrix(), m_sharedMesh->bones[i].bindPose);
+        if (skin != m_skin[i]) {
+            m_skin[i] = skin;
+            moved = true;
+        }
+    }
+    return moved;
 }
 
 void SkinnedMeshRenderer::Rebake() {
@@ -43,21 +109,28 @@ void SkinnedMeshRenderer::Rebake() {
     if (!m_baked || m_bakedFrom != &base) {
         m_baked = std::make_shared<Mesh>(base);
         m_baked->ClearBlendShapes();
+        m_baked->bones.clear();  // drawn as it is: already skinned
+        m_baked->boneWeights.clear();
     }
-    m_baked->vertices = base.vertices;
-    m_baked->normals = base.normals;
+    const bool skinned = !m_skin.empty();
+    // Blend shapes first, in the mesh as built; then the bones carry the result.
+    std::vector<Vector3>& positions = skinned ? m_morphed : m_baked->vertices;
+    std::vector<Vector3>& normals = skinned ? m_morphedNormals : m_baked->normals;
+    positions = base.vertices;
+    normals = base.normals;
     bool bent = false;
     for (int i = 0; i < base.blendShapeCount(); ++i) {
         float w = GetBlendShapeWeight(i) / 100.0f;
         if (w <= 0) continue;
         const BlendShape& shape = *base.GetBlendShape(i);
-        for (size_t v = 0; v < m_baked->vertices.size(); ++v) m_baked->vertices[v] += shape.deltaVertices[v] * w;
-        if (!shape.deltaNormals.empty() && m_baked->normals.size() == shape.deltaNormals.size())
-            for (size_t v = 0; v < m_baked->normals.size(); ++v) m_baked->normals[v] += shape.deltaNormals[v] * w;
+        for (size_t v = 0; v < positions.size(); ++v) positions[v] += shape.deltaVertices[v] * w;
+        if (!shape.deltaNormals.empty() && normals.size() == shape.deltaNormals.size())
+            for (size_t v = 0; v < normals.size(); ++v) normals[v] += shape.deltaNormals[v] * w;
         bent = true;
     }
-    if (bent)
-        for (auto& n : m_baked->normals) n = n.normalized();
+    if (bent && !skinned)  // skinning renormalises by itself
+        for (auto& n : normals) n = n.normalized();
+    if (skinned) Skinning::Apply(base.boneWeights, m_skin, positions, normals, m_baked->vertices, m_baked->normals);
     m_baked->RecalculateBounds();  // also marks the mesh changed for the renderer's upload
     m_bakedFrom = &base;
     m_bakedVersion = base.version();
