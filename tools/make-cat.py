@@ -35,8 +35,7 @@ PHYSICS = os.path.exists(os.path.join(ROOT, "engine", "physics", "Physics.h"))
 def collider(kind, **fields):
     return [dict({"type": kind, "isTrigger": False}, **fields)] if PHYSICS else []
 
-FUR, CREAM, EYE, NOSE, PINK, WHITE = (f"materials/{m}.json" for m in
-                                      ("CatFur", "CatCream", "CatEye", "CatNose", "CatPink", "CatEyeShine"))
+EYE, NOSE, WHITE = (f"materials/{m}.json" for m in ("CatEye", "CatNose", "CatEyeShine"))
 
 
 def part(name, primitive, material, pos, scale, rot=(0, 0, 0), children=(), shadows=True):
@@ -135,10 +134,10 @@ def body_shape():
     for side in (-1, 1):
         prims += [E(head, r[head], (side * 0.1, -0.07, 0.08), (0.11, 0.09, 0.1), blend=0.04),
                   E(head, r[head], (side * 0.045, -0.06, 0.165), (0.07, 0.055, 0.06), blend=0.03, paint=cream)]
-    prims.append(E(chin, r[chin], (0, 0, 0), (0.065, 0.04, 0.05), blend=0.03, paint=cream))
+    prims.append(E(chin, r[chin], (0, 0.0, 0.03), (0.065, 0.04, 0.05), blend=0.03, paint=cream))
     for name in EAR_PIVOTS:
         ear_bone = f"Model/HeadPivot/{name}"
-        prims.append(C(ear_bone, r[ear_bone], (0, -0.06, 0), (0, 0.075, 0), 0.068, 0.012, blend=0.025, flatten=0.42))
+        prims.append(C(ear_bone, r[ear_bone], (0, -0.06, 0), (0, 0.085, 0), 0.068, 0.02, blend=0.025, flatten=0.5))
     tail, tip = "Model/Tail", "Model/Tail/Tip"
     prims += [C(tail, r[tail], (0, -0.02, 0), (0, 0.26, 0), 0.046, 0.04, blend=0.05),
               C(tip, r[tip], (0, 0, 0), (0, 0.2, 0), 0.04, 0.043, blend=0.02),
@@ -156,7 +155,7 @@ def body_shape():
     return sdf_mesh.Body(prims, volumes, SKIN_COLOURS["fur"])
 
 
-def eye_lids(vertices, normals, lift, reach=0.06, fade=0.035):
+def eye_lids(vertices, normals, lift, reach=0.05, fade=0.03):
     """The moves of a face shape closing the lids: the head's surface around each eye swells
     outward over it, fully within reach of the eye's middle and fading out beyond."""
     indices, deltas = [], []
@@ -194,7 +193,7 @@ def body_mesh():
     to_head = sdf_mesh.rigid_inverse(head)
     indices, weights, colours = [], [], []
     for v in vertices:
-        pairs = sdf_mesh.skin_weights(shape, v, paths, 0.022)
+        pairs = sdf_mesh.skin_weights(shape, v, paths, 0.045)
         pairs += [(0, 0.0)] * (4 - len(pairs))
         indices += [b for b, _ in pairs]
         weights += [round(w, 3) for _, w in pairs]
@@ -205,11 +204,11 @@ def body_mesh():
         # 0: cheeks up, a content face.
         dict(name="Happy", **region_move(local, local_normals, (0, -0.07, 0.15), 0.13, offset=(0, 0.012, 0), inflate=0.015)),
         # 1: the lids shut over the eyes.
-        dict(name="Sleep", **eye_lids(local, local_normals, 0.04)),
+        dict(name="Sleep", **eye_lids(local, local_normals, 0.03)),
         # 2: the lower face drops as the mouth opens (the chin's bone drops with it).
         dict(name="MouthOpen", **region_move(local, local_normals, (0, -0.12, 0.17), 0.1, offset=(0, -0.02, 0.006))),
         # 3: a blink, the lids meeting over the eyes for a moment.
-        dict(name="Blink", **eye_lids(local, local_normals, 0.034)),
+        dict(name="Blink", **eye_lids(local, local_normals, 0.024)),
     ]
     bones = [{"path": p, "bindPose": [round(x, 5) for x in sdf_mesh.column_major(sdf_mesh.mat_mul(sdf_mesh.rigid_inverse(rests[p]), head))]}
              for p in paths]

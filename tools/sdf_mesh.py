@@ -233,11 +233,15 @@ def surface_nets(body, cell):
                             acc[axis] += CORNERS[a][axis] + (CORNERS[b][axis] - CORNERS[a][axis]) * t
                         count += 1
                 p = [lo[0] + (i + acc[0] / count) * cell, lo[1] + (j + acc[1] / count) * cell, lo[2] + (k + acc[2] / count) * cell]
-                # A Newton step onto the surface.
+                # A Newton step onto the surface, kept within half a cell so neighbours stay in order.
                 g = body.gradient(p)
                 g2 = sum(x * x for x in g) or 1.0
                 d = body.distance(p)
-                p = [p[a] - d * g[a] / g2 for a in range(3)]
+                step = [d * g[a] / g2 for a in range(3)]
+                length = math.sqrt(sum(x * x for x in step))
+                if length > 0.5 * cell:
+                    step = [x * 0.5 * cell / length for x in step]
+                p = [p[a] - step[a] for a in range(3)]
                 g = body.gradient(p)
                 length = math.sqrt(sum(x * x for x in g)) or 1.0
                 cell_vertex[(i, j, k)] = len(vertices)
@@ -264,24 +268,41 @@ def surface_nets(body, cell):
                         ring.append(cell_vertex.get(tuple(c)))
                     if None in ring:
                         continue
-                    quad_triangles(vertices, ring, axis, d0 < 0, triangles)
+                    quad_triangles(vertices, normals, ring, axis, d0 < 0, triangles)
     return vertices, normals, triangles
 
 
-def quad_triangles(vertices, ring, axis, outward_positive, out):
-    """Two triangles of the quad ring, split along its shorter diagonal, facing out: the engine
-    takes Cross(b - a, c - a) as the outward normal."""
+def quad_triangles(vertices, normals, ring, axis, outward_positive, out):
+    """Two triangles of the quad ring, facing out (the engine takes Cross(b - a, c - a) as the
+    outward normal): split along its shorter diagonal unless that folds a triangle against the
+    surface's normals, then along the other."""
     a, b, c, d = ring
-    dist = lambda x, y: sum((vertices[x][t] - vertices[y][t]) ** 2 for t in range(3))
-    tris = [(a, b, c), (a, c, d)] if dist(a, c) <= dist(b, d) else [(a, b, d), (b, c, d)]
-    for t in tris:
+
+    def cross(t):
         p0, p1, p2 = (vertices[x] for x in t)
         e1 = [p1[q] - p0[q] for q in range(3)]
         e2 = [p2[q] - p0[q] for q in range(3)]
-        cross_axis = [e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]][axis]
-        if (cross_axis > 0) != outward_positive:
-            t = (t[0], t[2], t[1])
-        out.append(t)
+        return [e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]]
+
+    # Wind the ring so that it faces out along the grid edge it crosses.
+    ring_axis = cross((a, b, c))[axis] + cross((a, c, d))[axis]
+    if (ring_axis > 0) != outward_positive:
+        a, b, c, d = a, d, c, b
+
+    def faces_out(t):
+        n = cross(t)
+        return sum(n[q] * sum(normals[x][q] for x in t) for q in range(3)) > 0
+
+    dist = lambda x, y: sum((vertices[x][t] - vertices[y][t]) ** 2 for t in range(3))
+    splits = [[(a, b, c), (a, c, d)], [(a, b, d), (b, c, d)]]
+    if dist(b, d) < dist(a, c):
+        splits.reverse()
+    for split in splits:
+        if all(faces_out(t) for t in split):
+            out.extend(split)
+            return
+    # A fold in a tight crease: each triangle turned to face out, so no hole shows.
+    out.extend(t if faces_out(t) else (t[0], t[2], t[1]) for t in splits[0])
 
 
 # ---- weights and paint ----------------------------------------------------------------------

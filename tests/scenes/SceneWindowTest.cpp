@@ -64,8 +64,8 @@ TEST_F(SceneWindowTest, MainSceneShowsTheCatInTheRoom) {
     for (int frame = 0; frame < 150; ++frame) Frame();  // past the reveal and the cat's entry
     GameObject* head = GameObject::Find("Cat/Model/HeadPivot/Head");
     ASSERT_NE(head, nullptr);
-    // The forehead, between the ears and above the eyes.
-    Vector3 p = Camera::main()->WorldToScreenPoint(head->transform().TransformPoint(Vector3{0, 0.35f, 0.2f}));
+    // The forehead, between the ears and above the eyes (the head's object is at the head's pivot).
+    Vector3 p = Camera::main()->WorldToScreenPoint(head->transform().TransformPoint(Vector3{0, 0.14f, 0.085f}));
     ASSERT_GT(p.z, 0);
     ASSERT_GT(p.x, 0);
     ASSERT_LT(p.x, width);

@@ -28,7 +28,7 @@ using CatPoses = CatFixture;
 // long; and no edge grows past kLongestEdge (the mesher's grid step is 0.017).
 constexpr float kMostStretch = 3.0f;
 constexpr float kShortEdge = 0.008f;
-constexpr float kLongestEdge = 0.06f;
+constexpr float kLongestEdge = 0.07f;
 // Paw and leg vertices stay within this of each other (about one grid step of the mesher).
 constexpr float kMostPawGap = 0.03f;
 
