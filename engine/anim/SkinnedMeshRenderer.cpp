@@ -139,7 +139,47 @@ void SkinnedMeshRenderer::Rebake() {
 
 Bounds SkinnedMeshRenderer::bounds() const {
     auto* self = const_cast<SkinnedMeshRenderer*>(this);
+    // Culling and visibility ask every frame; a skinned mesh answers from its bones alone, so
+    // a frame nobody draws skins nothing.
+    if (self->ResolveBones()) return self->SkinnedBounds();
     return MeshBounds(self->bakedMesh());
+}
+
+Bounds SkinnedMeshRenderer::SkinnedBounds() {
+    const Mesh& mesh = *m_sharedMesh;
+    if (m_boxesFor != &mesh || m_boxesVersion != mesh.version()) {
+        float reach = 0;  // the farthest all shapes together move one vertex
+        for (size_t v = 0; v < mesh.vertices.size(); ++v) {
+            float sum = 0;
+            for (int s = 0; s < mesh.blendShapeCount(); ++s) sum += mesh.GetBlendShape(s)->deltaVertices[v].magnitude();
+            reach = std::max(reach, sum);
+        }
+        std::vector<bool>& used = m_boneMoves;
+        used.assign(mesh.bones.size(), false);
+        m_boneBoxes.assign(mesh.bones.size(), Bounds());
+        for (size_t v = 0; v < mesh.vertices.size(); ++v)
+            for (int k = 0; k < 4; ++k) {
+                if (mesh.boneWeights[v].weight[k] <= 0) continue;
+                const size_t bone = static_cast<size_t>(mesh.boneWeights[v].boneIndex[k]);
+                if (!used[bone]) m_boneBoxes[bone] = Bounds(mesh.vertices[v], Vector3::zero());
+                else m_boneBoxes[bone].Encapsulate(mesh.vertices[v]);
+                used[bone] = true;
+            }
+        for (size_t b = 0; b < m_boneBoxes.size(); ++b)
+            if (used[b]) m_boneBoxes[b].Expand(2 * reach);
+        m_boxesFor = &mesh;
+        m_boxesVersion = mesh.version();
+    }
+    Bounds world;
+    bool any = false;
+    for (size_t b = 0; b < m_bones.size(); ++b) {
+        if (!m_boneMoves[b]) continue;
+        Bounds moved = m_boneBoxes[b].Transformed(m_bones[b]->localToWorldMatrix() * mesh.bones[b].bindPose);
+        if (!any) world = moved;
+        else world.Encapsulate(moved);
+        any = true;
+    }
+    return any ? world : Bounds(transform().position(), Vector3::zero());
 }
 
 void SkinnedMeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) { AddMeshDraws(bakedMesh(), out); }

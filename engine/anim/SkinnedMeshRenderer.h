@@ -54,6 +54,15 @@ private:
     std::vector<Ref<Transform>> m_bones;
     const Mesh* m_bonesFor = nullptr;
     bool m_missingBoneWarned = false;
+    // For bounds without skinning: per bone, the box (in the mesh as built) of the vertices it
+    // moves, grown by the most the blend shapes can move a vertex. Every skinned vertex is a mix
+    // of its bones' moves of one point, so it lies within the union of those boxes as the bones
+    // carry them.
+    std::vector<Bounds> m_boneBoxes;
+    std::vector<bool> m_boneMoves;  // false: no vertex follows the bone
+    const Mesh* m_boxesFor = nullptr;
+    uint64_t m_boxesVersion = 0;
+    Bounds SkinnedBounds();
     std::vector<Matrix4x4> m_skin;  // the skin matrices of the last bake
     std::vector<Vector3> m_morphed, m_morphedNormals;  // blend shapes applied, before skinning
 };

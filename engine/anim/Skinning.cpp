@@ -1,6 +1,8 @@
 #include "engine/anim/Skinning.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace eng {
 
@@ -20,15 +22,25 @@ void Skinning::Apply(const std::vector<BoneWeight>& weights, const std::vector<M
     const BoneWeight whole{{0, 0, 0, 0}, {1, 0, 0, 0}};  // a vertex without weights: bone 0
     for (size_t v = 0; v < count; ++v) {
         // The weighted sum of the bones' matrices (the upper three rows; the last is 0 0 0 1).
-        float m[12] = {};
+        float m[12];
         const BoneWeight& w = v < weights.size() ? weights[v] : whole;
-        for (int k = 0; k < 4; ++k) {
-            const float share = w.weight[k];
-            if (share <= 0) continue;
+        const auto boneMatrix = [&](int k) -> const Matrix4x4& {
             const size_t bone = static_cast<size_t>(w.boneIndex[k]);
-            const Matrix4x4& b = bone < skin.size() ? skin[bone] : identity;
+            return bone < skin.size() ? skin[bone] : identity;
+        };
+        if (w.weight[0] >= 1.0f) {  // one bone alone, as most vertices are
+            const Matrix4x4& b = boneMatrix(0);
             for (int col = 0; col < 4; ++col)
-                for (int row = 0; row < 3; ++row) m[col * 3 + row] += share * b[col * 4 + row];
+                for (int row = 0; row < 3; ++row) m[col * 3 + row] = b[col * 4 + row];
+        } else {
+            std::fill(std::begin(m), std::end(m), 0.0f);
+            for (int k = 0; k < 4; ++k) {
+                const float share = w.weight[k];
+                if (share <= 0) continue;
+                const Matrix4x4& b = boneMatrix(k);
+                for (int col = 0; col < 4; ++col)
+                    for (int row = 0; row < 3; ++row) m[col * 3 + row] += share * b[col * 4 + row];
+            }
         }
         const Vector3& p = positions[v];
         outPositions[v] = Vector3(m[0] * p.x + m[3] * p.y + m[6] * p.z + m[9], m[1] * p.x + m[4] * p.y + m[7] * p.z + m[10],

@@ -41,6 +41,15 @@ protected:
         EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
         EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
     }
+    // The bounds (from the bones alone) hold every vertex as skinned.
+    static void ExpectHolds(SkinnedMeshRenderer& skin, const char* what) {
+        Bounds box = skin.bounds();
+        box.Expand(1e-4f);
+        for (const Vector3& v : skin.bakedMesh()->vertices) {
+            const Vector3 world = skin.transform().TransformPoint(v);
+            EXPECT_TRUE(box.Contains(world)) << what << ": " << world.x << ", " << world.y << ", " << world.z;
+        }
+    }
     TempAssets assets;
 };
 
@@ -58,14 +67,17 @@ TEST_F(SkinningTest, VerticesFollowTheirBonesByWeightAfterTheBlendShapes) {
     ExpectNear(mesh->vertices[2], Vector3(2, 1, 0), "on the tail's pivot");
     ExpectNear(mesh->vertices[3], Vector3(1, 1, 0), "all tail: turned about its pivot");
     ExpectNear(mesh->vertices[1], Vector3(1.5f, 0.5f, 0), "half and half: the middle of both bones' places");
-    EXPECT_NEAR(skin->bounds().min().y, 0.5f, 1e-4f) << "bounds follow the pose";
+    ExpectHolds(*skin, "posed");
 
     skin->SetBlendShapeWeight(0, 50);
     ExpectNear(skin->bakedMesh()->vertices[0], Vector3(0, 1, 0.5f), "the shape moves the vertex, then the bone");
 
     lamp->transform().localPosition(Vector3(0, 0, 3));  // the renderer's own move is its draw matrix
     ExpectNear(skin->bakedMesh()->vertices[0], Vector3(0, 1, -2.5f), "in the renderer's space");
-    EXPECT_NEAR(skin->bounds().min().z, 0.5f, 1e-4f);
+    ExpectHolds(*skin, "shaped and moved");
+    body->transform().localPosition(Vector3(0, 10, 0));
+    EXPECT_GT(skin->bounds().min().y, 5.0f) << "the bounds follow the bones";
+    ExpectHolds(*skin, "carried far");
 }
 
 TEST_F(SkinningTest, AMissingBoneLeavesTheMeshInItsBindPoseAndIsWarnedOnce) {

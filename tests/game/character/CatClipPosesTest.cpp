@@ -1,6 +1,6 @@
 // Every clip of the cat, sampled through its length, keeps its one skinned body in one piece with
-// no triangle stretched far, each paw joined to its leg, and the tail's tuft below the top of the
-// head.
+// no triangle stretched far, inside its renderer's bounds, each paw joined to its leg, and the
+// tail's tuft below the top of the head.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,7 +131,14 @@ TEST_F(CatPoses, EveryClipKeepsTheBodyInOnePieceWithThePawsOnTheLegsAndTheTailBe
             // The posed body in the model's space.
             const eng::Matrix4x4 toModel = model->worldToLocalMatrix() * head->localToWorldMatrix();
             std::vector<eng::Vector3> at;
-            for (const eng::Vector3& v : skin->bakedMesh()->vertices) at.push_back(toModel.MultiplyPoint3x4(v));
+            eng::Bounds box = skin->bounds();
+            box.Expand(1e-4f);
+            int outside = 0;  // culling must never drop a posed body that is on screen
+            for (const eng::Vector3& v : skin->bakedMesh()->vertices) {
+                at.push_back(toModel.MultiplyPoint3x4(v));
+                outside += !box.Contains(head->TransformPoint(v));
+            }
+            EXPECT_EQ(outside, 0) << name << " at " << t << " s: vertices outside the renderer's bounds";
             float stretch = 0, longest = 0;
             for (const auto& [edge, length] : built) {
                 const float posed = eng::Vector3::Distance(at[static_cast<size_t>(edge.first)], at[static_cast<size_t>(edge.second)]);
