@@ -116,12 +116,14 @@ void SkinnedMeshRenderer::Rebake() {
     // Blend shapes first, in the mesh as built; then the bones carry the result.
     std::vector<Vector3>& positions = skinned ? m_morphed : m_baked->vertices;
     std::vector<Vector3>& normals = skinned ? m_morphedNormals : m_baked->normals;
-    positions = base.vertices;
-    normals = base.normals;
     bool bent = false;
     for (int i = 0; i < base.blendShapeCount(); ++i) {
         float w = GetBlendShapeWeight(i) / 100.0f;
         if (w <= 0) continue;
+        if (!bent) {
+            positions = base.vertices;
+            normals = base.normals;
+        }
         const BlendShape& shape = *base.GetBlendShape(i);
         for (size_t v = 0; v < positions.size(); ++v) positions[v] += shape.deltaVertices[v] * w;
         if (!shape.deltaNormals.empty() && normals.size() == shape.deltaNormals.size())
@@ -130,7 +132,13 @@ void SkinnedMeshRenderer::Rebake() {
     }
     if (bent && !skinned)  // skinning renormalises by itself
         for (auto& n : normals) n = n.normalized();
-    if (skinned) Skinning::Apply(base.boneWeights, m_skin, positions, normals, m_baked->vertices, m_baked->normals);
+    if (!bent && !skinned) {
+        m_baked->vertices = base.vertices;
+        m_baked->normals = base.normals;
+    }
+    if (skinned)  // without a shape on, straight from the mesh as built
+        Skinning::Apply(base.boneWeights, m_skin, bent ? positions : base.vertices, bent ? normals : base.normals,
+                        m_baked->vertices, m_baked->normals);
     m_baked->RecalculateBounds();  // also marks the mesh changed for the renderer's upload
     m_bakedFrom = &base;
     m_bakedVersion = base.version();
