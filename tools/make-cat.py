@@ -134,7 +134,7 @@ def body_shape():
     for side in (-1, 1):
         prims += [E(head, r[head], (side * 0.1, -0.07, 0.08), (0.11, 0.09, 0.1), blend=0.04),
                   E(head, r[head], (side * 0.045, -0.06, 0.165), (0.07, 0.055, 0.06), blend=0.03, paint=cream)]
-    prims.append(E(chin, r[chin], (0, 0.0, 0.03), (0.065, 0.04, 0.05), blend=0.03, paint=cream))
+    prims.append(E(chin, r[chin], (0, 0, 0.005), (0.065, 0.04, 0.05), blend=0.03, paint=cream))
     for name in EAR_PIVOTS:
         ear_bone = f"Model/HeadPivot/{name}"
         prims.append(C(ear_bone, r[ear_bone], (0, -0.06, 0), (0, 0.085, 0), 0.068, 0.02, blend=0.025, flatten=0.5))

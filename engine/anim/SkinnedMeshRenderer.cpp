@@ -14,11 +14,15 @@ void SkinnedMeshRenderer::VisitFields(FieldVisitor& f) {
     f("mesh", m_sharedMesh);
     f("blendShapeWeights", m_weights);
     m_dirty = true;  // a scene or a clone may have just written them
+    m_bonesFor = nullptr;  // and the bones are found again below this object
+    m_boxesFor = nullptr;
 }
 
 void SkinnedMeshRenderer::sharedMesh(std::shared_ptr<Mesh> mesh) {
     m_sharedMesh = std::move(mesh);
     m_dirty = true;
+    m_bonesFor = nullptr;
+    m_boxesFor = nullptr;
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
