@@ -196,8 +196,8 @@ def body_mesh():
         pairs = sdf_mesh.skin_weights(shape, v, paths, 0.045)
         pairs += [(0, 0.0)] * (4 - len(pairs))
         indices += [b for b, _ in pairs]
-        weights += [round(w, 3) for _, w in pairs]
-        colours += [round(c, 3) for c in sdf_mesh.paint(shape, v)] + [1]
+        weights += [round(w, 2) for _, w in pairs]
+        colours += [round(c, 2) for c in sdf_mesh.paint(shape, v)] + [1]
     local = [sdf_mesh.apply(to_head, v) for v in vertices]
     local_normals = normals  # the head's pivot does not turn
     face = [
@@ -213,7 +213,7 @@ def body_mesh():
     bones = [{"path": p, "bindPose": [round(x, 5) for x in sdf_mesh.column_major(sdf_mesh.mat_mul(sdf_mesh.rigid_inverse(rests[p]), head))]}
              for p in paths]
     return {"vertices": [round(x, 4) for v in local for x in v],
-            "normals": [round(x, 3) for n in local_normals for x in n],
+            "normals": [round(x, 2) for n in local_normals for x in n],
             "colors": colours,
             "triangles": [i for t in triangles for i in t],
             "bones": bones, "boneIndices": indices, "boneWeights": weights, "blendShapes": face}
@@ -531,11 +531,12 @@ def controller():
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "anyState": any_state}]}
 
 
-def write_json(rel, data, compact=False):
+def write_json(rel, data, compact=False, tight=False):
+    """tight: no spaces at all (the body's mesh, read at every start)."""
     path = os.path.join(ROOT, "assets", rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(data, f, indent=None if compact else 1)
+        json.dump(data, f, indent=None if compact or tight else 1, separators=(",", ":") if tight else None)
         f.write("\n")
     print("wrote", path)
 
@@ -564,7 +565,7 @@ def place_model(scene_name):
 
 
 def main():
-    write_json("meshes/CatBody.json", body_mesh(), compact=True)
+    write_json("meshes/CatBody.json", body_mesh(), tight=True)
     write_json("materials/CatSkin.json", {"name": "CatSkin", "shader": "Standard", "color": [1, 1, 1, 1]})
     write_json("animations/Cat.json", {"clips": clips()}, compact=True)
     write_json("animators/Cat.json", controller())
