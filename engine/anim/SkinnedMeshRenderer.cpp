@@ -13,14 +13,14 @@ void SkinnedMeshRenderer::VisitFields(FieldVisitor& f) {
     Renderer::VisitFields(f);
     f("mesh", m_sharedMesh);
     f("blendShapeWeights", m_weights);
-    m_dirty = true;  // a scene or a clone may have just written them
+    m_dirty = m_shapedDirty = true;  // a scene or a clone may have just written them
     m_bonesFor = nullptr;  // and the bones are found again below this object
     m_boxesFor = nullptr;
 }
 
 void SkinnedMeshRenderer::sharedMesh(std::shared_ptr<Mesh> mesh) {
     m_sharedMesh = std::move(mesh);
-    m_dirty = true;
+    m_dirty = m_shapedDirty = true;
     m_bonesFor = nullptr;
     m_boxesFor = nullptr;
 }
@@ -31,7 +31,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     weight = std::clamp(weight, 0.0f, 100.0f);
     if (m_weights[static_cast<size_t>(index)] == weight) return;
     m_weights[static_cast<size_t>(index)] = weight;
-    m_dirty = true;
+    m_dirty = m_shapedDirty = true;
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
@@ -108,18 +108,7 @@ bool SkinnedMeshRenderer::BonesMoved() {
     return moved;
 }
 
-void SkinnedMeshRenderer::Rebake() {
-    const Mesh& base = *m_sharedMesh;
-    if (!m_baked || m_bakedFrom != &base) {
-        m_baked = std::make_shared<Mesh>(base);
-        m_baked->ClearBlendShapes();
-        m_baked->bones.clear();  // drawn as it is: already skinned
-        m_baked->boneWeights.clear();
-    }
-    const bool skinned = !m_skin.empty();
-    // Blend shapes first, in the mesh as built; then the bones carry the result.
-    std::vector<Vector3>& positions = skinned ? m_morphed : m_baked->vertices;
-    std::vector<Vector3>& normals = skinned ? m_morphedNormals : m_baked->normals;
+bool SkinnedMeshRenderer::ApplyShapes(const Mesh& base, std::vector<Vector3>& positions, std::vector<Vector3>& normals) const {
     bool bent = false;
     for (int i = 0; i < base.blendShapeCount(); ++i) {
         float w = GetBlendShapeWeight(i) / 100.0f;
@@ -134,8 +123,41 @@ void SkinnedMeshRenderer::Rebake() {
             for (size_t v = 0; v < normals.size(); ++v) normals[v] += shape.deltaNormals[v] * w;
         bent = true;
     }
-    if (bent && !skinned)  // skinning renormalises by itself
+    if (bent)
         for (auto& n : normals) n = n.normalized();
+    return bent;
+}
+
+std::shared_ptr<Mesh> SkinnedMeshRenderer::ShapedMesh() {
+    const Mesh& base = *m_sharedMesh;
+    const bool fresh = m_shaped && m_shapedFrom == &base && m_shapedVersion == base.version() && !m_shapedDirty;
+    if (!fresh) {
+        if (!m_shaped || m_shapedFrom != &base) {
+            m_shaped = std::make_shared<Mesh>(base);  // keeps the bones and weights for the GPU
+            m_shaped->ClearBlendShapes();
+        }
+        m_shapedBent = ApplyShapes(base, m_shaped->vertices, m_shaped->normals);
+        if (m_shapedBent) m_shaped->RecalculateBounds();  // marks it changed for the upload
+        m_shapedFrom = &base;
+        m_shapedVersion = base.version();
+        m_shapedDirty = false;
+    }
+    return m_shapedBent ? m_shaped : m_sharedMesh;
+}
+
+void SkinnedMeshRenderer::Rebake() {
+    const Mesh& base = *m_sharedMesh;
+    if (!m_baked || m_bakedFrom != &base) {
+        m_baked = std::make_shared<Mesh>(base);
+        m_baked->ClearBlendShapes();
+        m_baked->bones.clear();  // drawn as it is: already skinned
+        m_baked->boneWeights.clear();
+    }
+    const bool skinned = !m_skin.empty();
+    // Blend shapes first, in the mesh as built; then the bones carry the result.
+    std::vector<Vector3>& positions = skinned ? m_morphed : m_baked->vertices;
+    std::vector<Vector3>& normals = skinned ? m_morphedNormals : m_baked->normals;
+    const bool bent = ApplyShapes(base, positions, normals);
     if (!bent && !skinned) {
         m_baked->vertices = base.vertices;
         m_baked->normals = base.normals;
@@ -194,6 +216,17 @@ Bounds SkinnedMeshRenderer::SkinnedBounds() {
     return any ? world : Bounds(transform().position(), Vector3::zero());
 }
 
-void SkinnedMeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) { AddMeshDraws(bakedMesh(), out); }
+void SkinnedMeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) {
+    if (!ResolveBones() || m_sharedMesh->bones.size() > kMaxDrawBones) return AddMeshDraws(bakedMesh(), out);
+    // Skinned on the GPU: the mesh with its shapes on, and this pose's bone matrices.
+    BonesMoved();
+    const Bounds world = SkinnedBounds();
+    const size_t first = out.size();
+    AddMeshDraws(ShapedMesh(), out);
+    for (size_t i = first; i < out.size(); ++i) {
+        out[i].skin = m_skin;
+        out[i].worldBounds = world;
+    }
+}
 
 }  // namespace eng

@@ -5,9 +5,11 @@
 //    "materials": ["materials/CatFur.json"]}
 // Clips animate the weights by index (AnimationClipLoader, property "blendShape").
 // A skinned mesh (MeshLoader: "bones", "boneIndices", "boneWeights") is also bent by its bones:
-// the objects its bone paths name, found from this object's ancestors, skinned on the CPU each
-// time a bone or a weight moves, so bounds and shadows follow the pose. A bone not found leaves
-// the mesh in its bind pose (warned once).
+// the objects its bone paths name, found from this object's ancestors. Drawn, it is skinned on
+// the GPU (the shapes applied on the CPU, the bones' matrices handed with the draw; more than
+// kMaxDrawBones bones fall back to the CPU); bakedMesh() skins on the CPU, each time a bone or a
+// weight moved. Bounds come from the bones alone, so culling and shadows follow the pose without
+// skinning. A bone not found leaves the mesh in its bind pose (warned once).
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,12 @@ class SkinnedMeshRenderer : public Renderer {
 
 private:
     void Rebake();
+    // The shapes on by weight, from the mesh as built into positions and normals; false (and
+    // nothing written) when no shape is on.
+    bool ApplyShapes(const Mesh& base, std::vector<Vector3>& positions, std::vector<Vector3>& normals) const;
+    // The mesh with its shapes on and its skin kept, for drawing on the GPU (the shared mesh
+    // itself when no shape is on).
+    std::shared_ptr<Mesh> ShapedMesh();
     bool ResolveBones();
     // True when the bones moved since the last bake (their skin matrices are then in m_skin).
     bool BonesMoved();
@@ -65,6 +73,10 @@ private:
     Bounds SkinnedBounds();
     std::vector<Matrix4x4> m_skin;  // the skin matrices of the last bake
     std::vector<Vector3> m_morphed, m_morphedNormals;  // blend shapes applied, before skinning
+    std::shared_ptr<Mesh> m_shaped;
+    const Mesh* m_shapedFrom = nullptr;
+    uint64_t m_shapedVersion = 0;
+    bool m_shapedDirty = true, m_shapedBent = false;
 };
 
 }  // namespace eng

@@ -359,6 +359,8 @@ GlRenderer::ShadowState GlRenderer::RenderShadows(Camera& camera, const std::vec
         auto [offset, count] = entry.subMeshes[static_cast<size_t>(item.subMesh)];
         if (count == 0) continue;
         m_shadow.Set("uModel", item.localToWorld);
+        m_shadow.Set("uBoneCount", static_cast<int>(item.skin.size()));
+        m_shadow.Set("uBones", item.skin);
         glBindVertexArray(entry.vao);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     }
@@ -469,6 +471,8 @@ void GlRenderer::DrawSurface(const DrawItem& item) {
     if (m.shader == "Water") mode = 3;
     m_surface.Set("uMode", mode);
     m_surface.Set("uModel", item.localToWorld);
+    m_surface.Set("uBoneCount", static_cast<int>(item.skin.size()));
+    m_surface.Set("uBones", item.skin);
     m_surface.Set("uNormalMatrix", item.localToWorld.inverse().transpose());
     m_surface.Set("uColor", m.color);
     m_surface.Set("uTextureST", Vector4(m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y));
