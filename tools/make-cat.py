@@ -103,6 +103,9 @@ SKIN_COLOURS = {"fur": (0.96, 0.62, 0.28), "cream": (1.0, 0.9, 0.76), "stripe": 
 SKIN = "materials/CatSkin.json"
 # Grid step of the mesher: about 5 cells across the tail.
 CELL = 0.017
+# How far past its nearest bone's primitives a vertex still follows another bone: wide enough that
+# a raised leg's shoulder stretches over several cells (the clip test bounds the stretch).
+WEIGHT_SPREAD = 0.045
 
 
 def bone_rests():
@@ -193,7 +196,7 @@ def body_mesh():
     to_head = sdf_mesh.rigid_inverse(head)
     indices, weights, colours = [], [], []
     for v in vertices:
-        pairs = sdf_mesh.skin_weights(shape, v, paths, 0.045)
+        pairs = sdf_mesh.skin_weights(shape, v, paths, WEIGHT_SPREAD)
         pairs += [(0, 0.0)] * (4 - len(pairs))
         indices += [b for b, _ in pairs]
         weights += [round(w, 2) for _, w in pairs]
