@@ -1,22 +1,29 @@
 #!/usr/bin/env python3
-"""Builds the cat from primitives and writes everything that depends on the names of its parts:
+"""Builds the cat and writes everything that depends on the names of its parts:
 
-  assets/meshes/CatHead.json       the head sphere with its face shapes (0 "Happy", 1 "Sleep",
-                                   2 "MouthOpen", 3 "Blink"; the last two are the idle life's)
+  assets/meshes/CatBody.json       the cat's one skinned body: body, head, ears, legs, paws and
+                                   tail as one smooth surface (tools/sdf_mesh.py), skinned to the
+                                   pivots the clips move, coloured by vertex, with its face shapes
+                                   (0 "Happy", 1 "Sleep", 2 "MouthOpen", 3 "Blink"; the last two
+                                   are the idle life's)
+  assets/materials/CatSkin.json    its material: white, so the vertex colours show as they are
   assets/animations/Cat.json       every clip of the cat, posing the parts by path
   assets/animators/Cat.json        the cat's animator controller
   the "Model" child of the object "Cat" in each scene named on the command line (default:
   MainScene and InDoorScene); the rest of the scene, the cat's own components included, is kept.
 
-The cat faces +z, stands on y = 0 and is about 1.1 units tall.
+The cat faces +z, stands on y = 0 and is about 1.1 units tall. Eyes, nose, whiskers and the
+inside of the mouth stay small parts of their own on the head's pivot.
 
     tools/make-cat.py [Scene ...]
 """
 import json
+import math
 import os
 import re
 import sys
 
+import sdf_mesh
 from scene_text import format_object
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -28,8 +35,7 @@ PHYSICS = os.path.exists(os.path.join(ROOT, "engine", "physics", "Physics.h"))
 def collider(kind, **fields):
     return [dict({"type": kind, "isTrigger": False}, **fields)] if PHYSICS else []
 
-FUR, CREAM, EYE, NOSE, PINK, WHITE = (f"materials/{m}.json" for m in
-                                      ("CatFur", "CatCream", "CatEye", "CatNose", "CatPink", "CatEyeShine"))
+EYE, NOSE, WHITE = (f"materials/{m}.json" for m in ("CatEye", "CatNose", "CatEyeShine"))
 
 
 def part(name, primitive, material, pos, scale, rot=(0, 0, 0), children=(), shadows=True):
@@ -53,12 +59,9 @@ def touch_zone(name, pos, size):
             "components": collider("BoxCollider"), "children": []}
 
 
-def leg(name, x, z, material):
-    return pivot(name, (x, 0.34, z), [
-        # Long enough to reach into its paw, so no gap shows between them in any pose.
-        part("Upper", CAPSULE, FUR, (0, -0.14, 0.01), (0.11, 0.17, 0.11)),
-        part("Paw", SPHERE, material, (0, -0.3, 0.03), (0.13, 0.08, 0.16)),
-    ])
+def leg(name):
+    """A leg's bone: the body's mesh carries the leg and its paw; the pivot stays for the clips."""
+    return pivot(name, LEG_PIVOTS[name], [])
 
 
 def eye(name, x):
@@ -69,11 +72,10 @@ def eye(name, x):
     ])
 
 
-def ear(name, x, tilt):
-    return pivot(name, (x, 0.19, 0.0), [
-        part("Outer", CONE, FUR, (0, 0, 0), (0.14, 0.17, 0.07)),
-        part("Inner", CONE, PINK, (0, -0.01, 0.02), (0.09, 0.12, 0.04), shadows=False),
-    ], rot=(0, 0, tilt))
+def ear(name):
+    """An ear's bone; the body's mesh carries the ear, its pink inside painted on."""
+    at, turn = EAR_PIVOTS[name]
+    return pivot(name, at, [], rot=turn)
 
 
 def mouth():
@@ -88,38 +90,160 @@ def whiskers(name, side):
     ])
 
 
+# ---- the one body ---------------------------------------------------------------------------
+# The bones at rest, in the model's space, by their paths below the cat: the pivots the clips and
+# the idle life move. The body's mesh is skinned to them.
+HEAD_PIVOT = (0, 0.74, 0.3)
+LEG_PIVOTS = {"LeftFrontLeg": (-0.12, 0.34, 0.22), "RightFrontLeg": (0.12, 0.34, 0.22),
+              "LeftBackLeg": (-0.14, 0.34, -0.2), "RightBackLeg": (0.14, 0.34, -0.2)}
+EAR_PIVOTS = {"LeftEar": ((-0.13, 0.19, 0.0), (0, 0, 16)), "RightEar": ((0.13, 0.19, 0.0), (0, 0, -16))}
+BODY_AT, CHEST_AT, CHIN_AT = (0, 0.4, 0), (0, 0.5, 0.24), (0, -0.11, 0.13)
+TAIL_AT, TIP_AT = ((0, 0.44, -0.34), (-58, 0, 0)), ((0, 0.26, 0), (-12, 0, 0))
+SKIN_COLOURS = {"fur": (0.96, 0.62, 0.28), "cream": (1.0, 0.9, 0.76), "stripe": (0.78, 0.42, 0.16), "pink": (0.95, 0.6, 0.65)}
+SKIN = "materials/CatSkin.json"
+# Grid step of the mesher: about 5 cells across the tail.
+CELL = 0.017
+# How far past its nearest bone's primitives a vertex still follows another bone: wide enough that
+# a raised leg's shoulder stretches over several cells (the clip test bounds the stretch).
+WEIGHT_SPREAD = 0.045
+
+
+def bone_rests():
+    """{bone path from the model: rest matrix in the model's space}."""
+    head = sdf_mesh.trs(HEAD_PIVOT)
+    tail = sdf_mesh.trs(*TAIL_AT)
+    rests = {"Model/Torso/Body": sdf_mesh.trs(BODY_AT), "Model/Torso/Chest": sdf_mesh.trs(CHEST_AT),
+             "Model/HeadPivot": head, "Model/HeadPivot/Chin": sdf_mesh.mat_mul(head, sdf_mesh.trs(CHIN_AT)),
+             "Model/Tail": tail, "Model/Tail/Tip": sdf_mesh.mat_mul(tail, sdf_mesh.trs(*TIP_AT))}
+    for name, (at, turn) in EAR_PIVOTS.items():
+        rests[f"Model/HeadPivot/{name}"] = sdf_mesh.mat_mul(head, sdf_mesh.trs(at, turn))
+    for name, at in LEG_PIVOTS.items():
+        rests[f"Model/{name}"] = sdf_mesh.trs(at)
+    return rests
+
+
+def body_shape():
+    """The cat as blended primitives, each in its bone's space, with its paint."""
+    r = bone_rests()
+    C, E = sdf_mesh.Capsule, sdf_mesh.Ellipsoid
+    cream, stripe, pink = SKIN_COLOURS["cream"], SKIN_COLOURS["stripe"], SKIN_COLOURS["pink"]
+    body, chest, head, chin = "Model/Torso/Body", "Model/Torso/Chest", "Model/HeadPivot", "Model/HeadPivot/Chin"
+    prims = [
+        C(body, r[body], (0, 0.0, -0.12), (0, 0.01, 0.1), 0.2, 0.195),
+        E(body, r[body], (0, -0.06, 0.06), (0.17, 0.14, 0.22), blend=0.06),
+        E(chest, r[chest], (0, 0, 0), (0.15, 0.16, 0.11), blend=0.06),
+        E(head, r[head], (0, 0, 0), (0.23, 0.2, 0.21), blend=0.07),
+    ]
+    for side in (-1, 1):
+        prims += [E(head, r[head], (side * 0.1, -0.07, 0.08), (0.11, 0.09, 0.1), blend=0.04),
+                  E(head, r[head], (side * 0.045, -0.06, 0.165), (0.07, 0.055, 0.06), blend=0.03, paint=cream)]
+    prims.append(E(chin, r[chin], (0, 0, 0.005), (0.065, 0.04, 0.05), blend=0.03, paint=cream))
+    for name in EAR_PIVOTS:
+        ear_bone = f"Model/HeadPivot/{name}"
+        prims.append(C(ear_bone, r[ear_bone], (0, -0.06, 0), (0, 0.085, 0), 0.068, 0.02, blend=0.025, flatten=0.5))
+    tail, tip = "Model/Tail", "Model/Tail/Tip"
+    prims += [C(tail, r[tail], (0, -0.02, 0), (0, 0.26, 0), 0.046, 0.04, blend=0.05),
+              C(tip, r[tip], (0, 0, 0), (0, 0.2, 0), 0.04, 0.043, blend=0.02),
+              E(tip, r[tip], (0, 0.23, 0), (0.052, 0.065, 0.052), blend=0.03, paint=cream)]
+    for name in LEG_PIVOTS:
+        bone = f"Model/{name}"
+        prims += [C(bone, r[bone], (0, 0.0, 0.0), (0, -0.26, 0.015), 0.062, 0.05, blend=0.05),
+                  E(bone, r[bone], (0, -0.3, 0.035), (0.066, 0.043, 0.082), blend=0.03, paint=cream)]
+    volumes = [(E(body, r[body], (0, -0.13, 0.06), (0.13, 0.09, 0.2)), cream, 0.03),
+               (E(chest, r[chest], (0, -0.03, 0.08), (0.11, 0.15, 0.08)), cream, 0.03)]
+    volumes += [(E(body, r[body], (0, 0.2, z), (0.19, 0.08, 0.03)), stripe, 0.012) for z in (0.04, -0.06, -0.16)]
+    volumes += [(E(head, r[head], (x, 0.17, 0.1), (0.016, 0.06, 0.06)), stripe, 0.008) for x in (-0.05, 0, 0.05)]
+    volumes += [(E(f"Model/HeadPivot/{name}", r[f"Model/HeadPivot/{name}"], (0, -0.01, 0.03), (0.036, 0.06, 0.02)), pink, 0.008)
+                for name in EAR_PIVOTS]
+    return sdf_mesh.Body(prims, volumes, SKIN_COLOURS["fur"])
+
+
+def eye_lids(vertices, normals, lift, reach=0.05, fade=0.03):
+    """The moves of a face shape closing the lids: the head's surface around each eye swells
+    outward over it, fully within reach of the eye's middle and fading out beyond."""
+    indices, deltas = [], []
+    for i, (v, n) in enumerate(zip(vertices, normals)):
+        share = 0.0
+        for side in (-1, 1):
+            d = math.dist(v, (side * 0.095, 0.055, 0.17))
+            share = max(share, 1.0 - sdf_mesh.smoothstep(reach, reach + fade, d))
+        if share > 0.001:
+            indices.append(i)
+            deltas += [round(n[a] * lift * share + (0, -0.3 * lift * share, 0)[a], 4) for a in range(3)]
+    return {"indices": indices, "deltas": deltas}
+
+
+def region_move(vertices, normals, center, radius, offset=(0, 0, 0), inflate=0.0):
+    indices, deltas = [], []
+    for i, (v, n) in enumerate(zip(vertices, normals)):
+        d = math.dist(v, center) / radius
+        if d >= 1:
+            continue
+        share = sdf_mesh.smoothstep(0, 1, 1 - d)
+        indices.append(i)
+        deltas += [round((offset[a] + n[a] * inflate) * share, 4) for a in range(3)]
+    return {"indices": indices, "deltas": deltas}
+
+
+def body_mesh():
+    """The cat's one skinned mesh, in the space of the object "Head" (at the head's pivot), with
+    its face shapes."""
+    shape = body_shape()
+    vertices, normals, triangles = sdf_mesh.surface_nets(shape, CELL)
+    rests = bone_rests()
+    paths = sorted(rests)
+    head = sdf_mesh.trs(HEAD_PIVOT)
+    to_head = sdf_mesh.rigid_inverse(head)
+    indices, weights, colours = [], [], []
+    for v in vertices:
+        pairs = sdf_mesh.skin_weights(shape, v, paths, WEIGHT_SPREAD)
+        pairs += [(0, 0.0)] * (4 - len(pairs))
+        indices += [b for b, _ in pairs]
+        weights += [round(w, 2) for _, w in pairs]
+        colours += [round(c, 2) for c in sdf_mesh.paint(shape, v)] + [1]
+    local = [sdf_mesh.apply(to_head, v) for v in vertices]
+    local_normals = normals  # the head's pivot does not turn
+    face = [
+        # 0: cheeks up, a content face.
+        dict(name="Happy", **region_move(local, local_normals, (0, -0.07, 0.15), 0.13, offset=(0, 0.012, 0), inflate=0.015)),
+        # 1: the lids shut over the eyes.
+        dict(name="Sleep", **eye_lids(local, local_normals, 0.03)),
+        # 2: the lower face drops as the mouth opens (the chin's bone drops with it).
+        dict(name="MouthOpen", **region_move(local, local_normals, (0, -0.12, 0.17), 0.1, offset=(0, -0.02, 0.006))),
+        # 3: a blink, the lids meeting over the eyes for a moment.
+        dict(name="Blink", **eye_lids(local, local_normals, 0.024)),
+    ]
+    bones = [{"path": p, "bindPose": [round(x, 5) for x in sdf_mesh.column_major(sdf_mesh.mat_mul(sdf_mesh.rigid_inverse(rests[p]), head))]}
+             for p in paths]
+    return {"vertices": [round(x, 4) for v in local for x in v],
+            "normals": [round(x, 2) for n in local_normals for x in n],
+            "colors": colours,
+            "triangles": [i for t in triangles for i in t],
+            "bones": bones, "boneIndices": indices, "boneWeights": weights, "blendShapes": face}
+
+
 def model():
-    head = {"name": "Head", "layer": "PlayerAni", "transform": {"position": [0, 0, 0], "scale": [0.46, 0.4, 0.42]},
-            "components": [{"type": "SkinnedMeshRenderer", "mesh": "meshes/CatHead.json", "materials": [FUR]}]
-            + collider("SphereCollider"), "children": []}
-    head_pivot = pivot("HeadPivot", (0, 0.74, 0.3), [
+    head = {"name": "Head", "layer": "PlayerAni", "transform": {"position": [0, 0, 0]},
+            "components": [{"type": "SkinnedMeshRenderer", "mesh": "meshes/CatBody.json", "materials": [SKIN]}]
+            + collider("SphereCollider", radius=0.23), "children": []}
+    head_pivot = pivot("HeadPivot", HEAD_PIVOT, [
         head,
-        part("Muzzle", SPHERE, CREAM, (0, -0.06, 0.17), (0.22, 0.13, 0.12)),
-        part("Chin", SPHERE, CREAM, (0, -0.11, 0.13), (0.12, 0.07, 0.08)),
+        pivot("Chin", CHIN_AT, []),
         mouth(),
         part("Nose", SPHERE, NOSE, (0, -0.02, 0.225), (0.05, 0.035, 0.03)),
         eye("LeftEye", -0.095), eye("RightEye", 0.095),
-        ear("LeftEar", -0.13, 16), ear("RightEar", 0.13, -16),
+        ear("LeftEar"), ear("RightEar"),
         whiskers("LeftWhiskers", -1), whiskers("RightWhiskers", 1),
     ])
-    tail = pivot("Tail", (0, 0.44, -0.34), [
-        part("Base", CAPSULE, FUR, (0, 0.12, 0), (0.08, 0.14, 0.08)),
-        pivot("Tip", (0, 0.26, 0), [part("End", CAPSULE, FUR, (0, 0.12, 0), (0.075, 0.13, 0.075)),
-                                    part("Tuft", SPHERE, CREAM, (0, 0.25, 0), (0.08, 0.08, 0.08))], rot=(-12, 0, 0)),
-    ], rot=(-58, 0, 0))
+    tail = pivot("Tail", TAIL_AT[0], [pivot("Tip", TIP_AT[0], [], rot=TIP_AT[1])], rot=TAIL_AT[1])
     body = pivot("Torso", (0, 0, 0), [
-        part("Body", CAPSULE, FUR, (0, 0.4, 0), (0.44, 0.34, 0.44), rot=(90, 0, 0)),
+        pivot("Body", BODY_AT, []),
         {"name": "Belly", "layer": "PlayerAni", "transform": {"position": [0, 0.33, 0.08], "scale": [0.36, 0.28, 0.46]},
-         "components": [{"type": "MeshFilter", "primitive": SPHERE},
-                        {"type": "MeshRenderer", "materials": [CREAM]}]
-        # Smaller than the belly itself, so that the feet below it stay touchable.
-        + collider("SphereCollider", radius=0.35), "children": []},
-        part("Chest", SPHERE, CREAM, (0, 0.5, 0.24), (0.3, 0.32, 0.22)),
-        part("Stripe1", SPHERE, "materials/CatStripe.json", (0, 0.56, 0.0), (0.3, 0.06, 0.16), shadows=False),
-        part("Stripe2", SPHERE, "materials/CatStripe.json", (0, 0.55, -0.16), (0.3, 0.06, 0.14), shadows=False),
+         # Smaller than the belly itself, so that the feet below it stay touchable.
+         "components": collider("SphereCollider", radius=0.35), "children": []},
+        pivot("Chest", CHEST_AT, []),
     ])
-    legs = [leg("LeftFrontLeg", -0.12, 0.22, CREAM), leg("RightFrontLeg", 0.12, 0.22, CREAM),
-            leg("LeftBackLeg", -0.14, -0.2, FUR), leg("RightBackLeg", 0.14, -0.2, FUR)]
+    legs = [leg(name) for name in LEG_PIVOTS]
     feet = [touch_zone("LeftFeet", (-0.13, 0.12, 0.01), (0.16, 0.24, 0.62)),
             touch_zone("RightFeet", (0.13, 0.12, 0.01), (0.16, 0.24, 0.62))]
     model = pivot("Model", (0, 0, 0), [body, head_pivot, tail] + legs + feet)
@@ -410,23 +534,12 @@ def controller():
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "anyState": any_state}]}
 
 
-def head_mesh():
-    return {"primitive": "Sphere", "blendShapes": [
-        # 0: cheeks up, a content face.
-        {"name": "Happy", "inflate": 0.05, "region": {"center": [0, -0.15, 0.42], "radius": 0.3}},
-        # 1: the lids close over the eyes.
-        {"name": "Sleep", "inflate": 0.15, "region": {"center": [0, 0.13, 0.42], "radius": 0.5}},
-        # 2: the lower face drops as the mouth opens.
-        {"name": "MouthOpen", "offset": [0, -0.06, 0.02], "region": {"center": [0, -0.3, 0.4], "radius": 0.25}},
-        # 3: a blink, the lids meeting over the eyes for a moment.
-        {"name": "Blink", "inflate": 0.12, "region": {"center": [0, 0.13, 0.42], "radius": 0.42}}]}
-
-
-def write_json(rel, data, compact=False):
+def write_json(rel, data, compact=False, tight=False):
+    """tight: no spaces at all (the body's mesh, read at every start)."""
     path = os.path.join(ROOT, "assets", rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(data, f, indent=None if compact else 1)
+        json.dump(data, f, indent=None if compact or tight else 1, separators=(",", ":") if tight else None)
         f.write("\n")
     print("wrote", path)
 
@@ -455,7 +568,8 @@ def place_model(scene_name):
 
 
 def main():
-    write_json("meshes/CatHead.json", head_mesh())
+    write_json("meshes/CatBody.json", body_mesh(), tight=True)
+    write_json("materials/CatSkin.json", {"name": "CatSkin", "shader": "Standard", "color": [1, 1, 1, 1]})
     write_json("animations/Cat.json", {"clips": clips()}, compact=True)
     write_json("animators/Cat.json", controller())
     ok = all(place_model(name) for name in (sys.argv[1:] or ["MainScene", "InDoorScene"]))

@@ -14,7 +14,7 @@ Mesh::Mesh() : m_id(NextMeshId()) {}
 
 Mesh::Mesh(const Mesh& other)
     : Asset(other), name(other.name), vertices(other.vertices), normals(other.normals), uv(other.uv),
-      colors(other.colors), m_subMeshes(other.m_subMeshes), m_blendShapes(other.m_blendShapes), m_bounds(other.m_bounds), m_id(NextMeshId()) {}
+      colors(other.colors), bones(other.bones), boneWeights(other.boneWeights), m_subMeshes(other.m_subMeshes), m_blendShapes(other.m_blendShapes), m_bounds(other.m_bounds), m_id(NextMeshId()) {}
 
 bool Mesh::AddBlendShapeFrame(const std::string& shapeName, std::vector<Vector3> deltaVertices,
                               std::vector<Vector3> deltaNormals) {
@@ -101,6 +101,8 @@ void Mesh::Clear() {
     normals.clear();
     uv.clear();
     colors.clear();
+    bones.clear();
+    boneWeights.clear();
     m_subMeshes.assign(1, {});
     m_blendShapes.clear();
     RecalculateBounds();

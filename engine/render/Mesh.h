@@ -1,6 +1,7 @@
 #pragma once
 // Triangle mesh: vertex positions, normals, texture coordinates, optional vertex colours and one
-// index list per sub-mesh (one material slot each). Front faces wind clockwise seen from outside,
+// index list per sub-mesh (one material slot each); a skinned mesh also names its bones, their
+// bind poses and up to four bone weights per vertex. Front faces wind clockwise seen from outside,
 // so Cross(b - a, c - a) points out of the surface.
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Asset.h"
@@ -23,6 +25,21 @@ struct BlendShape {
     std::vector<Vector3> deltaNormals;  // empty: normals stay
 };
 
+// Up to four bones moving one vertex: indices into Mesh::bones and their weights (summing to 1;
+// unused slots have weight 0).
+struct BoneWeight {
+    int boneIndex[4] = {0, 0, 0, 0};
+    float weight[4] = {0, 0, 0, 0};
+};
+
+// A bone of a skinned mesh: the path of its object, starting with the name of an ancestor of the
+// renderer's object ("Model/Tail/Tip"), and its bind pose, the inverse of the bone's matrix in the
+// mesh's own space when the mesh was built.
+struct MeshBone {
+    std::string path;
+    Matrix4x4 bindPose = Matrix4x4::identity();
+};
+
 class Mesh : public Asset {
 public:
     std::string name;
@@ -30,6 +47,10 @@ public:
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
     std::vector<Color> colors;  // empty: white
+    std::vector<MeshBone> bones;            // empty: not skinned
+    std::vector<BoneWeight> boneWeights;    // one per vertex when skinned
+
+    bool isSkinned() const { return !bones.empty() && boneWeights.size() == vertices.size(); }
 
     int subMeshCount() const { return static_cast<int>(m_subMeshes.size()); }
     void subMeshCount(int count);

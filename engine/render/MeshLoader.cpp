@@ -145,6 +145,80 @@ std::shared_ptr<Mesh> ReadTriangles(const json& doc, std::string& error) {
     return mesh;
 }
 
+bool Refuse(std::string& error, std::string what) {
+    error = std::move(what);
+    return false;
+}
+
+// A shape given as the moves of some vertices: "indices" (the vertices moved) and "deltas" (one
+// x, y, z triple for each of them).
+bool ReadDeltas(const json& def, std::vector<Vector3>& deltas, std::string& error) {
+    const json& moves = def["deltas"];
+    auto indices = def.find("indices");
+    if (indices == def.end() || !indices->is_array()) return Refuse(error, "indices: expected the list of vertices the shape moves");
+    if (!moves.is_array() || moves.size() != indices->size() * 3) return Refuse(error, "deltas: expected one x, y, z triple per index");
+    for (size_t i = 0; i < indices->size(); ++i) {
+        const json& index = (*indices)[i];
+        if (!index.is_number_integer() || index.get<long long>() < 0 || index.get<size_t>() >= deltas.size())
+            return Refuse(error, "indices: a vertex outside the mesh");
+        if (!moves[i * 3].is_number() || !moves[i * 3 + 1].is_number() || !moves[i * 3 + 2].is_number())
+            return Refuse(error, "deltas: expected numbers");
+        deltas[index.get<size_t>()] = Vector3(moves[i * 3].get<float>(), moves[i * 3 + 1].get<float>(), moves[i * 3 + 2].get<float>());
+    }
+    return true;
+}
+
+// A skinned mesh's bones and weights: "bones" as {"path", "bindPose": 16 numbers, column by
+// column}, "boneIndices" and "boneWeights" as four per vertex. Weights are scaled to sum to 1.
+bool ReadSkin(const json& doc, Mesh& mesh, std::string& error) {
+    auto bones = doc.find("bones");
+    const bool hasIndices = doc.contains("boneIndices"), hasWeights = doc.contains("boneWeights");
+    if (bones == doc.end()) {
+        if (hasIndices || hasWeights) return Refuse(error, "boneIndices, boneWeights: given without bones");
+        return true;
+    }
+    if (!bones->is_array() || bones->empty()) return Refuse(error, "bones: expected a list of {\"path\", \"bindPose\"}");
+    for (size_t b = 0; b < bones->size(); ++b) {
+        const json& def = (*bones)[b];
+        const std::string field = "bones[" + std::to_string(b) + "]";
+        if (!def.is_object() || !def.contains("path") || !def["path"].is_string() || def["path"].get<std::string>().empty())
+            return Refuse(error, field + ".path: expected the bone's path");
+        MeshBone bone{def["path"].get<std::string>(), Matrix4x4::identity()};
+        if (auto pose = def.find("bindPose"); pose != def.end()) {
+            if (!pose->is_array() || pose->size() != 16 || !std::all_of(pose->begin(), pose->end(), [](const json& x) { return x.is_number(); }))
+                return Refuse(error, field + ".bindPose: expected 16 numbers");
+            for (int i = 0; i < 16; ++i) bone.bindPose[i] = (*pose)[static_cast<size_t>(i)].get<float>();
+        }
+        mesh.bones.push_back(std::move(bone));
+    }
+    const size_t expected = mesh.vertices.size() * 4;
+    auto indices = doc.find("boneIndices");
+    auto weights = doc.find("boneWeights");
+    if (indices == doc.end() || !indices->is_array() || indices->size() != expected)
+        return Refuse(error, "boneIndices: expected four bone indices per vertex");
+    if (weights == doc.end() || !weights->is_array() || weights->size() != expected)
+        return Refuse(error, "boneWeights: expected four weights per vertex");
+    mesh.boneWeights.resize(mesh.vertices.size());
+    for (size_t v = 0; v < mesh.vertices.size(); ++v) {
+        BoneWeight& w = mesh.boneWeights[v];
+        float sum = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const json& index = (*indices)[v * 4 + k];
+            const json& weight = (*weights)[v * 4 + k];
+            if (!index.is_number_integer() || index.get<long long>() < 0 || index.get<size_t>() >= mesh.bones.size())
+                return Refuse(error, "boneIndices: vertex " + std::to_string(v) + " names a bone outside bones");
+            if (!weight.is_number() || weight.get<float>() < 0)
+                return Refuse(error, "boneWeights: vertex " + std::to_string(v) + ": expected weights of 0 or more");
+            w.boneIndex[k] = index.get<int>();
+            w.weight[k] = weight.get<float>();
+            sum += w.weight[k];
+        }
+        if (sum <= 0) return Refuse(error, "boneWeights: vertex " + std::to_string(v) + " has no weight");
+        for (float& x : w.weight) x /= sum;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& error) {
@@ -171,6 +245,7 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& err
         mesh = std::make_shared<Mesh>(*shape);
     }
     mesh->name = std::filesystem::path(file).stem().string();
+    if (std::string what; !ReadSkin(*doc, *mesh, what)) return fail(what);
     if (mesh->normals.size() != mesh->vertices.size()) mesh->RecalculateNormals();
     if (auto shapes = doc->find("blendShapes"); shapes != doc->end()) {
         if (!shapes->is_array()) return fail("blendShapes: expected a list");
@@ -179,13 +254,18 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& err
             std::string field = "blendShapes[" + std::to_string(i) + "]";
             if (!def.is_object() || !def.contains("name") || !def["name"].is_string())
                 return fail(field + ".name: expected a name");
-            ShapeRule rule;
-            std::string what;
-            if (!ReadRule(def, rule, what, field)) return fail(what);
             std::vector<Vector3> moved(mesh->vertices.size()), deltas(mesh->vertices.size());
-            for (size_t v = 0; v < moved.size(); ++v) {
-                moved[v] = rule.Moved(mesh->vertices[v], mesh->normals[v]);
-                deltas[v] = moved[v] - mesh->vertices[v];
+            std::string what;
+            if (def.contains("deltas")) {
+                if (!ReadDeltas(def, deltas, what)) return fail(field + "." + what);
+                for (size_t v = 0; v < moved.size(); ++v) moved[v] = mesh->vertices[v] + deltas[v];
+            } else {
+                ShapeRule rule;
+                if (!ReadRule(def, rule, what, field)) return fail(what);
+                for (size_t v = 0; v < moved.size(); ++v) {
+                    moved[v] = rule.Moved(mesh->vertices[v], mesh->normals[v]);
+                    deltas[v] = moved[v] - mesh->vertices[v];
+                }
             }
             mesh->AddBlendShapeFrame(def["name"].get<std::string>(), std::move(deltas), NormalDeltas(*mesh, moved));
         }

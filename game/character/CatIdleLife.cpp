@@ -139,7 +139,9 @@ void CatIdleLife::LateUpdate() {
     const eng::Vector3 none(0, 0, 0), same(1, 1, 1);
     Apply(m_chin, eng::Vector3(0, -0.045f * m_mouth, -0.01f * m_mouth), eng::Quaternion::Euler(12.0f * m_mouth, 0, 0), same);
     Apply(m_mouthPart, none, still, eng::Vector3(1, 0.15f + 0.85f * m_mouth, 1));
-    const eng::Vector3 squint(1, 1.0f - 0.9f * m_lid, 1);
+    // The eyes shrink behind the lids of a blink and of the sleeping face alike.
+    const float shut = std::max(m_lid, m_face ? m_face->GetBlendShapeWeight(kSleepShape) / 100.0f : 0.0f);
+    const eng::Vector3 squint(1, 1.0f - 0.9f * shut, 1);
     Apply(m_leftEye, none, still, squint);
     Apply(m_rightEye, none, still, squint);
 

@@ -12,7 +12,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/ui/RectTransform.h"
@@ -40,9 +39,11 @@ TEST_F(InputReplay, AnObjectInTheRoomIsAimedAtThroughTheMainCamera) {
     ASSERT_TRUE(point.has_value());
     EXPECT_GT(point->x, 0);
     EXPECT_LT(point->x, static_cast<float>(h.platform().screen.width));
-    // The ray through that pixel passes through the middle of the head.
+    // The ray through that pixel passes through the middle of the head: of its touch sphere (its
+    // renderer draws the whole body).
     eng::Ray ray = eng::Camera::main()->ScreenPointToRay({point->x, point->y, 0});
-    eng::Vector3 centre = head->GetComponent<eng::Renderer>()->bounds().center;
+    ASSERT_NE(head->GetComponent<eng::Collider>(), nullptr);
+    eng::Vector3 centre = head->GetComponent<eng::Collider>()->bounds().center;
     eng::Vector3 toCentre = centre - ray.origin;
     float along = eng::Vector3::Dot(toCentre, ray.direction);
     EXPECT_LT((ray.origin + ray.direction * along - centre).magnitude(), 1e-3f);

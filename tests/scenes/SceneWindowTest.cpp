@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
@@ -64,8 +66,8 @@ TEST_F(SceneWindowTest, MainSceneShowsTheCatInTheRoom) {
     for (int frame = 0; frame < 150; ++frame) Frame();  // past the reveal and the cat's entry
     GameObject* head = GameObject::Find("Cat/Model/HeadPivot/Head");
     ASSERT_NE(head, nullptr);
-    // The forehead, between the ears and above the eyes.
-    Vector3 p = Camera::main()->WorldToScreenPoint(head->transform().TransformPoint(Vector3{0, 0.35f, 0.2f}));
+    // The forehead, between the ears and above the eyes (the head's object is at the head's pivot).
+    Vector3 p = Camera::main()->WorldToScreenPoint(head->transform().TransformPoint(Vector3{0, 0.14f, 0.085f}));
     ASSERT_GT(p.z, 0);
     ASSERT_GT(p.x, 0);
     ASSERT_LT(p.x, width);
@@ -76,6 +78,47 @@ TEST_F(SceneWindowTest, MainSceneShowsTheCatInTheRoom) {
     Frame();
     Rgb without = At(static_cast<int>(p.x), static_cast<int>(p.y));
     EXPECT_FALSE(Near(withCat, without, 20)) << "the room behind differs from the cat";
+}
+
+// The window skins the cat on the GPU; its raised paw shows where the CPU's skinning of the
+// same pose puts it, far from where the paw rests.
+TEST_F(SceneWindowTest, TheCatsRaisedPawIsDrawnWhereItsBoneHoldsIt) {
+    h.LoadScene("MainScene");
+    for (int frame = 0; frame < 150; ++frame) Frame();
+    GameObject* head = GameObject::Find("Cat/Model/HeadPivot/Head");
+    GameObject* leg = GameObject::Find("Cat/Model/LeftFrontLeg");
+    ASSERT_TRUE(head && leg);
+    auto* skin = head->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    GameObject::Find("Cat")->GetComponent<Animator>()->enabled(false);  // the pose below holds
+    leg->transform().localRotation(Quaternion::Euler(-90, 0, 0));  // the paw held out forward
+    Frame();
+    // The middle of the paw as the CPU skins it: the leg bone's vertices low on the leg.
+    const std::shared_ptr<Mesh> mesh = skin->sharedMesh();
+    int bone = -1;
+    for (size_t b = 0; b < mesh->bones.size(); ++b)
+        if (mesh->bones[b].path == "Model/LeftFrontLeg") bone = static_cast<int>(b);
+    ASSERT_GE(bone, 0);
+    Vector3 sum;
+    int count = 0;
+    const auto& posed = skin->bakedMesh()->vertices;
+    for (size_t v = 0; v < mesh->vertices.size(); ++v) {
+        const BoneWeight& w = mesh->boneWeights[v];
+        if (w.boneIndex[0] != bone || w.weight[0] < 0.9f) continue;
+        if (mesh->bones[static_cast<size_t>(bone)].bindPose.MultiplyPoint3x4(mesh->vertices[v]).y > -0.28f) continue;
+        sum += posed[v];
+        ++count;
+    }
+    ASSERT_GT(count, 0);
+    const Vector3 paw = head->transform().TransformPoint(sum * (1.0f / static_cast<float>(count)));
+    const Vector3 p = Camera::main()->WorldToScreenPoint(paw);
+    ASSERT_GT(p.z, 0);
+    const Rgb drawn = At(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_GT(drawn.r, 200) << "the cream paw: " << int(drawn.r) << ", " << int(drawn.g) << ", " << int(drawn.b);
+    EXPECT_GT(drawn.g, 170) << "the cream paw, not the orange fur";
+    GameObject::Find("Cat/Model")->SetActive(false);
+    Frame();
+    EXPECT_FALSE(Near(drawn, At(static_cast<int>(p.x), static_cast<int>(p.y)), 20)) << "the room behind differs from the paw";
 }
 
 TEST_F(SceneWindowTest, ClickingTheVoiceButtonOpensTheVoicePanel) {

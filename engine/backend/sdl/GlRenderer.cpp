@@ -367,6 +367,8 @@ GlRenderer::ShadowState GlRenderer::RenderShadows(Camera& camera, const std::vec
         auto [offset, count] = entry.subMeshes[static_cast<size_t>(item.subMesh)];
         if (count == 0) continue;
         m_shadow.Set("uModel", item.localToWorld);
+        m_shadow.Set("uBoneCount", static_cast<int>(item.skin.size()));
+        m_shadow.Set("uBones", item.skin);
         glBindVertexArray(entry.vao);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
     }
@@ -522,6 +524,8 @@ void GlRenderer::DrawSurface(const DrawItem& item) {
     GlShader& program = UseSurfaceProgram(mode, shadows, water);
     program.Set("uMode", mode);
     program.Set("uModel", item.localToWorld);
+    program.Set("uBoneCount", static_cast<int>(item.skin.size()));
+    program.Set("uBones", item.skin);
     program.Set("uNormalMatrix", item.localToWorld.inverse().transpose());
     program.Set("uColor", m.color);
     program.Set("uTextureST", Vector4(m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y));

@@ -8,6 +8,7 @@ namespace eng {
 namespace {
 
 constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+constexpr int kSkinFloats = 8;        // a skinned mesh adds bone indices 4, weights 4
 
 void DeleteMesh(GlResources::MeshEntry& e) {
     if (e.ebo) glDeleteBuffers(1, &e.ebo);
@@ -35,9 +36,11 @@ const GlResources::MeshEntry& GlResources::MeshFor(const std::shared_ptr<Mesh>& 
     e.owner = mesh;
     e.version = mesh->version();
     const size_t n = mesh->vertices.size();
-    std::vector<float> data(n * kFloatsPerVertex);
+    const bool skinned = mesh->isSkinned();
+    const size_t floats = static_cast<size_t>(kFloatsPerVertex + (skinned ? kSkinFloats : 0));
+    std::vector<float> data(n * floats);
     for (size_t i = 0; i < n; ++i) {
-        float* v = &data[i * kFloatsPerVertex];
+        float* v = &data[i * floats];
         const Vector3& p = mesh->vertices[i];
         Vector3 nrm = i < mesh->normals.size() ? mesh->normals[i] : Vector3::up();
         Vector2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2::zero();
@@ -46,6 +49,12 @@ const GlResources::MeshEntry& GlResources::MeshFor(const std::shared_ptr<Mesh>& 
         v[3] = nrm.x; v[4] = nrm.y; v[5] = nrm.z;
         v[6] = uv.x; v[7] = uv.y;
         v[8] = c.r; v[9] = c.g; v[10] = c.b; v[11] = c.a;
+        if (!skinned) continue;
+        const BoneWeight& w = mesh->boneWeights[i];
+        for (int k = 0; k < 4; ++k) {
+            v[12 + k] = static_cast<float>(w.boneIndex[k]);
+            v[16 + k] = w.weight[k];
+        }
     }
     std::vector<uint32_t> indices;
     e.subMeshes.clear();
@@ -64,14 +73,15 @@ const GlResources::MeshEntry& GlResources::MeshFor(const std::shared_ptr<Mesh>& 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_DYNAMIC_DRAW);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const GLint sizes[4] = {3, 3, 2, 4};
+    const GLsizei stride = static_cast<GLsizei>(floats * sizeof(float));
+    const GLint sizes[6] = {3, 3, 2, 4, 4, 4};
     size_t offset = 0;
-    for (GLuint attr = 0; attr < 4; ++attr) {
+    for (GLuint attr = 0; attr < (skinned ? 6u : 4u); ++attr) {
         glEnableVertexAttribArray(attr);
         glVertexAttribPointer(attr, sizes[attr], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
         offset += static_cast<size_t>(sizes[attr]);
     }
+    for (GLuint attr = skinned ? 6u : 4u; attr < 6u; ++attr) glDisableVertexAttribArray(attr);
     glBindVertexArray(0);
     return e;
 }

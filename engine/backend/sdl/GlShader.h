@@ -3,6 +3,7 @@
 // version line: see GlslDialect).
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/GlApi.h"
 
@@ -34,6 +35,10 @@ public:
     void Set(const char* name, const Vector4& v) { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
     void Set(const char* name, const Color& c) { glUniform4f(Location(name), c.r, c.g, c.b, c.a); }
     void Set(const char* name, const Matrix4x4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, m.data()); }
+    // An array uniform from its first element on.
+    void Set(const char* name, const std::vector<Matrix4x4>& m) {
+        if (!m.empty()) glUniformMatrix4fv(Location(name), static_cast<GLsizei>(m.size()), GL_FALSE, m[0].data());
+    }
 
 private:
     GLuint m_program = 0;

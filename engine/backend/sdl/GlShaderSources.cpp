@@ -7,11 +7,24 @@ namespace eng::glsl {
 // moving ripples in its normal, a glint of the main light and more opacity at grazing angles.
 // Lit surfaces inside the frame's water volume (uWaterCount 1) are tinted by their depth below
 // its surface and catch moving bright bands of refracted light.
+// A skinned mesh (uBoneCount above 0) is first carried by its bones: four bone indices and
+// weights per vertex, one matrix per bone (kMaxDrawBones at most, engine/render/DrawItem.h).
+#define PAW_SKIN_DECLARATIONS \
+    "layout(location = 4) in vec4 aBoneIndex;\n" \
+    "layout(location = 5) in vec4 aBoneWeight;\n" \
+    "uniform mat4 uBones[32];\n" \
+    "uniform int uBoneCount;\n" \
+    "mat4 SkinMatrix() {\n" \
+    "    if (uBoneCount == 0) return mat4(1.0);\n" \
+    "    return uBones[int(aBoneIndex.x)] * aBoneWeight.x + uBones[int(aBoneIndex.y)] * aBoneWeight.y +\n" \
+    "           uBones[int(aBoneIndex.z)] * aBoneWeight.z + uBones[int(aBoneIndex.w)] * aBoneWeight.w;\n" \
+    "}\n"
+
 const char* const kSurfaceVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+)" PAW_SKIN_DECLARATIONS R"(uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
@@ -23,9 +36,10 @@ out float vGradient;
 out vec4 vColor;
 out vec4 vLightSpace;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 skin = SkinMatrix();
+    vec4 world = uModel * (skin * vec4(aPosition, 1.0));
     vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    vNormal = mat3(uNormalMatrix) * (mat3(skin) * aNormal);
     vUv = aUv * uTextureST.xy + uTextureST.zw;
     vGradient = aUv.y;
     vColor = aColor;
@@ -157,9 +171,9 @@ void main() {
 )";
 
 const char* const kShadowVertex = R"(layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+)" PAW_SKIN_DECLARATIONS R"(uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * uModel * (SkinMatrix() * vec4(aPosition, 1.0)); }
 )";
 
 const char* const kShadowFragment = R"(void main() {}
