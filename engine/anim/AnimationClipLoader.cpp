@@ -1,6 +1,8 @@
 #include "engine/anim/AnimationClipLoader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -157,13 +159,52 @@ struct ClipReader {
     }
 };
 
+// A file of clips is parsed once however many of its clips are loaded (a character's controller
+// loads dozens from one file): its document is kept while the file keeps its size and time.
+class ParsedClipFiles {
+public:
+    std::shared_ptr<const json> Get(const std::string& file, std::string& error) {
+        std::error_code ec;
+        const auto time = std::filesystem::last_write_time(file, ec);
+        const auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+        std::lock_guard lock(m_mutex);
+        if (!ec)
+            for (const Entry& entry : m_entries)
+                if (entry.file == file && entry.time == time && entry.size == size) return entry.doc;
+        auto doc = Json::ParseFile<json>(file, error);
+        if (!doc) return nullptr;
+        auto shared = std::make_shared<const json>(std::move(*doc));
+        if (ec) return shared;  // a file that cannot be looked at is not kept
+        std::erase_if(m_entries, [&](const Entry& entry) { return entry.file == file; });
+        if (m_entries.size() >= kKept) m_entries.erase(m_entries.begin());
+        m_entries.push_back({file, time, size, shared});
+        return shared;
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    struct Entry {
+        std::string file;
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const json> doc;
+    };
+    std::mutex m_mutex;
+    std::vector<Entry> m_entries;  // the oldest first
+};
+
+ParsedClipFiles& ClipFiles() {
+    static ParsedClipFiles files;
+    return files;
+}
+
 }  // namespace
 
 std::shared_ptr<AnimationClip> AnimationClipLoader::Load(const std::string& file, const std::string& subName,
                                                          std::string& error) {
-    auto doc = Json::ParseFile<json>(file, error);
+    std::shared_ptr<const json> doc = ClipFiles().Get(file, error);
     if (!doc) return nullptr;
-    const json* def = &*doc;
+    const json* def = doc.get();
     std::string where = file;
     if (!subName.empty()) {
         auto clips = doc->find("clips");

@@ -1,8 +1,10 @@
 #include "engine/io/Json.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/io/AtomicFile.h"
 
@@ -33,7 +35,70 @@ std::string Reason(const std::string& what) {
     return at == std::string::npos ? what : what.substr(at + 2);
 }
 
+// simdjson finds the structure of a document many times faster than nlohmann's lexer; the
+// value is then built from it node by node. Numbers keep nlohmann's kinds: a whole number of 0
+// or more is unsigned, a negative one signed, anything with a fraction or exponent a double.
+// Of two equal keys in one object the last counts, as nlohmann's own parser does.
+nlohmann::json FromSimd(simdjson::dom::element element) {
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+        case element_type::OBJECT: {
+            simdjson::dom::object fields;
+            if (element.get(fields) != simdjson::SUCCESS) break;
+            nlohmann::json object = nlohmann::json::object();
+            for (simdjson::dom::key_value_pair field : fields) object[std::string(field.key)] = FromSimd(field.value);
+            return object;
+        }
+        case element_type::ARRAY: {
+            simdjson::dom::array items;
+            if (element.get(items) != simdjson::SUCCESS) break;
+            nlohmann::json array = nlohmann::json::array();
+            array.get_ref<nlohmann::json::array_t&>().reserve(items.size());
+            for (simdjson::dom::element item : items) array.push_back(FromSimd(item));
+            return array;
+        }
+        case element_type::STRING: {
+            std::string_view text;
+            if (element.get(text) != simdjson::SUCCESS) break;
+            return std::string(text);
+        }
+        case element_type::INT64: {
+            int64_t value = 0;
+            if (element.get(value) != simdjson::SUCCESS) break;
+            if (value >= 0) return static_cast<uint64_t>(value);
+            return value;
+        }
+        case element_type::UINT64: {
+            uint64_t value = 0;
+            if (element.get(value) != simdjson::SUCCESS) break;
+            return value;
+        }
+        case element_type::DOUBLE: {
+            double value = 0;
+            if (element.get(value) != simdjson::SUCCESS) break;
+            return value;
+        }
+        case element_type::BOOL: {
+            bool value = false;
+            if (element.get(value) != simdjson::SUCCESS) break;
+            return value;
+        }
+        case element_type::NULL_VALUE: return nullptr;
+    }
+    return nullptr;
+}
+
+// The fast path; nothing when simdjson refuses the text, which nlohmann then parses itself so
+// that every document means and every error reads as it always has.
+std::optional<nlohmann::json> ParseFast(std::string_view text) {
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
+    return FromSimd(root);
+}
+
 std::optional<nlohmann::json> ParseText(std::string_view text, std::string_view sourceName, std::string& error) {
+    if (auto fast = ParseFast(text)) return fast;
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
