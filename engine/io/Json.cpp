@@ -90,7 +90,17 @@ nlohmann::json FromSimd(simdjson::dom::element element) {
 
 // The fast path; nothing when simdjson refuses the text, which nlohmann then parses itself so
 // that every document means and every error reads as it always has.
+// "-0" is a signed whole number to nlohmann, and simdjson's 0 cannot tell it from "0".
+bool HasNegativeZero(std::string_view text) {
+    for (size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if (next != '.' && next != 'e' && next != 'E' && (next < '0' || next > '9')) return true;
+    }
+    return false;
+}
+
 std::optional<nlohmann::json> ParseFast(std::string_view text) {
+    if (HasNegativeZero(text)) return std::nullopt;
     thread_local simdjson::dom::parser parser;
     simdjson::dom::element root;
     if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
