@@ -5,9 +5,9 @@
 //   startup_floor, a program that links the same libraries and does nothing (spawn to exit; one
 //   of each per iteration, so the machine's load weighs on both). The run stops at that frame.
 //   Counters: "startMs" and "floorMs" the median wall times, "ratio" their quotient (budget: at
-//   most 1.5); "processMs" the median of the whole run to its exit (closing the player's store
-//   syncs it to disk, which no start waits for) and "startCpuMs", "floorCpuMs" the median CPU
-//   times of the two processes.
+//   most 1.5); "processMs" the median of the whole run to its exit (the scene's teardown and,
+//   when settings changed, the store's sync to disk, which no start waits for) and
+//   "startCpuMs", "floorCpuMs" the median CPU times of the two whole processes.
 //   HeadlessStartToMainScene: the same flow inside this process (no loader, no exit).
 #include <benchmark/benchmark.h>
 
