@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config git python3
-  libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev libcli11-dev
+  libglm-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libstb-dev libcli11-dev
   libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libglx-mesa0
   libsoundtouch-dev libkissfft-dev libsndfile1-dev libbullet-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsamplerate0-dev libspeexdsp-dev

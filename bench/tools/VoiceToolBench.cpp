@@ -7,60 +7,23 @@
 // user+system CPU time. soundstretch is for measuring only: `scripts/install-deps.sh bench`.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/support/TimedProcess.h"
 #include "engine/audio/Resampler.h"
 #include "engine/audio/WavFile.h"
 #include "engine/io/DataFolder.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr int kRate = 44100;
 
-struct Run {
-    double wallMs = 0;
-    double cpuMs = 0;
-    bool ok = false;
-};
-
-Run Spawn(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    Run run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-        }
-    }
-    run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-}
-
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+using bench::ProcessRun;
+using bench::ProgramFolder;
+using bench::RunProcess;
 
 std::string AssetRoot() {
     if (const char* env = std::getenv("PAWVELLA_ASSETS"); env && *env) return env;
@@ -86,8 +49,8 @@ void VoiceTool(benchmark::State& state) {
 
     double repeatMs = 0, stretchMs = 0, repeatCpuMs = 0;
     for (auto _ : state) {
-        const Run repeat = Spawn({pawvella, "repeat", "--in", in, "--voice", "Child", "--out", (folder / "cat.wav").string()});
-        const Run shifted = Spawn({stretch, in, (folder / "stretched.wav").string(), "-pitch=4"});
+        const ProcessRun repeat = RunProcess({pawvella, "repeat", "--in", in, "--voice", "Child", "--out", (folder / "cat.wav").string()});
+        const ProcessRun shifted = RunProcess({stretch, in, (folder / "stretched.wav").string(), "-pitch=4"});
         if (!repeat.ok || !shifted.ok) return state.SkipWithError(repeat.ok ? "soundstretch failed" : "pawvella repeat failed");
         repeatMs += repeat.wallMs;
         stretchMs += shifted.wallMs;

@@ -1,6 +1,11 @@
 #include "engine/anim/AnimationClipLoader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -41,21 +46,23 @@ struct ClipReader {
         }
     }
 
-    bool ReadKey(const json& key, ClipCurve& curve, const std::string& field) {
+    // The key's place ("curves[2].keys[5]") is spelled out only for a warning: a clip has hundreds.
+    bool ReadKey(const json& key, ClipCurve& curve, const std::string& curveField, size_t index) {
+        auto field = [&] { return curveField + ".keys[" + std::to_string(index) + "]"; };
         if (!key.is_array() || key.empty() || !std::all_of(key.begin(), key.end(), [](const json& v) { return v.is_number(); })) {
-            Warn(field, "expected [time, values...] of numbers");
+            Warn(field(), "expected [time, values...] of numbers");
             return false;
         }
         size_t count = key.size() - 1;
         size_t wanted = ValuesPerKey(curve.property);
         bool quaternion = curve.property == CurveProperty::LocalRotation && count == 4;
         if (count != wanted && !quaternion) {
-            Warn(field, "expected " + std::to_string(wanted) + " values after the time, found " + std::to_string(count));
+            Warn(field(), "expected " + std::to_string(wanted) + " values after the time, found " + std::to_string(count));
             return false;
         }
         float time = key[0].get<float>();
         if (!curve.times.empty() && time < curve.times.back()) {
-            Warn(field, "key times must not decrease");
+            Warn(field(), "key times must not decrease");
             return false;
         }
         Vector4 v;
@@ -90,8 +97,10 @@ struct ClipReader {
         }
         auto keys = def.find("keys");
         if (keys == def.end() || !keys->is_array() || keys->empty()) return Warn(field + ".keys", "expected a list of keys");
+        curve.times.reserve(keys->size());
+        curve.values.reserve(keys->size());
         for (size_t i = 0; i < keys->size(); ++i)
-            if (!ReadKey((*keys)[i], curve, field + ".keys[" + std::to_string(i) + "]")) return;
+            if (!ReadKey((*keys)[i], curve, field, i)) return;
         clip.curves.push_back(std::move(curve));
     }
 
@@ -157,13 +166,55 @@ struct ClipReader {
     }
 };
 
+// A file of clips is parsed once however many of its clips are loaded (a character's controller
+// loads dozens from one file): its document is kept while the file keeps its size and time.
+class ParsedClipFiles {
+public:
+    std::shared_ptr<const json> Get(const std::string& file, std::string& error) {
+        struct stat st {};
+        const bool known = ::stat(file.c_str(), &st) == 0;
+        const Stamp stamp{st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size};
+        std::lock_guard lock(m_mutex);
+        if (known)
+            for (const Entry& entry : m_entries)
+                if (entry.file == file && entry.stamp == stamp) return entry.doc;
+        auto doc = Json::ParseFile<json>(file, error);
+        if (!doc) return nullptr;
+        auto shared = std::make_shared<const json>(std::move(*doc));
+        if (!known) return shared;  // a file that cannot be looked at is not kept
+        std::erase_if(m_entries, [&](const Entry& entry) { return entry.file == file; });
+        if (m_entries.size() >= kKept) m_entries.erase(m_entries.begin());
+        m_entries.push_back({file, stamp, shared});
+        return shared;
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    struct Stamp {
+        std::int64_t seconds = 0, nanoseconds = 0, size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        std::string file;
+        Stamp stamp;
+        std::shared_ptr<const json> doc;
+    };
+    std::mutex m_mutex;
+    std::vector<Entry> m_entries;  // the oldest first
+};
+
+ParsedClipFiles& ClipFiles() {
+    static ParsedClipFiles files;
+    return files;
+}
+
 }  // namespace
 
 std::shared_ptr<AnimationClip> AnimationClipLoader::Load(const std::string& file, const std::string& subName,
                                                          std::string& error) {
-    auto doc = Json::ParseFile<json>(file, error);
+    std::shared_ptr<const json> doc = ClipFiles().Get(file, error);
     if (!doc) return nullptr;
-    const json* def = &*doc;
+    const json* def = doc.get();
     std::string where = file;
     if (!subName.empty()) {
         auto clips = doc->find("clips");

@@ -34,34 +34,44 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::vector<std:
     return WriteBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), newFileMode, error);
 }
 
-std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path) {
+namespace {
+
+// The whole of a regular file, read in large blocks straight into the container.
+template <class Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    std::optional<std::string> text;
+    std::optional<Container> content;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        text.emplace();
-        text->reserve(static_cast<std::size_t>(st.st_size));
-        char buffer[65536];
+        content.emplace();
+        // One byte more than the file holds, so that a file that did not grow ends in one read.
+        std::size_t size = static_cast<std::size_t>(st.st_size) + 1;
+        std::size_t used = 0;
         for (;;) {
-            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (used == size) size = size * 2 + 65536;
+            content->resize(size);
+            ssize_t n = ::read(fd, content->data() + used, size - used);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                text.reset();
+                content.reset();
                 break;
             }
             if (n == 0) break;
-            text->append(buffer, static_cast<std::size_t>(n));
+            used += static_cast<std::size_t>(n);
         }
+        if (content) content->resize(used);
     }
     ::close(fd);
-    return text;
+    return content;
 }
 
+}  // namespace
+
+std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path) { return ReadWhole<std::string>(path); }
+
 std::optional<std::vector<std::uint8_t>> AtomicFile::ReadBytes(const std::filesystem::path& path) {
-    auto text = ReadAll(path);
-    if (!text) return std::nullopt;
-    return std::vector<std::uint8_t>(text->begin(), text->end());
+    return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
 }  // namespace eng

@@ -1,8 +1,14 @@
 #include "engine/io/Json.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/io/AtomicFile.h"
 
@@ -33,7 +39,125 @@ std::string Reason(const std::string& what) {
     return at == std::string::npos ? what : what.substr(at + 2);
 }
 
+// simdjson finds the structure of a document many times faster than nlohmann's lexer; the
+// value is then built from it node by node. Numbers keep nlohmann's kinds: a whole number of 0
+// or more is unsigned, a negative one signed, anything with a fraction or exponent a double.
+// Of two equal keys in one object the last counts, as nlohmann's own parser does.
+nlohmann::json FromSimd(simdjson::dom::element element) {
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+        case element_type::OBJECT: {
+            simdjson::dom::object fields;
+            if (element.get(fields) != simdjson::SUCCESS) break;
+            nlohmann::json object = nlohmann::json::object();
+            for (simdjson::dom::key_value_pair field : fields) object[std::string(field.key)] = FromSimd(field.value);
+            return object;
+        }
+        case element_type::ARRAY: {
+            simdjson::dom::array items;
+            if (element.get(items) != simdjson::SUCCESS) break;
+            nlohmann::json array = nlohmann::json::array();
+            array.get_ref<nlohmann::json::array_t&>().reserve(items.size());
+            for (simdjson::dom::element item : items) array.push_back(FromSimd(item));
+            return array;
+        }
+        case element_type::STRING: {
+            std::string_view text;
+            if (element.get(text) != simdjson::SUCCESS) break;
+            return std::string(text);
+        }
+        case element_type::INT64: {
+            int64_t value = 0;
+            if (element.get(value) != simdjson::SUCCESS) break;
+            if (value >= 0) return static_cast<uint64_t>(value);
+            return value;
+        }
+        case element_type::UINT64: {
+            uint64_t value = 0;
+            if (element.get(value) != simdjson::SUCCESS) break;
+            return value;
+        }
+        case element_type::DOUBLE: {
+            double value = 0;
+            if (element.get(value) != simdjson::SUCCESS) break;
+            return value;
+        }
+        case element_type::BOOL: {
+            bool value = false;
+            if (element.get(value) != simdjson::SUCCESS) break;
+            return value;
+        }
+        case element_type::NULL_VALUE: return nullptr;
+    }
+    return nullptr;
+}
+
+// "-0" is a signed whole number to nlohmann, and simdjson's 0 cannot tell it from "0".
+bool HasNegativeZero(std::string_view text) {
+    for (size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if (next != '.' && next != 'e' && next != 'E' && (next < '0' || next > '9')) return true;
+    }
+    return false;
+}
+
+// Building the value is most of a large document's cost: the items of a long list (a scene's
+// "objects") are built on a few threads, each taking the next item as it finishes one, and put
+// in their places, so the value is the same as built on one.
+constexpr size_t kParallelBytes = 64 * 1024;
+constexpr size_t kParallelItems = 8;
+
+nlohmann::json FromSimdShared(simdjson::dom::array items) {
+    std::vector<simdjson::dom::element> elements(items.begin(), items.end());
+    std::vector<nlohmann::json> built(elements.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < elements.size();) built[i] = FromSimd(elements[i]);
+    };
+    const size_t helpers = std::min<size_t>(3, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::future<void>> running;
+    for (size_t h = 0; h < helpers; ++h) running.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& r : running) r.get();  // rethrows what a helper threw
+    nlohmann::json array = nlohmann::json::array();
+    auto& out = array.get_ref<nlohmann::json::array_t&>();
+    out.reserve(built.size());
+    for (auto& value : built) out.push_back(std::move(value));
+    return array;
+}
+
+bool LongList(simdjson::dom::element element) {
+    simdjson::dom::array items;
+    return element.get(items) == simdjson::SUCCESS && items.size() >= kParallelItems;
+}
+
+// The root, with its long lists (at the top or one level down) built in parallel.
+nlohmann::json FromSimdRoot(simdjson::dom::element root, size_t bytes) {
+    if (bytes < kParallelBytes || std::thread::hardware_concurrency() < 2) return FromSimd(root);
+    simdjson::dom::array items;
+    if (LongList(root) && root.get(items) == simdjson::SUCCESS) return FromSimdShared(items);
+    simdjson::dom::object fields;
+    if (root.get(fields) != simdjson::SUCCESS) return FromSimd(root);
+    nlohmann::json object = nlohmann::json::object();
+    for (simdjson::dom::key_value_pair field : fields) {
+        const bool shared = LongList(field.value) && field.value.get(items) == simdjson::SUCCESS;
+        object[std::string(field.key)] = shared ? FromSimdShared(items) : FromSimd(field.value);
+    }
+    return object;
+}
+
+// The fast path; nothing when simdjson refuses the text, which nlohmann then parses itself so
+// that every document means and every error reads as it always has.
+std::optional<nlohmann::json> ParseFast(std::string_view text) {
+    if (HasNegativeZero(text)) return std::nullopt;
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
+    return FromSimdRoot(root, text.size());
+}
+
 std::optional<nlohmann::json> ParseText(std::string_view text, std::string_view sourceName, std::string& error) {
+    if (auto fast = ParseFast(text)) return fast;
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {

@@ -107,6 +107,7 @@ struct PrefsStore::Impl {
     Options options;
     std::string lastError;
     bool readOnly = false;               // the file or its folder cannot be written
+    bool markedOurs = false;             // the file already carries our application id
     std::vector<PendingWrite> pending;   // kept while another process holds the file
     bool reportedBusy = false;
     // Held by each write, and by the checkpointer while it brings a long log back to nothing: a
@@ -274,6 +275,7 @@ struct PrefsStore::Impl {
             query("PRAGMA page_count", [&](sqlite3_stmt* st) { pages = sqlite3_column_int64(st, 0); }) &&
             query("SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'",
                   [&](sqlite3_stmt* st) { onlyPrefs = onlyPrefs && ColumnText(st, 0) == "prefs"; });
+        markedOurs = read && id == kApplicationId;
         if (read && (pages == 0 || id == kApplicationId || (id == 0 && onlyPrefs))) return true;
         const int code = sqlite3_errcode(db);
         lastError = code == SQLITE_BUSY || code == SQLITE_LOCKED
@@ -282,7 +284,9 @@ struct PrefsStore::Impl {
         return false;
     }
 
+    // Setting the id is a write (a log and two syncs to disk), so a file that has it is left alone.
     bool MarkOurs() {
+        if (markedOurs) return true;
         const std::string sql = "PRAGMA application_id=" + std::to_string(kApplicationId);
         return Exec(sql.c_str());
     }

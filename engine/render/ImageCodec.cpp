@@ -59,6 +59,16 @@ bool JpegTablesFit(const uint8_t* b, size_t n) {
     return true;
 }
 
+// stb's reason for the last refusal, in the words the game's messages use.
+std::string FailureReason() {
+    std::string reason = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
+    if (reason == "too large")
+        reason = "the picture is larger than the limit of " + std::to_string(ImageCodec::kMaxSide) + " x " +
+                 std::to_string(ImageCodec::kMaxSide);
+    if (reason == "outofmem") reason = "not enough memory for its pixels";
+    return reason;
+}
+
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     auto* bytes = static_cast<const uint8_t*>(data);
@@ -66,6 +76,34 @@ void Append(void* context, void* data, int size) {
 }
 
 }  // namespace
+
+bool ImageCodec::Probe(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error) {
+    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+        error = "no image data";
+        return false;
+    }
+    if (!JpegTablesFit(bytes, size)) {
+        error = "a corrupt JPEG (a Huffman table of more than 256 codes)";
+        return false;
+    }
+    // Each decoder's own header reader, so that its reason (a size over the limit) is kept.
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
+    const bool png = size >= 4 && std::equal(kPng, kPng + 4, bytes);
+    stbi__context context;
+    stbi__start_mem(&context, bytes, static_cast<int>(size));
+    int w = 0, h = 0, channels = 0;
+    if (!(png ? stbi__png_info(&context, &w, &h, &channels) : stbi__jpeg_info(&context, &w, &h, &channels))) {
+        error = FailureReason();
+        return false;
+    }
+    if (w > kMaxSide || h > kMaxSide) {
+        error = "the picture is larger than the limit of " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
 
 bool ImageCodec::Decode(const uint8_t* bytes, size_t size, int& width, int& height, std::vector<uint8_t>& rgba,
                         std::string& error) {
@@ -80,10 +118,7 @@ bool ImageCodec::Decode(const uint8_t* bytes, size_t size, int& width, int& heig
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
     if (!pixels) {
-        error = stbi_failure_reason() ? stbi_failure_reason() : "not an image";
-        if (error == "too large")
-            error = "the picture is larger than the limit of " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
-        if (error == "outofmem") error = "not enough memory for its pixels";
+        error = FailureReason();
         return false;
     }
     try {

@@ -16,6 +16,9 @@ public:
     // whose tables the decoder underneath would overrun, or one whose pixels cannot be allocated.
     static bool Decode(const uint8_t* bytes, size_t size, int& width, int& height, std::vector<uint8_t>& rgba,
                        std::string& error);
+    // What Decode would refuse from the header alone (the kind, the size, the JPEG's tables),
+    // and the picture's size, without decoding a pixel.
+    static bool Probe(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error);
     static std::vector<uint8_t> EncodePNG(int width, int height, const std::vector<uint8_t>& rgba);
     static std::vector<uint8_t> EncodeJPG(int width, int height, const std::vector<uint8_t>& rgba, int quality);
 };

@@ -19,16 +19,31 @@ Texture2D::Texture2D(int width, int height)
     : m_width(std::max(1, width)), m_height(std::max(1, height)),
       m_rgba(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 255) {}
 
+std::vector<uint8_t>& Texture2D::Pixels() const {
+    if (m_encoded.empty()) return m_rgba;
+    std::vector<uint8_t> encoded = std::move(m_encoded);
+    m_encoded.clear();
+    int w = 0, h = 0;
+    std::string why;
+    if (ImageCodec::Decode(encoded.data(), encoded.size(), w, h, m_rgba, why) && w == m_width && h == m_height)
+        return m_rgba;
+    // Its header read well but its pixels do not: the texture stays plain white.
+    Log::Warning("texture " + m_source + ": its pixels cannot be read" + (why.empty() ? "" : " (" + why + ")") +
+                 "; it is drawn white");
+    m_rgba.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 255);
+    return m_rgba;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
-    const uint8_t* p = &m_rgba[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p = &Pixels()[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
-    uint8_t* p = &m_rgba[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
+    uint8_t* p = &Pixels()[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
     p[2] = ToByte(color.b);
@@ -42,6 +57,7 @@ void Texture2D::Fill(const Color& color) {
 }
 
 void Texture2D::Resize(int width, int height) {
+    m_encoded.clear();
     m_width = std::max(1, width);
     m_height = std::max(1, height);
     m_rgba.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 255);
@@ -64,16 +80,16 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
             int tx = destX + col;
             if (tx < 0 || tx >= m_width) continue;
             const uint8_t* from = &pixels[(static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4];
-            uint8_t* to = &m_rgba[(static_cast<size_t>(ty) * static_cast<size_t>(m_width) + static_cast<size_t>(tx)) * 4];
+            uint8_t* to = &Pixels()[(static_cast<size_t>(ty) * static_cast<size_t>(m_width) + static_cast<size_t>(tx)) * 4];
             std::copy(from, from + 4, to);
         }
     }
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePNG(m_width, m_height, m_rgba); }
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePNG(m_width, m_height, Pixels()); }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
-    return ImageCodec::EncodeJPG(m_width, m_height, m_rgba, quality);
+    return ImageCodec::EncodeJPG(m_width, m_height, Pixels(), quality);
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
@@ -81,6 +97,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> pixels;
     std::string error;
     if (!ImageCodec::Decode(bytes.data(), bytes.size(), w, h, pixels, error)) return false;
+    m_encoded.clear();
     m_width = w;
     m_height = h;
     m_rgba = std::move(pixels);
@@ -95,9 +112,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std:
         return nullptr;
     }
     int w = 0, h = 0;
-    std::vector<uint8_t> pixels;
     std::string why;
-    if (!ImageCodec::Decode(bytes->data(), bytes->size(), w, h, pixels, why)) {
+    if (!ImageCodec::Probe(bytes->data(), bytes->size(), w, h, why)) {
         error = path + ": " + (why.find("limit") != std::string::npos || why.find("memory") != std::string::npos
                                    ? why
                                    : std::string("not a PNG or JPEG image"));
@@ -106,7 +122,9 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std:
     auto texture = std::make_shared<Texture2D>(1, 1);
     texture->m_width = w;
     texture->m_height = h;
-    texture->m_rgba = std::move(pixels);
+    texture->m_rgba.clear();
+    texture->m_encoded = std::move(*bytes);
+    texture->m_source = path;
     texture->Apply();
     return texture;
 }

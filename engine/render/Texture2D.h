@@ -1,5 +1,7 @@
 #pragma once
-// An RGBA8 image in memory. Pixels are stored bottom row first, as GL reads them back.
+// An RGBA8 image in memory. Pixels are stored bottom row first, as GL reads them back. A
+// texture loaded from a file knows its size at once and decodes its pixels when they are first
+// asked for (a headless run never asks, a window at its first upload).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,8 +22,8 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
     void Fill(const Color& color);
-    const std::vector<uint8_t>& rgba() const { return m_rgba; }
-    std::vector<uint8_t>& rgba() { return m_rgba; }
+    const std::vector<uint8_t>& rgba() const { return Pixels(); }
+    std::vector<uint8_t>& rgba() { return Pixels(); }
     // Bumped by every change, so the renderer knows when to upload again.
     uint64_t version() const { return m_version; }
     void Apply() { ++m_version; }
@@ -45,9 +47,14 @@ public:
     static std::shared_ptr<Texture2D> whiteTexture();
 
 private:
+    // The pixels, decoded from the file's bytes the first time.
+    std::vector<uint8_t>& Pixels() const;
+
     int m_width;
     int m_height;
-    std::vector<uint8_t> m_rgba;
+    mutable std::vector<uint8_t> m_rgba;
+    mutable std::vector<uint8_t> m_encoded;  // the file's bytes until the pixels are decoded
+    std::string m_source;                    // the file, for the warning if its pixels are broken
     uint64_t m_version = 1;
 };
 

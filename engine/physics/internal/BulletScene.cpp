@@ -68,10 +68,21 @@ Vector3 AngularVelocityBetween(const Quaternion& from, const Quaternion& to, flo
     return Vector3(delta.x, delta.y, delta.z) * (angle / (s * dt));
 }
 
+// Bullet's pools of contact manifolds and collision algorithms are laid out (every element
+// written) when the world is made; its default of 4096 each costs a scene's start a thousand
+// page faults. A scene rarely holds more than a few hundred touching pairs, and past the pool
+// Bullet allocates each one by itself.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 }  // namespace
 
 BulletScene::BulletScene()
-    : m_config(std::make_unique<btDefaultCollisionConfiguration>()),
+    : m_config(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       m_dispatcher(std::make_unique<btCollisionDispatcher>(m_config.get())),
       m_broadphase(std::make_unique<btDbvtBroadphase>()),
       m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -690,7 +701,7 @@ void BulletScene::CollectContacts() {
     auto velocityOf = [](const NativeObject& native) {
         if (native.body) return native.body->velocityBeforeStep;
         if (native.kind == NativeObject::Kind::Controller)
-            if (auto* cc = dynamic_cast<CharacterController*>(native.collider->collider)) return cc->velocity();
+            return static_cast<const CharacterController*>(native.collider->collider)->velocity();
         return Vector3::zero();
     };
     int count = m_dispatcher->getNumManifolds();
@@ -703,6 +714,7 @@ void BulletScene::CollectContacts() {
         if (!na || !nb) continue;
         bool trigger = na->kind == NativeObject::Kind::Trigger || nb->kind == NativeObject::Kind::Trigger;
         float threshold = trigger ? 0.0f : kContactOffset;
+        const Vector3 velocityA = velocityOf(*na), velocityB = velocityOf(*nb);
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = manifold->getContactPoint(j);
             if (pt.getDistance() > threshold) continue;
@@ -713,8 +725,7 @@ void BulletScene::CollectContacts() {
             point.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
             point.normal = FromBt(pt.m_normalWorldOnB);
             point.separation = pt.getDistance();
-            m_contacts.Touch(*ca->collider, *cb->collider, trigger, point, pt.getAppliedImpulse(), velocityOf(*na),
-                             velocityOf(*nb));
+            m_contacts.Touch(*ca->collider, *cb->collider, trigger, point, pt.getAppliedImpulse(), velocityA, velocityB);
         }
     }
     m_contacts.FinishStep();

@@ -11,12 +11,29 @@ namespace eng {
 namespace {
 
 // The objects that hear about a collider: its own, and its body's when that is another one.
-std::vector<Ref<GameObject>> Listeners(Collider& collider) {
-    std::vector<Ref<GameObject>> out{&collider.gameObject()};
-    if (Rigidbody* body = collider.attachedRigidbody(); body && &body->gameObject() != &collider.gameObject())
-        out.emplace_back(&body->gameObject());
-    return out;
-}
+struct Listeners {
+    Ref<GameObject> objects[2];
+    int count = 1;
+
+    explicit Listeners(Collider& collider) : objects{&collider.gameObject(), {}} {
+        if (Rigidbody* body = collider.attachedRigidbody(); body && &body->gameObject() != &collider.gameObject())
+            objects[count++] = &body->gameObject();
+    }
+    const Ref<GameObject>* begin() const { return objects; }
+    const Ref<GameObject>* end() const { return objects + count; }
+};
+
+// Leaves the depth of a delivery, whichever way it ends.
+class DepthGuard {
+public:
+    explicit DepthGuard(size_t& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    size_t& m_depth;
+};
 
 }  // namespace
 
@@ -38,7 +55,7 @@ void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, const Point& 
     bool swap = b.creationOrder() < a.creationOrder();
     Collider& first = swap ? b : a;
     Collider& second = swap ? a : b;
-    Pair& pair = m_pairs[{first.creationOrder(), second.creationOrder()}];
+    Pair& pair = PairOf({first.creationOrder(), second.creationOrder()});
     if (!pair.a) {
         pair.a = &first;
         pair.b = &second;
@@ -47,6 +64,10 @@ void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, const Point& 
         pair.seen = true;
         pair.trigger = trigger;
         pair.points.clear();
+        if (pair.points.capacity() == 0 && !m_spareLists.empty()) {
+            pair.points.swap(m_spareLists.back());
+            m_spareLists.pop_back();
+        }
         pair.impulse = Vector3::zero();
         pair.velocityA = swap ? velocityB : velocityA;
         pair.velocityB = swap ? velocityA : velocityB;
@@ -59,9 +80,18 @@ void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, const Point& 
     }
 }
 
+ContactTracker::Pair& ContactTracker::PairOf(const Key& key) {
+    if (m_lastPair && m_lastKey == key) return *m_lastPair;
+    m_lastKey = key;
+    m_lastPair = &m_pairs[key];
+    return *m_lastPair;
+}
+
 void ContactTracker::FinishStep() {
+    ForgetLastPair();
     std::vector<Event> events = std::move(m_waiting);
     m_waiting.clear();
+    events.reserve(events.size() + m_pairs.size());
     for (auto it = m_pairs.begin(); it != m_pairs.end();) {
         Pair& pair = it->second;
         if (!pair.a || !pair.b) {  // a collider went away without leaving (never delivered)
@@ -69,7 +99,15 @@ void ContactTracker::FinishStep() {
             continue;
         }
         if (pair.seen) {
-            events.push_back({pair.fresh ? Phase::Enter : Phase::Stay, pair});
+            // The event takes the step's points; the pair gathers the next step's afresh.
+            Event& event = events.emplace_back(Event{pair.fresh ? Phase::Enter : Phase::Stay, {}});
+            event.pair.a = pair.a;
+            event.pair.b = pair.b;
+            event.pair.trigger = pair.trigger;
+            event.pair.impulse = pair.impulse;
+            event.pair.velocityA = pair.velocityA;
+            event.pair.velocityB = pair.velocityB;
+            event.pair.points.swap(pair.points);
             pair.fresh = false;
             pair.seen = false;
             ++it;
@@ -79,9 +117,19 @@ void ContactTracker::FinishStep() {
         }
     }
     Deliver(events);
+    Recycle(events);
+}
+
+void ContactTracker::Recycle(std::vector<Event>& events) {
+    for (Event& event : events)
+        if (event.pair.points.capacity() != 0) {
+            event.pair.points.clear();
+            m_spareLists.push_back(std::move(event.pair.points));
+        }
 }
 
 void ContactTracker::Leave(Collider& collider, bool deliverNow) {
+    ForgetLastPair();
     std::vector<Event> exits;
     for (auto it = m_pairs.begin(); it != m_pairs.end();) {
         Pair& pair = it->second;
@@ -113,11 +161,13 @@ void ContactTracker::Flush(Collider& collider) {
 }
 
 void ContactTracker::Forget(Collider& collider) {
+    ForgetLastPair();
     std::erase_if(m_pairs, [&](const auto& entry) { return entry.second.Involves(collider); });
     std::erase_if(m_waiting, [&](const Event& e) { return e.pair.Involves(collider); });
 }
 
 void ContactTracker::Clear() {
+    ForgetLastPair();
     m_pairs.clear();
     m_waiting.clear();
 }
@@ -129,7 +179,7 @@ void ContactTracker::Deliver(std::vector<Event>& events) {
     }
 }
 
-void ContactTracker::DeliverSide(const Event& event, bool sideA) const {
+void ContactTracker::DeliverSide(const Event& event, bool sideA) {
     const Ref<Collider>& selfRef = sideA ? event.pair.a : event.pair.b;
     const Ref<Collider>& otherRef = sideA ? event.pair.b : event.pair.a;
     Collider* self = selfRef.get();
@@ -138,7 +188,14 @@ void ContactTracker::DeliverSide(const Event& event, bool sideA) const {
     auto live = [&] { return event.phase == Phase::Exit || (self->isActiveAndEnabled() && otherRef->isActiveAndEnabled()); };
     if (!live()) return;
 
-    Collision collision;
+    if (m_scratch.size() <= m_depth) m_scratch.emplace_back();
+    Scratch& scratch = m_scratch[m_depth];  // a deque: deeper deliveries leave it in place
+    DepthGuard depth(m_depth);
+    Collision& collision = scratch.collision;
+    collision.collider = nullptr;
+    collision.rigidbody = nullptr;
+    collision.relativeVelocity = collision.impulse = Vector3::zero();
+    collision.contacts.clear();
     if (!event.pair.trigger) {
         Collider* other = otherRef.get();
         collision.collider = other;
@@ -153,7 +210,8 @@ void ContactTracker::DeliverSide(const Event& event, bool sideA) const {
 
     for (const Ref<GameObject>& listener : Listeners(*self)) {
         if (!Listening(listener.get())) continue;
-        std::vector<Ref<Behaviour>> behaviours;
+        std::vector<Ref<Behaviour>>& behaviours = scratch.behaviours;
+        behaviours.clear();
         for (auto& c : listener->components())
             if (c->IsBehaviour()) behaviours.emplace_back(static_cast<Behaviour*>(c.get()));
         for (const Ref<Behaviour>& ref : behaviours) {

@@ -4,15 +4,18 @@
 // references, so a callback may destroy or deactivate anything: an object that is gone,
 // inactive or disabled is passed over, and a pair whose collider is gone is not delivered.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
 #include "engine/scene/Ref.h"
 
 namespace eng {
 
+class Behaviour;
 class Collider;
 class GameObject;
 class Scene;
@@ -59,12 +62,30 @@ private:
     static Event Ended(Pair&& pair);
     using Key = std::pair<uint64_t, uint64_t>;
 
+    // What one delivery works with: the behaviours it calls and the collision it hands them.
+    // Kept per nesting depth (a callback may end a pair, which delivers its exit at once) so
+    // that their storage is reused from step to step.
+    struct Scratch {
+        std::vector<Ref<Behaviour>> behaviours;
+        Collision collision;
+    };
+
     void Deliver(std::vector<Event>& events);
-    void DeliverSide(const Event& event, bool sideA) const;
+    void DeliverSide(const Event& event, bool sideA);
     bool Listening(const GameObject* go) const;
+    Pair& PairOf(const Key& key);
+    void Recycle(std::vector<Event>& events);
+    void ForgetLastPair() { m_lastPair = nullptr; }
 
     std::map<Key, Pair> m_pairs;  // ordered by the colliders' creation, so delivery order repeats
     std::vector<Event> m_waiting;  // exits of colliders that left between steps
+    // The pair the last touch went to: the points of one manifold come one after another.
+    Key m_lastKey{};
+    Pair* m_lastPair = nullptr;
+    // Point lists of delivered events, handed back to pairs so that a step allocates nothing.
+    std::vector<std::vector<Point>> m_spareLists;
+    std::deque<Scratch> m_scratch;
+    size_t m_depth = 0;
 };
 
 }  // namespace eng

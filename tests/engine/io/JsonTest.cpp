@@ -1,5 +1,7 @@
 #include "engine/io/Json.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -33,6 +35,69 @@ TEST(Json, ParseErrorsNameTheSourceLineAndColumn) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << "error: " << error;
         EXPECT_EQ(error.find("json.exception"), std::string::npos) << "error: " << error;
     }
+}
+
+// Same kinds all the way down: an unsigned number stays unsigned, a float a float.
+bool SameKinds(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto it = a.begin(); it != a.end(); ++it)
+            if (!b.contains(it.key()) || !SameKinds(it.value(), b[it.key()])) return false;
+    } else if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!SameKinds(a[i], b[i])) return false;
+    }
+    return true;
+}
+
+void ExpectAsTheLibraryReadsIt(const std::string& text, const std::string& name) {
+    std::string error;
+    const auto ours = Json::Parse<nlohmann::json>(text, name, error);
+    nlohmann::json theirs;
+    bool theyRead = true;
+    try {
+        theirs = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {
+        theyRead = false;
+    }
+    ASSERT_EQ(ours.has_value(), theyRead) << name << ": " << error;
+    if (!theyRead) return;
+    EXPECT_EQ(*ours, theirs) << name;
+    EXPECT_EQ(ours->dump(), theirs.dump()) << name;
+    EXPECT_TRUE(SameKinds(*ours, theirs)) << name;
+}
+
+// Documents are read by a fast parser first: every value, number kind, duplicate key and refusal
+// comes out as the JSON library's own parser has it, for edge cases and every shipped asset.
+TEST(Json, ValuesAreThoseOfTheLibrarysOwnParser) {
+    const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+    const std::string cases[] = {
+        R"({"a": 1, "a": 2, "b": {"c": [1, 2], "c": "last"}})",
+        R"([0, -0, 1, -1, 1.0, -1.5, 1e2, 2E-3, 0.1, 9007199254740993])",
+        R"([9223372036854775807, -9223372036854775808, 18446744073709551615, 18446744073709551616, 1e400])",
+        R"(["\u00e9\ud83d\ude00", "tab\tand\\slash\/", "nul\u0000inside", ""])",
+        "\xEF\xBB\xBF{\"bom\": true}",
+        " \n\t{ \"spaced\" :\r\n null , \"f\": false } \n",
+        R"("\ud800 alone")",
+        R"([1, 2,])",
+        "{\"k\": \"\xff\"}",
+        "[1] [2]",
+        deep,
+    };
+    int n = 0;
+    for (const std::string& text : cases) ExpectAsTheLibraryReadsIt(text, "case " + std::to_string(n++));
+
+    const char* assets = std::getenv("PAWVELLA_ASSETS");
+    if (!assets) GTEST_SKIP() << "PAWVELLA_ASSETS is not set";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.path().extension() != ".json") continue;
+        const auto text = AtomicFile::ReadAll(entry.path());
+        ASSERT_TRUE(text) << entry.path();
+        ExpectAsTheLibraryReadsIt(*text, entry.path().string());
+        ++files;
+    }
+    EXPECT_GT(files, 50);
 }
 
 TEST(Json, ParsesGoodTextAndLeavesErrorAlone) {
