@@ -64,6 +64,22 @@ TEST_F(LayoutOnChangeTest, SettledFramesLayOutNothing) {
     EXPECT_EQ(service().layoutCount(), before);
 }
 
+// A pulsing button: a move places and collects only the moved subtree again.
+TEST_F(LayoutOnChangeTest, AMovedElementIsPlacedAgainAlone) {
+    ui.Add<Image>("Badge", {0, 0}, {20, 20}, &image->gameObject());
+    ui.h.Step();
+    const uint64_t before = service().layoutCount();
+    for (float scale : {1.5f, 2.0f, 1.2f}) {
+        image->transform().localScale({scale, scale, 1});
+        rect()->anchoredPosition({0, 10 * scale});
+        EXPECT_TRUE(Hits({50 * scale - 2, 10 * scale}, "Image")) << scale;
+        EXPECT_FALSE(Hits({50 * scale + 2, 10 * scale}, "Image")) << scale;
+        EXPECT_TRUE(Hits({10 * scale - 2, 10 * scale}, "Badge")) << "the child follows";
+        ui.h.Step();
+    }
+    EXPECT_EQ(service().layoutCount(), before);
+}
+
 TEST(LayoutOnChange, EachChangeIsSeenByTheNextHitTestOfTheSameFrame) {
     using Scene = CanvasWithImage;
     struct Case {
