@@ -210,7 +210,8 @@ bool UiLayout::CollectAgain(Transform& moved, UiWalk& walk) {
     const uint32_t index = found->second;
     const UiWalkNode node = walk.nodes[index];
     if (!node.collected) return true;
-    UiWalk part;
+    static thread_local UiWalk part;  // kept, so that a button pulsing every frame allocates nothing
+    part.Clear();
     Walk(moved.gameObject(), node.state, part);
     if (part.elements.size() != node.endElement - node.firstElement || part.nodes.size() != node.endNode - index)
         return false;
