@@ -128,7 +128,8 @@ void MainSceneFrame(benchmark::State& state) {
     const uint64_t layoutsBefore = ui.layoutCount();
     for (auto _ : state) h.Step();
     // Whole-UI layouts per frame: 0 once settled (a pulsing button is placed again alone).
-    state.counters["layouts"] = static_cast<double>(ui.layoutCount() - layoutsBefore) / static_cast<double>(state.iterations());
+    const auto layouts = static_cast<double>(ui.layoutCount() - layoutsBefore);
+    state.counters["layouts"] = layouts / static_cast<double>(state.iterations());
 }
 BENCHMARK(MainSceneFrame)->Name("SettledFrame/MainScene")->Arg(0)->Arg(500)->Arg(2000);
 

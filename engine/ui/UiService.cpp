@@ -112,7 +112,8 @@ void UiService::TransformMoved(Transform& moved) {
     if (!m_moved.empty() && m_moved.back() == &moved) return;
     // A root canvas is placed by the screen, not by a parent's rectangle.
     bool rootCanvas = false;
-    for (const CanvasInputs& in : m_canvasInputs) rootCanvas = rootCanvas || (in.canvas && &in.canvas->transform() == &moved);
+    for (const CanvasInputs& in : m_canvasInputs)
+        rootCanvas = rootCanvas || (in.canvas && &in.canvas->transform() == &moved);
     if (rootCanvas || m_moved.size() >= kMostMovedApart) {
         m_upToDate = false;
         return;

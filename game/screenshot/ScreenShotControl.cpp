@@ -151,7 +151,8 @@ void ScreenShotControl::LayoutPanel(int width, int height) {
         if (!graphic) continue;
         auto* rect = graphic->gameObject().GetComponent<eng::RectTransform>();
         if (!rect) continue;
-        rect->sizeDelta({rect->sizeDelta().x, static_cast<float>(static_cast<int>(static_cast<float>(height) / width * rect->sizeDelta().x))});
+        const float widthUnits = rect->sizeDelta().x;
+        rect->sizeDelta({widthUnits, static_cast<float>(static_cast<int>(static_cast<float>(height) / width * widthUnits))});
         if (graphic == TextureShot.get()) shotHeight = rect->sizeDelta().y;
     }
     const float c = shotHeight * 0.5f - 10;
