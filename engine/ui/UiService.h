@@ -59,7 +59,8 @@ public:
     }
     // A transform of the UI moved; the next read places and collects its subtree again.
     void TransformMoved(Transform& moved);
-    // How many times the UI was laid out (for tests and benchmarks).
+    // How many times the whole UI was laid out; a moved subtree placed again alone does not
+    // count (for tests and benchmarks).
     uint64_t layoutCount() const { return m_layoutCount; }
 
     // Controls whose tint follows their state; refreshed before each draw.
