@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiService.h"
 #include "game/GameComponents.h"
 #include "tests/support/GameHarness.h"
 
@@ -123,7 +124,12 @@ void MainSceneFrame(benchmark::State& state) {
     SettleMainScene(h, static_cast<int>(state.range(0)));
     if (eng::SceneManager::GetActiveScene().name() != "MainScene") return state.SkipWithError("MainScene did not load");
     state.counters["objects"] = static_cast<double>(eng::SceneManager::GetActiveScene().objects().size());
+    auto& ui = h.app().Service<eng::UiService>();
+    const uint64_t layoutsBefore = ui.layoutCount();
     for (auto _ : state) h.Step();
+    // Whole-UI layouts per frame: 0 once settled (a pulsing button is placed again alone).
+    const auto layouts = static_cast<double>(ui.layoutCount() - layoutsBefore);
+    state.counters["layouts"] = layouts / static_cast<double>(state.iterations());
 }
 BENCHMARK(MainSceneFrame)->Name("SettledFrame/MainScene")->Arg(0)->Arg(500)->Arg(2000);
 

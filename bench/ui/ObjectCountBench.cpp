@@ -41,8 +41,8 @@ void AddMenu(test::GameHarness& h) {
         GameObject* button = h.Create("Button" + std::to_string(i));
         button->transform().SetParent(&canvas->transform(), false);
         auto* rt = button->AddComponent<RectTransform>();
-        rt->anchoredPosition = {static_cast<float>(i * 55 - 190), -350};
-        rt->sizeDelta = {50, 50};
+        rt->anchoredPosition({static_cast<float>(i * 55 - 190), -350});
+        rt->sizeDelta({50, 50});
         button->AddComponent<Image>();
     }
 }

@@ -26,8 +26,8 @@ GameObject* Element(test::GameHarness& h, GameObject* parent, Vector2 position, 
     GameObject* go = h.Create("Element");
     go->transform().SetParent(&parent->transform(), false);
     auto* rt = go->AddComponent<RectTransform>();
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
+    rt->anchoredPosition(position);
+    rt->sizeDelta(size);
     return go;
 }
 

@@ -27,10 +27,10 @@ RectTransform* AddElement(GameObject& parent, const std::string& name, Vector2 a
     GameObject* go = GameObject::Create(name, parent.scene());
     go->transform().SetParent(&parent.transform(), false);
     auto* rect = go->AddComponent<RectTransform>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
+    rect->anchorMin(anchorMin);
+    rect->anchorMax(anchorMax);
+    rect->anchoredPosition(position);
+    rect->sizeDelta(size);
     return rect;
 }
 

@@ -25,19 +25,19 @@ BannerStrip* BannerStrip::Create(const std::string& label, bool top, float heigh
     strip->transform().SetParent(&root->transform(), false);
     auto* rect = strip->AddComponent<RectTransform>();
     float edge = top ? 1.0f : 0.0f;
-    rect->anchorMin = {0, edge};
-    rect->anchorMax = {1, edge};
-    rect->pivot = {0.5f, edge};
-    rect->sizeDelta = {0, heightInPixels};
+    rect->anchorMin({0, edge});
+    rect->anchorMax({1, edge});
+    rect->pivot({0.5f, edge});
+    rect->sizeDelta({0, heightInPixels});
     auto* image = strip->AddComponent<Image>();
     image->color = Color(0.16f, 0.42f, 0.32f, 1);
 
     GameObject* caption = GameObject::Create("Caption", root->scene());
     caption->transform().SetParent(&strip->transform(), false);
     auto* captionRect = caption->AddComponent<RectTransform>();
-    captionRect->anchorMin = {0, 0};
-    captionRect->anchorMax = {1, 1};
-    captionRect->sizeDelta = {0, 0};
+    captionRect->anchorMin({0, 0});
+    captionRect->anchorMax({1, 1});
+    captionRect->sizeDelta({0, 0});
     auto* text = caption->AddComponent<Text>();
     text->text = label;
     text->fontSize = std::max(10, static_cast<int>(heightInPixels * 0.36f));

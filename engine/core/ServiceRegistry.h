@@ -2,6 +2,7 @@
 // The services of one App, by type, in the order they were made. The App owns one and makes it
 // the current registry while it runs, so that modules below the App (input, platform) reach
 // their state without knowing the App.
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <typeindex>
@@ -23,10 +24,17 @@ public:
         Add(typeid(T), std::move(service));
         return ref;
     }
+    // Answers from a slot per type once found, so that a lookup on the frame path costs an
+    // index instead of hashing the type's name.
     template <class T>
     T* Find() {
+        const size_t slot = SlotOf<T>();
+        if (slot < m_found.size() && m_found[slot]) return static_cast<T*>(m_found[slot]);
         auto it = m_index.find(typeid(T));
-        return it == m_index.end() ? nullptr : static_cast<T*>(m_services[it->second].get());
+        if (it == m_index.end()) return nullptr;
+        if (slot >= m_found.size()) m_found.resize(slot + 1, nullptr);
+        m_found[slot] = m_services[it->second].get();
+        return static_cast<T*>(m_found[slot]);
     }
     void Add(std::type_index type, std::unique_ptr<AppService> service);
     // By index: a service may make another one while this runs.
@@ -39,8 +47,16 @@ public:
     static ServiceRegistry*& CurrentSlot();
 
 private:
+    template <class T>
+    static size_t SlotOf() {
+        static const size_t slot = s_slots++;
+        return slot;
+    }
+    static inline std::atomic<size_t> s_slots{0};
+
     std::vector<std::unique_ptr<AppService>> m_services;
     std::unordered_map<std::type_index, size_t> m_index;
+    std::vector<AppService*> m_found;  // by SlotOf<T>(); null: not looked up yet
 };
 
 }  // namespace eng

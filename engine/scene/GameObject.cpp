@@ -21,6 +21,7 @@ GameObject::GameObject(const std::string& name) : m_name(name) {
 GameObject::~GameObject() {
     // Children are owned by the scene, not by their parent; just unhook them.
     if (m_transform) {
+        m_transform->ReportChange(Transform::Change::Hierarchy);
         for (Transform* child : m_transform->m_children) {
             child->m_parent = nullptr;
             child->Moved();
@@ -49,6 +50,7 @@ void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     bool parentActive = !m_transform->parent() || m_transform->parent()->gameObject().activeInHierarchy();
     m_activeSelf = active;
+    m_transform->ReportChange(Transform::Change::Hierarchy);
     if (parentActive) PropagateActive(active);
 }
 
@@ -89,6 +91,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     c->m_gameObject = this;
     m_components.push_back(std::move(component));
     ForgetLookups();
+    m_transform->ReportChange(Transform::Change::Hierarchy);
     if (auto* b = dynamic_cast<Behaviour*>(c); b && activeInHierarchy() && !App::Current().loadingObjects()) {
         b->m_awoken = true;
         b->Awake();
@@ -106,6 +109,7 @@ void GameObject::RemoveComponent(Component* component) {
                            [&](auto& c) { return c.get() == component; });
     if (it != m_components.end()) m_components.erase(it);
     ForgetLookups();
+    m_transform->ReportChange(Transform::Change::Hierarchy);
 }
 
 void GameObject::Remember(const std::type_info* type, Component* component, void* typed) const {

@@ -17,6 +17,7 @@ void Transform::VisitFields(FieldVisitor& f) {
 void Transform::Moved() {
     ++s_changeCount;
     ForgetWorldMatrix();
+    ReportChange(Change::Placement);
 }
 
 void Transform::ForgetWorldMatrix() {
@@ -49,6 +50,8 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    ReportChange(Change::Hierarchy);
+    m_parent->ReportChange(Change::Hierarchy);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -94,6 +97,8 @@ void Transform::DetachFromParent() {
     if (!m_parent) return;
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    ReportChange(Change::Hierarchy);
+    m_parent->ReportChange(Change::Hierarchy);
     m_parent = nullptr;
     Moved();
     ++s_hierarchyChangeCount;
@@ -119,6 +124,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         m_parent = parent;
         parent->m_children.push_back(this);
+        ReportChange(Change::Hierarchy);
+        parent->ReportChange(Change::Hierarchy);
         Scene* from = gameObject().scene();
         Scene* to = parent->gameObject().scene();
         if (from && to && from != to) MoveSubtree(*this, *from, *to);

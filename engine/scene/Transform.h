@@ -84,6 +84,20 @@ class Transform final : public Component {
     // Grows whenever any transform changes its parent.
     static uint64_t hierarchyChangeCount() { return s_hierarchyChangeCount; }
 
+    // A watched transform reports to the watch handler when it moves (a Placement change), or
+    // changes parent or sibling order, gains or loses a child or a component, is destroyed, or
+    // its object is activated or deactivated (a Hierarchy change). The UI marks the transforms it
+    // lays out, so that it lays out again only after a change, and only what the change touched.
+    enum class Change { Placement, Hierarchy };
+    using WatchHandler = void (*)(Transform& changed, Change change);
+    static void SetWatchHandler(WatchHandler handler) { s_watchHandler = handler; }
+    bool watched() const { return m_watched; }
+    void watched(bool value) { m_watched = value; }
+    // Tells the handler when this transform is watched.
+    void ReportChange(Change change) {
+        if (m_watched && s_watchHandler) s_watchHandler(*this, change);
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -104,6 +118,8 @@ private:
     // False while m_localToWorld is out of date. Whenever a transform's matrix is out of date, so
     // are those of all below it, which lets Moved stop at the first one already out of date.
     mutable bool m_worldKnown = false;
+    bool m_watched = false;
+    static inline WatchHandler s_watchHandler = nullptr;
     static inline uint64_t s_changeCount = 0;
     static inline uint64_t s_hierarchyChangeCount = 0;
 };

@@ -13,11 +13,11 @@ void Graphic::VisitFields(FieldVisitor& f) {
 }
 
 void Graphic::OnEnable() {
-    if (UiService* ui = UiService::Find()) ui->DropElements();
+    if (UiService* ui = UiService::Find()) ui->InputsChanged();
 }
 
 void Graphic::OnDisable() {
-    if (UiService* ui = UiService::Find()) ui->DropElements();
+    if (UiService* ui = UiService::Find()) ui->InputsChanged();
 }
 
 void Graphic::PopulateMesh(UiDrawList&, const UiElement&) const {}

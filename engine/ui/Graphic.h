@@ -30,8 +30,8 @@ public:
     Color stateTint{1, 1, 1, 1};
 
 protected:
-    // Showing or hiding a graphic drops the frame's kept layout, so hit-tests never see a
-    // graphic that is gone or miss one that came.
+    // Showing or hiding a graphic makes the UI lay out again, so hit-tests never see a graphic
+    // that is gone or miss one that came.
     void OnEnable() override;
     void OnDisable() override;
     // A quad covering local (pivot-relative) rectangle r with texture rectangle uv.

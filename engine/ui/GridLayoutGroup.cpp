@@ -37,15 +37,15 @@ void GridLayoutGroup::SetLayout() {
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform* cell = children[i];
         const int row = static_cast<int>(i) / columns, column = static_cast<int>(i) % columns;
-        cell->anchorMin = cell->anchorMax = {0.5f, 1.0f};
-        cell->pivot = {0.5f, 1.0f};
-        cell->sizeDelta = cellSize;
-        cell->anchoredPosition = {-rowWidth * 0.5f + cellSize.x * 0.5f + column * (cellSize.x + spacing.x),
-                                  -paddingTop - row * (cellSize.y + spacing.y)};
+        cell->anchors({0.5f, 1.0f});
+        cell->pivot({0.5f, 1.0f});
+        cell->sizeDelta(cellSize);
+        cell->anchoredPosition({-rowWidth * 0.5f + cellSize.x * 0.5f + column * (cellSize.x + spacing.x),
+                                -paddingTop - row * (cellSize.y + spacing.y)});
     }
     if (fitHeight)
         if (auto* own = gameObject().GetComponent<RectTransform>())
-            own->sizeDelta.y = PreferredHeight(static_cast<int>(children.size()));
+            own->sizeDelta({own->sizeDelta().x, PreferredHeight(static_cast<int>(children.size()))});
     m_last.children.assign(children.begin(), children.end());
     m_last.cellSize = cellSize;
     m_last.spacing = spacing;

@@ -12,11 +12,21 @@
 namespace eng {
 
 void RectTransform::VisitFields(FieldVisitor& f) {
-    f("anchorMin", anchorMin);
-    f("anchorMax", anchorMax);
-    f("pivot", pivot);
-    f("anchoredPosition", anchoredPosition);
-    f("sizeDelta", sizeDelta);
+    f("anchorMin", m_anchorMin);
+    f("anchorMax", m_anchorMax);
+    f("pivot", m_pivot);
+    f("anchoredPosition", m_anchoredPosition);
+    f("sizeDelta", m_sizeDelta);
+    if (UiService* ui = UiService::Find()) ui->InputsChanged();  // a scene file or a setting may have written them
+}
+
+void RectTransform::InputsChanged() {
+    UiService* ui = UiService::Find();
+    if (!ui) return;
+    if (m_laidOut && transform().watched())
+        ui->TransformMoved(transform());
+    else
+        ui->InputsChanged();
 }
 
 void RectTransform::VisitReadouts(FieldVisitor& f) {
@@ -75,22 +85,22 @@ void RectTransform::ClipByMasksAbove(Rect& r) const {
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
-    float left = parent.x + parent.width * anchorMin.x;
-    float right = parent.x + parent.width * anchorMax.x;
-    float bottom = parent.y + parent.height * anchorMin.y;
-    float top = parent.y + parent.height * anchorMax.y;
-    float width = right - left + sizeDelta.x;
-    float height = top - bottom + sizeDelta.y;
-    float pivotX = left + (right - left) * pivot.x + anchoredPosition.x;
-    float pivotY = bottom + (top - bottom) * pivot.y + anchoredPosition.y;
-    return {pivotX - width * pivot.x, pivotY - height * pivot.y, width, height};
+    float left = parent.x + parent.width * m_anchorMin.x;
+    float right = parent.x + parent.width * m_anchorMax.x;
+    float bottom = parent.y + parent.height * m_anchorMin.y;
+    float top = parent.y + parent.height * m_anchorMax.y;
+    float width = right - left + m_sizeDelta.x;
+    float height = top - bottom + m_sizeDelta.y;
+    float pivotX = left + (right - left) * m_pivot.x + m_anchoredPosition.x;
+    float pivotY = bottom + (top - bottom) * m_pivot.y + m_anchoredPosition.y;
+    return {pivotX - width * m_pivot.x, pivotY - height * m_pivot.y, width, height};
 }
 
 Rect RectTransform::CanvasRect() const {
     Transform* parent = transform().parent();
     if (gameObject().GetComponent<Canvas>() || !parent) {
         Canvas* canvas = gameObject().GetComponent<Canvas>();
-        Vector2 size = canvas ? canvas->size() : Vector2{sizeDelta.x, sizeDelta.y};
+        Vector2 size = canvas ? canvas->size() : Vector2{m_sizeDelta.x, m_sizeDelta.y};
         return {0, 0, size.x, size.y};
     }
     auto* parentRect = parent->gameObject().GetComponent<RectTransform>();
@@ -102,7 +112,7 @@ void RectTransform::TakeTransformMoves() {
     if (!m_laidOut) return;
     Vector3 now = transform().localPosition();
     if (now.x != m_writtenLocal.x || now.y != m_writtenLocal.y) {
-        anchoredPosition += Vector2(now.x - m_writtenLocal.x, now.y - m_writtenLocal.y);
+        m_anchoredPosition += Vector2(now.x - m_writtenLocal.x, now.y - m_writtenLocal.y);
     }
 }
 
@@ -112,17 +122,17 @@ bool RectTransform::LayoutInputsUnchanged(const Rect& parentRect) const {
     const Vector3 now = transform().localPosition();
     const LayoutInputs& l = m_lastInputs;
     return now.x == m_writtenLocal.x && now.y == m_writtenLocal.y && l.parentRect == parentRect &&
-           same(l.anchorMin, anchorMin) && same(l.anchorMax, anchorMax) && same(l.pivot, pivot) &&
-           same(l.anchoredPosition, anchoredPosition) && same(l.sizeDelta, sizeDelta);
+           same(l.anchorMin, m_anchorMin) && same(l.anchorMax, m_anchorMax) && same(l.pivot, m_pivot) &&
+           same(l.anchoredPosition, m_anchoredPosition) && same(l.sizeDelta, m_sizeDelta);
 }
 
 void RectTransform::ApplyLayout(const Rect& parentRect) {
     if (LayoutInputsUnchanged(parentRect)) return;  // already where it belongs
     TakeTransformMoves();
-    m_lastInputs = {parentRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+    m_lastInputs = {parentRect, m_anchorMin, m_anchorMax, m_pivot, m_anchoredPosition, m_sizeDelta};
     Rect placed = RectIn(parentRect);  // relative to the parent's pivot
-    Vector2 pivotPoint(placed.x + placed.width * pivot.x, placed.y + placed.height * pivot.y);
-    m_rect = Rect(-placed.width * pivot.x, -placed.height * pivot.y, placed.width, placed.height);
+    Vector2 pivotPoint(placed.x + placed.width * m_pivot.x, placed.y + placed.height * m_pivot.y);
+    m_rect = Rect(-placed.width * m_pivot.x, -placed.height * m_pivot.y, placed.width, placed.height);
     Vector3 local = transform().localPosition();
     local.x = pivotPoint.x;
     local.y = pivotPoint.y;
@@ -133,8 +143,8 @@ void RectTransform::ApplyLayout(const Rect& parentRect) {
 
 void RectTransform::ApplyCanvasLayout(Vector2 screenSize, float scaleFactor) {
     Vector2 size = screenSize / scaleFactor;
-    m_rect = Rect(-size.x * pivot.x, -size.y * pivot.y, size.x, size.y);
-    Vector3 position(screenSize.x * pivot.x, screenSize.y * pivot.y, 0.0f);
+    m_rect = Rect(-size.x * m_pivot.x, -size.y * m_pivot.y, size.x, size.y);
+    Vector3 position(screenSize.x * m_pivot.x, screenSize.y * m_pivot.y, 0.0f);
     transform().localPosition(position);
     transform().localScale({scaleFactor, scaleFactor, 1.0f});
     m_writtenLocal = position;
@@ -157,11 +167,11 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition - Vector2::Scale(sizeDelta, pivot);
+    return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot);
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition + Vector2::Scale(sizeDelta, Vector2::one() - pivot);
+    return m_anchoredPosition + Vector2::Scale(m_sizeDelta, Vector2::one() - m_pivot);
 }
 
 }  // namespace eng

@@ -2,9 +2,9 @@
 // Layout of a user-interface element inside its parent's rectangle, in canvas units: anchors
 // (fractions of the parent), the pivot, the offset of the pivot from the anchors and the size.
 //
-// The element's Transform follows the layout: every layout pass (UiLayout, run at the start of
-// each frame and before drawing; hit-tests read the frame's layout) writes the pivot's place relative to the
-// parent's pivot into localPosition, and the root canvas sits at the screen's centre scaled by
+// The element's Transform follows the layout: every layout pass (UiLayout, run by UiService after
+// a change, before the frame's code, drawing or a hit-test reads it) writes the pivot's place
+// relative to the parent's pivot into localPosition, and the root canvas sits at the screen's centre scaled by
 // its scale factor. So transform().position() of an element is its pivot in screen pixels, and
 // a localScale or rotation set on an element (or animated) is drawn and hit-tested. Code that
 // moves an element through its Transform moves its anchoredPosition by the same amount.
@@ -17,11 +17,22 @@ namespace eng {
 
 class RectTransform : public Component {
     PAW_COMPONENT(RectTransform)
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition;
-    Vector2 sizeDelta{100, 100};
+    // The layout's inputs. Setting one to a new value tells the UI to lay out again.
+    const Vector2& anchorMin() const { return m_anchorMin; }
+    void anchorMin(Vector2 value) { Set(m_anchorMin, value); }
+    const Vector2& anchorMax() const { return m_anchorMax; }
+    void anchorMax(Vector2 value) { Set(m_anchorMax, value); }
+    // Both anchors at one point.
+    void anchors(Vector2 value) {
+        anchorMin(value);
+        anchorMax(value);
+    }
+    const Vector2& pivot() const { return m_pivot; }
+    void pivot(Vector2 value) { Set(m_pivot, value); }
+    const Vector2& anchoredPosition() const { return m_anchoredPosition; }
+    void anchoredPosition(Vector2 value) { Set(m_anchoredPosition, value); }
+    const Vector2& sizeDelta() const { return m_sizeDelta; }
+    void sizeDelta(Vector2 value) { Set(m_sizeDelta, value); }
 
     void VisitFields(FieldVisitor& f) override;
     // For the inspector: "screenRect" (pixels, origin bottom-left, clipped by masks above),
@@ -44,10 +55,28 @@ class RectTransform : public Component {
     // Layout pass: places this element inside its parent's rectangle (given relative to the
     // parent's pivot). Used by UiLayout.
     void ApplyLayout(const Rect& parentRect);
+    // The same again inside the parent rectangle of the last layout (its Transform moved).
+    void ApplyLayoutAgain() { ApplyLayout(m_lastInputs.parentRect); }
+    bool laidOut() const { return m_laidOut; }
     // The root of a canvas: the whole screen at the given scale.
     void ApplyCanvasLayout(Vector2 screenSize, float scaleFactor);
 
 private:
+    // Exact comparison: a value that only compares equal within a tolerance still moves.
+    void Set(Vector2& field, Vector2 value) {
+        if (field.x == value.x && field.y == value.y) return;
+        field = value;
+        InputsChanged();
+    }
+    // Only this element and what is below it depend on its inputs.
+    void InputsChanged();
+
+    Vector2 m_anchorMin{0.5f, 0.5f};
+    Vector2 m_anchorMax{0.5f, 0.5f};
+    Vector2 m_pivot{0.5f, 0.5f};
+    Vector2 m_anchoredPosition;
+    Vector2 m_sizeDelta{100, 100};
+
     // What the last layout placed this element from; the same again needs no work.
     struct LayoutInputs {
         Rect parentRect;

@@ -32,20 +32,20 @@ Vector2 ScrollRect::ScrollRange() const {
 void ScrollRect::ScrollBy(Vector2 units) {
     if (!content) return;
     const Vector2 range = ScrollRange();
-    Vector2 position = content->anchoredPosition;
+    Vector2 position = content->anchoredPosition();
     if (horizontal) position.x = std::clamp(position.x - units.x, -range.x, 0.0f);
     if (vertical) position.y = std::clamp(position.y + units.y, 0.0f, range.y);
-    content->anchoredPosition = position;
+    content->anchoredPosition(position);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
     const float range = ScrollRange().y;
-    return content && range > 0 ? content->anchoredPosition.y / range : 0;
+    return content && range > 0 ? content->anchoredPosition().y / range : 0;
 }
 
 void ScrollRect::verticalNormalizedPosition(float value) {
     if (!content) return;
-    content->anchoredPosition.y = std::clamp(value, 0.0f, 1.0f) * ScrollRange().y;
+    content->anchoredPosition({content->anchoredPosition().x, std::clamp(value, 0.0f, 1.0f) * ScrollRange().y});
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData&) { m_dragging = true; }

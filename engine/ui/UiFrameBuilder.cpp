@@ -28,7 +28,7 @@ UiDrawList UiFrameBuilder::Build() {
     const std::vector<UiElement>* elements = nullptr;
     if (UiService* ui = UiService::Find()) {
         ui->RefreshTints();
-        elements = &ui->LayOutForDrawing();
+        elements = &ui->Elements();
         AddElements(list, *elements, false);
     }
     if (auto* recorder = App::Current().FindService<GuiRecorder>())

@@ -13,12 +13,14 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
+#include "engine/ui/UiWalk.h"
 
 namespace eng {
 namespace {
 
 void LayoutChildren(Transform& parent, const Rect& parentRect) {
     for (Transform* child : parent.children()) {
+        child->watched(true);
         auto* rt = child->gameObject().GetComponent<RectTransform>();
         if (!rt) continue;
         rt->ApplyLayout(parentRect);
@@ -45,15 +47,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-struct WalkState {
-    Canvas* canvas = nullptr;
-    float alpha = 1.0f;
-    bool blocksRaycasts = true;
-    bool interactable = true;
-    bool clipped = false;
-    Rect clip;
-};
-
 // The parts of one object the walk cares about, found in one pass over its components.
 struct UiParts {
     RectTransform* rect = nullptr;
@@ -64,28 +57,31 @@ struct UiParts {
     int graphicCount = 0;
 };
 
-UiParts FindParts(const GameObject& go) {
+UiParts FindParts(const GameObject& go, UiWalk& walk) {
     UiParts parts;
     parts.rect = go.GetComponent<RectTransform>();
-    for (CanvasGroup* group : go.ComponentsOfType<CanvasGroup>())
+    for (CanvasGroup* group : go.ComponentsOfType<CanvasGroup>()) {
         if (group->enabled()) parts.group = group;
-    for (Mask* mask : go.ComponentsOfType<Mask>())
+        walk.groups.push_back(group);
+    }
+    for (Mask* mask : go.ComponentsOfType<Mask>()) {
         if (mask->enabled()) {
             parts.masks = true;
             parts.hidesMaskGraphic = !mask->showMaskGraphic;
         }
-    for (RectMask2D* mask : go.ComponentsOfType<RectMask2D>()) parts.masks = parts.masks || mask->enabled();
+        walk.masks.push_back(mask);
+    }
+    for (RectMask2D* mask : go.ComponentsOfType<RectMask2D>()) {
+        parts.masks = parts.masks || mask->enabled();
+        walk.rectMasks.push_back(mask);
+    }
     for (Graphic* graphic : go.ComponentsOfType<Graphic>())
         if (parts.graphicCount < 4) parts.graphics[parts.graphicCount++] = graphic;
     return parts;
 }
 
-void Collect(GameObject& go, WalkState state, std::vector<UiElement>& out) {
-    if (!go.activeSelf()) return;
-    const Transform& t = go.transform();
-    // The canvas's parents and this object's own placement: the transform's kept world matrix.
-    const Matrix4x4& toScreen = t.localToWorldMatrix();
-    UiParts parts = FindParts(go);
+// The elements of one object's graphics, and what its group and masks make of the objects below.
+void CollectParts(const UiParts& parts, const Matrix4x4& toScreen, UiWalkState& state, std::vector<UiElement>& out) {
     if (CanvasGroup* group = parts.group) {
         if (group->ignoreParentGroups) {
             state.alpha = 1.0f;
@@ -96,31 +92,46 @@ void Collect(GameObject& go, WalkState state, std::vector<UiElement>& out) {
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         state.interactable = state.interactable && group->interactable;
     }
-    if (parts.rect) {
-        Rect bounds = ScreenBounds(toScreen, parts.rect->rect());
-        for (int i = 0; i < parts.graphicCount; ++i) {
-            Graphic* graphic = parts.graphics[i];
-            if (!graphic->enabled()) continue;
-            UiElement e;
-            e.graphic = graphic;
-            e.rectTransform = parts.rect;
-            e.canvas = state.canvas;
-            e.alpha = state.alpha;
-            e.blocksRaycasts = state.blocksRaycasts;
-            e.interactable = state.interactable;
-            e.clipped = state.clipped;
-            e.clipRect = state.clip;
-            e.visible = !parts.hidesMaskGraphic;
-            e.localToScreen = toScreen;
-            e.screenBounds = bounds;
-            out.push_back(e);
-        }
-        if (parts.masks) {
-            state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
-            state.clipped = true;
-        }
+    if (!parts.rect) return;
+    Rect bounds = ScreenBounds(toScreen, parts.rect->rect());
+    for (int i = 0; i < parts.graphicCount; ++i) {
+        Graphic* graphic = parts.graphics[i];
+        if (!graphic->enabled()) continue;
+        UiElement e;
+        e.graphic = graphic;
+        e.rectTransform = parts.rect;
+        e.canvas = state.canvas;
+        e.alpha = state.alpha;
+        e.blocksRaycasts = state.blocksRaycasts;
+        e.interactable = state.interactable;
+        e.clipped = state.clipped;
+        e.clipRect = state.clip;
+        e.visible = !parts.hidesMaskGraphic;
+        e.localToScreen = toScreen;
+        e.screenBounds = bounds;
+        out.push_back(e);
     }
-    for (Transform* child : t.children()) Collect(child->gameObject(), state, out);
+    if (parts.masks) {
+        state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+        state.clipped = true;
+    }
+}
+
+// Visits go and everything below it that is active, recording each visited object.
+void Walk(GameObject& go, UiWalkState state, UiWalk& walk) {
+    Transform& t = go.transform();
+    t.watched(true);
+    const auto index = static_cast<uint32_t>(walk.nodes.size());
+    const auto firstElement = static_cast<uint32_t>(walk.elements.size());
+    walk.nodes.push_back({&t, state, go.activeSelf(), firstElement, firstElement, 0});
+    if (go.activeSelf()) {
+        // The canvas's parents and this object's own placement: the transform's kept world matrix.
+        CollectParts(FindParts(go, walk), t.localToWorldMatrix(), state, walk.elements);
+        for (Transform* child : t.children()) Walk(child->gameObject(), state, walk);
+    }
+    UiWalkNode& node = walk.nodes[index];
+    node.endElement = static_cast<uint32_t>(walk.elements.size());
+    node.endNode = static_cast<uint32_t>(walk.nodes.size());
 }
 
 }  // namespace
@@ -162,6 +173,7 @@ void UiLayout::LayOut(const std::vector<Canvas*>& canvases) {
         float scale = canvas->scaleFactor();
         if (scale <= 0.0f) scale = 1.0f;
         Transform& t = canvas->transform();
+        t.watched(true);
         Rect rootRect(-screen.x * 0.5f / scale, -screen.y * 0.5f / scale, screen.x / scale, screen.y / scale);
         if (auto* rt = canvas->GetComponent<RectTransform>()) {
             rt->ApplyCanvasLayout(screen, scale);
@@ -174,15 +186,44 @@ void UiLayout::LayOut(const std::vector<Canvas*>& canvases) {
     }
 }
 
-std::vector<UiElement> UiLayout::CollectElements(const std::vector<Canvas*>& canvases) {
-    std::vector<UiElement> out;
+void UiLayout::LayOutSubtree(Transform& moved) {
+    auto* rt = moved.gameObject().GetComponent<RectTransform>();
+    if (!rt || !rt->laidOut()) return;
+    rt->ApplyLayoutAgain();
+    LayoutChildren(moved, rt->rect());
+}
+
+void UiLayout::Collect(const std::vector<Canvas*>& canvases, UiWalk& walk) {
+    walk.Clear();
     for (Canvas* canvas : canvases) {
-        WalkState state;
+        UiWalkState state;
         state.canvas = canvas;
         // Root canvases are active in the hierarchy, so the walk checks activeSelf.
-        Collect(canvas->gameObject(), state, out);
+        Walk(canvas->gameObject(), state, walk);
     }
-    return out;
+    for (uint32_t i = 0; i < walk.nodes.size(); ++i) walk.nodeOf[walk.nodes[i].transform] = i;
+}
+
+bool UiLayout::CollectAgain(Transform& moved, UiWalk& walk) {
+    auto found = walk.nodeOf.find(&moved);
+    if (found == walk.nodeOf.end()) return true;  // not drawn: nothing to collect
+    const uint32_t index = found->second;
+    const UiWalkNode node = walk.nodes[index];
+    if (!node.collected) return true;
+    static thread_local UiWalk part;  // kept, so that a button pulsing every frame allocates nothing
+    part.Clear();
+    Walk(moved.gameObject(), node.state, part);
+    if (part.elements.size() != node.endElement - node.firstElement || part.nodes.size() != node.endNode - index)
+        return false;
+    std::copy(part.elements.begin(), part.elements.end(), walk.elements.begin() + node.firstElement);
+    for (size_t i = 0; i < part.nodes.size(); ++i) {
+        UiWalkNode n = part.nodes[i];
+        n.firstElement += node.firstElement;
+        n.endElement += node.firstElement;
+        n.endNode += index;
+        walk.nodes[index + i] = n;
+    }
+    return true;
 }
 
 std::vector<UiElement> UiLayout::Hit(Vector2 p) {

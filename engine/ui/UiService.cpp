@@ -1,15 +1,18 @@
 #include "engine/ui/UiService.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstring>
 
-#include "engine/core/Time.h"
 #include "engine/scene/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
 
@@ -44,28 +47,39 @@ std::vector<int> HierarchyKey(const GameObject& go) {
     return path;
 }
 
+void WatchedTransformChanged(Transform& t, Transform::Change change) {
+    UiService* ui = UiService::Find();
+    if (!ui) return;
+    if (change == Transform::Change::Placement)
+        ui->TransformMoved(t);
+    else
+        ui->InputsChanged();
+}
+
+// More moved transforms than this in one frame: laying the whole UI out is as cheap.
+constexpr size_t kMostMovedApart = 32;
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+
 }  // namespace
+
+UiService::UiService() { Transform::SetWatchHandler(&WatchedTransformChanged); }
 
 UiService* UiService::Find() { return App::HasCurrent() ? App::Current().FindService<UiService>() : nullptr; }
 
-void UiService::OnFrameBegin() { LayOut(); }
-// A renderer that drew this frame already laid the UI out for it.
-void UiService::OnRender() {
-    if (!m_elementsValid || m_drawLayoutFrame != Time::State().frameCount) LayOutForDrawing();
-}
-// Objects destroyed after this point would leave the kept elements pointing nowhere.
-void UiService::OnFrameEnd() { m_elementsValid = false; }
+void UiService::OnFrameBegin() { LayOutIfChanged(); }
+void UiService::OnRender() { LayOutIfChanged(); }
 
 void UiService::Register(Canvas* canvas) {
     std::erase_if(m_canvases, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
     m_canvases.emplace_back(canvas);
     m_orderDirty = true;
-    m_elementsValid = false;
+    m_upToDate = false;
 }
 
 void UiService::Unregister(Canvas* canvas) {
     std::erase_if(m_canvases, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
-    m_elementsValid = false;
+    m_upToDate = false;
 }
 
 // The hierarchy order is worked out when the set of canvases changes, not every frame.
@@ -93,20 +107,113 @@ std::vector<Canvas*> UiService::RootCanvases() {
     return roots;
 }
 
+void UiService::TransformMoved(Transform& moved) {
+    if (m_layingOut || !m_upToDate) return;
+    if (!m_moved.empty() && m_moved.back() == &moved) return;
+    // A root canvas is placed by the screen, not by a parent's rectangle.
+    bool rootCanvas = false;
+    for (const CanvasInputs& in : m_canvasInputs)
+        rootCanvas = rootCanvas || (in.canvas && &in.canvas->transform() == &moved);
+    if (rootCanvas || m_moved.size() >= kMostMovedApart) {
+        m_upToDate = false;
+        return;
+    }
+    m_moved.push_back(&moved);
+}
+
 const std::vector<UiElement>& UiService::LayOut() {
+    m_layingOut = true;
     const std::vector<Canvas*> canvases = RootCanvases();
     UiLayout::LayOut(canvases);
-    m_elements = UiLayout::CollectElements(canvases);
-    m_elementsValid = true;
-    return m_elements;
+    UiLayout::Collect(canvases, m_walk);
+    TakeInputs(canvases);
+    m_moved.clear();
+    m_layingOut = false;
+    m_upToDate = true;
+    ++m_layoutCount;
+    return m_walk.elements;
 }
 
-const std::vector<UiElement>& UiService::LayOutForDrawing() {
-    m_drawLayoutFrame = Time::State().frameCount;
-    return LayOut();
+// Every transform on the list is alive: destroying a watched one is a hierarchy change, which
+// empties the list unread.
+void UiService::LayOutMoved() {
+    m_layingOut = true;
+    bool whole = false;
+    for (Transform* moved : m_moved) {
+        UiLayout::LayOutSubtree(*moved);
+        if (!UiLayout::CollectAgain(*moved, m_walk)) whole = true;
+    }
+    m_moved.clear();
+    m_layingOut = false;
+    if (whole) LayOut();
 }
 
-const std::vector<UiElement>& UiService::Elements() { return m_elementsValid ? m_elements : LayOut(); }
+void UiService::TakeInputs(const std::vector<Canvas*>& canvases) {
+    const UiWalk& found = m_walk;
+    m_screen = UiLayout::ScreenSize();
+    m_canvasInputs.clear();
+    for (Canvas* canvas : canvases) {
+        CanvasInputs in{canvas, canvas->sortingOrder, canvas->overGui, canvas->GetComponent<CanvasScaler>(),
+                        0, 0, {}, 0, canvas->transform().localToWorldMatrix()};
+        if (in.scaler) {
+            in.scaleMode = static_cast<int32_t>(in.scaler->uiScaleMode);
+            in.matchMode = static_cast<int32_t>(in.scaler->screenMatchMode);
+            in.referenceResolution = in.scaler->referenceResolution;
+            in.match = in.scaler->matchWidthOrHeight;
+        }
+        m_canvasInputs.push_back(in);
+    }
+    m_groupInputs.clear();
+    for (const CanvasGroup* g : found.groups)
+        m_groupInputs.push_back({g, g->alpha, g->enabled(), g->interactable, g->blocksRaycasts, g->ignoreParentGroups});
+    m_maskInputs.clear();
+    for (const Mask* m : found.masks) m_maskInputs.push_back({m, m, m->enabled(), m->showMaskGraphic});
+    for (const RectMask2D* m : found.rectMasks) m_maskInputs.push_back({m, nullptr, m->enabled(), false});
+}
+
+// Compares what the layout was made from with what it is now. Only a handful of canvases, groups
+// and masks are compared; everything else reports its own changes.
+bool UiService::InputsMoved() const {
+    const Vector2 screen = UiLayout::ScreenSize();
+    if (screen.x != m_screen.x || screen.y != m_screen.y) return true;
+    for (const CanvasInputs& in : m_canvasInputs) {
+        const Canvas* canvas = in.canvas.get();
+        if (!canvas || canvas->sortingOrder != in.sortingOrder || canvas->overGui != in.overGui) return true;
+        if (const CanvasScaler* s = in.scaler) {
+            if (static_cast<int32_t>(s->uiScaleMode) != in.scaleMode ||
+                static_cast<int32_t>(s->screenMatchMode) != in.matchMode ||
+                s->referenceResolution.x != in.referenceResolution.x ||
+                s->referenceResolution.y != in.referenceResolution.y || s->matchWidthOrHeight != in.match)
+                return true;
+        }
+        // A parent above the canvas that moved moves the whole canvas.
+        if (canvas->transform().parent() && !SameMatrix(canvas->transform().localToWorldMatrix(), in.toScreen))
+            return true;
+    }
+    for (const GroupInputs& in : m_groupInputs) {
+        const CanvasGroup* g = in.group;
+        if (g->alpha != in.alpha || g->enabled() != in.enabled || g->interactable != in.interactable ||
+            g->blocksRaycasts != in.blocksRaycasts || g->ignoreParentGroups != in.ignoreParentGroups)
+            return true;
+    }
+    for (const MaskInputs& in : m_maskInputs) {
+        if (in.mask->enabled() != in.enabled) return true;
+        if (in.graphicMask && in.graphicMask->showMaskGraphic != in.showGraphic) return true;
+    }
+    return false;
+}
+
+void UiService::LayOutIfChanged() {
+    if (!m_upToDate || InputsMoved())
+        LayOut();
+    else if (!m_moved.empty())
+        LayOutMoved();
+}
+
+const std::vector<UiElement>& UiService::Elements() {
+    LayOutIfChanged();
+    return m_walk.elements;
+}
 
 void UiService::Register(Selectable* selectable) {
     std::erase_if(m_selectables, [selectable](const Ref<Selectable>& s) { return !s || s.get() == selectable; });

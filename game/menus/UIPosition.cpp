@@ -53,7 +53,7 @@ void UIPosition::PlaceNGUI() {
 void UIPosition::PlaceUGUILandscape() {
     if (!ContainerUGUI) return;
     float w = W() / (H() / LandscapeRect.y);
-    float anchor = ContainerUGUI->anchorMin.x;
+    float anchor = ContainerUGUI->anchorMin().x;
     float baseX = anchor == 0 ? Offset.x - w * 0.5f : anchor == 0.5f ? Offset.x : anchor == 1 ? Offset.x + w * 0.5f : 0;
     float x = w * ((W() - PlayerPrefsKey::SafeArea.width) / W()) + baseX;
     SetVec = {x, Offset.y, Offset.z};
@@ -62,8 +62,8 @@ void UIPosition::PlaceUGUILandscape() {
 
 void UIPosition::PlaceUGUIPortrait() {
     if (!ContainerUGUI) return;
-    float min = ContainerUGUI->anchorMin.x;
-    float max = ContainerUGUI->anchorMax.x;
+    float min = ContainerUGUI->anchorMin().x;
+    float max = ContainerUGUI->anchorMax().x;
     float x = 0;
     if (min == 0 && max == 0)
         x = Offset.x - PortraitRect.x * 0.5f;

@@ -44,7 +44,7 @@ eng::Transform& MoreAppsListView::Content() {
 eng::GameObject* MoreAppsListView::MakeTile(const ItemContainer& item, int index) {
     auto* tile = eng::GameObject::Create(item.appName);
     tile->transform().SetParent(&Content(), false);
-    tile->AddComponent<eng::RectTransform>()->sizeDelta = cellSize;
+    tile->AddComponent<eng::RectTransform>()->sizeDelta(cellSize);
     auto* background = tile->AddComponent<eng::Image>();
     background->color = eng::Color(1, 1, 1, 0.92f);
     auto* button = tile->AddComponent<eng::Button>();
@@ -53,10 +53,10 @@ eng::GameObject* MoreAppsListView::MakeTile(const ItemContainer& item, int index
     auto* icon = eng::GameObject::Create("Icon");
     icon->transform().SetParent(&tile->transform(), false);
     auto* iconRect = icon->AddComponent<eng::RectTransform>();
-    iconRect->anchorMin = iconRect->anchorMax = {0.5f, 1.0f};
-    iconRect->pivot = {0.5f, 1.0f};
-    iconRect->sizeDelta = {cellSize.x - 20, cellSize.x - 20};
-    iconRect->anchoredPosition = {0, -8};
+    iconRect->anchors({0.5f, 1.0f});
+    iconRect->pivot({0.5f, 1.0f});
+    iconRect->sizeDelta({cellSize.x - 20, cellSize.x - 20});
+    iconRect->anchoredPosition({0, -8});
     auto* iconImage = icon->AddComponent<eng::Image>();
     iconImage->sprite = item.sprite;
     if (!item.sprite) iconImage->color = eng::Color(0.55f, 0.7f, 0.95f, 1);
@@ -64,11 +64,11 @@ eng::GameObject* MoreAppsListView::MakeTile(const ItemContainer& item, int index
     auto* label = eng::GameObject::Create("Title");
     label->transform().SetParent(&tile->transform(), false);
     auto* labelRect = label->AddComponent<eng::RectTransform>();
-    labelRect->anchorMin = {0, 0};
-    labelRect->anchorMax = {1, 0};
-    labelRect->pivot = {0.5f, 0};
-    labelRect->sizeDelta = {-8, 26};
-    labelRect->anchoredPosition = {0, 4};
+    labelRect->anchorMin({0, 0});
+    labelRect->anchorMax({1, 0});
+    labelRect->pivot({0.5f, 0});
+    labelRect->sizeDelta({-8, 26});
+    labelRect->anchoredPosition({0, 4});
     auto* text = label->AddComponent<eng::Text>();
     text->text = item.appName;
     text->fontSize = 15;

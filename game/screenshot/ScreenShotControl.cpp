@@ -151,8 +151,9 @@ void ScreenShotControl::LayoutPanel(int width, int height) {
         if (!graphic) continue;
         auto* rect = graphic->gameObject().GetComponent<eng::RectTransform>();
         if (!rect) continue;
-        rect->sizeDelta.y = static_cast<float>(static_cast<int>(static_cast<float>(height) / width * rect->sizeDelta.x));
-        if (graphic == TextureShot.get()) shotHeight = rect->sizeDelta.y;
+        const float widthUnits = rect->sizeDelta().x;
+        rect->sizeDelta({widthUnits, static_cast<float>(static_cast<int>(static_cast<float>(height) / width * widthUnits))});
+        if (graphic == TextureShot.get()) shotHeight = rect->sizeDelta().y;
     }
     const float c = shotHeight * 0.5f - 10;
     auto moveTo = [](eng::GameObject* object, float y) {
@@ -163,7 +164,7 @@ void ScreenShotControl::LayoutPanel(int width, int height) {
     };
     for (auto& button : Buttons) moveTo(button.get(), -c);
     moveTo(TopTittle.get(), c);
-    if (PreviewCard) PreviewCard->sizeDelta.y = shotHeight + PreviewCardPadding;
+    if (PreviewCard) PreviewCard->sizeDelta({PreviewCard->sizeDelta().x, shotHeight + PreviewCardPadding});
 }
 
 void ScreenShotControl::ShowBanner() {

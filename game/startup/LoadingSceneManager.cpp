@@ -65,13 +65,13 @@ void LoadingSceneManager::ShowLoadError(const std::string& reason) {
     // Across the bar's box below the bar and the word under it, in the bar's dark brown.
     auto* rect = label->AddComponent<eng::RectTransform>();
     const auto* bar = LoadingProgressBar->GetComponent<eng::RectTransform>();
-    const float barY = bar ? bar->anchorMin.y : 0.25f;
-    const float below = bar ? bar->anchoredPosition.y - bar->sizeDelta.y * 0.5f - 44 : -70;
-    rect->anchorMin = {0, barY};
-    rect->anchorMax = {1, barY};
-    rect->pivot = {0.5f, 1};
-    rect->anchoredPosition = {0, below};
-    rect->sizeDelta = {-40, 90};
+    const float barY = bar ? bar->anchorMin().y : 0.25f;
+    const float below = bar ? bar->anchoredPosition().y - bar->sizeDelta().y * 0.5f - 44 : -70;
+    rect->anchorMin({0, barY});
+    rect->anchorMax({1, barY});
+    rect->pivot({0.5f, 1});
+    rect->anchoredPosition({0, below});
+    rect->sizeDelta({-40, 90});
     auto* text = label->AddComponent<eng::Text>();
     text->text = _loadError;
     text->fontSize = 16;

@@ -33,7 +33,7 @@ void ScrollviewSnap::OnEndDrag(eng::PointerEventData&) {
     int entries = 0;
     for (auto* child : scrollRect->content->transform().children())
         if (child->gameObject().activeSelf()) ++entries;
-    SnapTo(SnapIndex(scrollRect->content->anchoredPosition.x, step, entries));
+    SnapTo(SnapIndex(scrollRect->content->anchoredPosition().x, step, entries));
 }
 
 void ScrollviewSnap::SnapTo(int k) {
@@ -45,15 +45,15 @@ void ScrollviewSnap::SnapTo(int k) {
 
 eng::Co ScrollviewSnap::CRSnap(eng::Vector2 target) {
     eng::RectTransform& content = *scrollRect->content;
-    eng::Vector2 start = content.anchoredPosition;
+    eng::Vector2 start = content.anchoredPosition();
     float t = 0;
     while (t < snapTime) {
         t += eng::Time::deltaTime();
         float f = eng::Mathf::Clamp01(t / snapTime);
-        content.anchoredPosition = start + (target - start) * f;
+        content.anchoredPosition(start + (target - start) * f);
         co_await eng::Wait::NextFrame();
     }
-    content.anchoredPosition = target;
+    content.anchoredPosition(target);
     ServicesManager::PlaySound(&SoundManager::tick);
     snapCoroutine = {};
 }

@@ -44,7 +44,7 @@ void DailyRewardViewController::OnShow() {
             ViewManager::Instance->FadeImage(*dim, 0, kDimAlpha, 0.3f);
     }
     if (dailyRewardPanelTrans && ViewManager::Instance)
-        ViewManager::Instance->MoveRectTo(*dailyRewardPanelTrans, {0, dailyRewardPanelTrans->anchoredPosition.y}, 0.5f);
+        ViewManager::Instance->MoveRectTo(*dailyRewardPanelTrans, {0, dailyRewardPanelTrans->anchoredPosition().y}, 0.5f);
     for (size_t i = 0; i < dailyRewardItemControls.size(); ++i) {
         if (dailyRewardItemControls[i] && !dailyRewardItemControls[i]->IsClaimed()) {
             currentIndex = static_cast<int>(i);
@@ -96,7 +96,7 @@ void DailyRewardViewController::CloseBtn() {
     ViewManager::PlayClickButtonSound();
     if (dailyRewardPanelTrans) {
         if (ViewManager::Instance) ViewManager::Instance->StopAnimation(*dailyRewardPanelTrans);
-        dailyRewardPanelTrans->anchoredPosition.x = kOffScreenX;
+        dailyRewardPanelTrans->anchoredPosition({kOffScreenX, dailyRewardPanelTrans->anchoredPosition().y});
     }
     if (ViewManager::Instance && ViewManager::Instance->HomeViewController())
         ViewManager::Instance->HomeViewController()->OnSubViewClose();

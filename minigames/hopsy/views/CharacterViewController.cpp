@@ -41,13 +41,13 @@ void CharacterViewController::VisitFields(eng::FieldVisitor& f) {
 
 void CharacterViewController::OnShow() {
     if (topBarTrans && ViewManager::Instance)
-        ViewManager::Instance->MoveRectTo(*topBarTrans, {topBarTrans->anchoredPosition.x, 0}, 0.5f);
+        ViewManager::Instance->MoveRectTo(*topBarTrans, {topBarTrans->anchoredPosition().x, 0}, 0.5f);
 }
 
 void CharacterViewController::OnDisable() {
     if (!topBarTrans) return;
     if (ViewManager::Instance) ViewManager::Instance->StopAnimation(*topBarTrans);
-    topBarTrans->anchoredPosition.y = 150;
+    topBarTrans->anchoredPosition({topBarTrans->anchoredPosition().x, 150});
 }
 
 void CharacterViewController::Update() {
@@ -80,7 +80,7 @@ void CharacterViewController::FitContent() {
     grid->constraintCount = entries;
     float step = grid->cellSize.x + grid->spacing.x;
     // The list's own width (it may stretch with the screen), plus a step for each further entry.
-    content->sizeDelta.x = viewport->rect().width + step * static_cast<float>(entries - 1);
+    content->sizeDelta({viewport->rect().width + step * static_cast<float>(entries - 1), content->sizeDelta().y});
 }
 
 void CharacterViewController::HandleOnSelectCharacterItem(CharacterInforController* character) {

@@ -46,7 +46,7 @@ void EndGameViewController::OnShow() {
     }
     if (playTxt) playTxt->text = completed ? "CONTINUE" : "REPLAY";
     ViewManager* views = ViewManager::Instance.get();
-    if (views && topBarTrans) views->MoveRectTo(*topBarTrans, {topBarTrans->anchoredPosition.x, 0}, 0.5f);
+    if (views && topBarTrans) views->MoveRectTo(*topBarTrans, {topBarTrans->anchoredPosition().x, 0}, 0.5f);
     if (views && levelResultTxt) views->ScaleRect(*levelResultTxt->gameObject().GetComponent<eng::RectTransform>(), {0, 0}, {1, 1}, 0.75f);
     StartCoroutine(CRShowButtons());
     if (nextLevelTxt)
@@ -68,7 +68,7 @@ eng::Co EndGameViewController::CRShowButtons() {
     for (auto* button : {shareBtnTrans.get(), characterBtnTrans.get(), homeBtnTrans.get()}) {
         co_await eng::Wait::Seconds(0.15f);
         if (ViewManager* views = ViewManager::Instance.get(); views && button)
-            views->MoveRectTo(*button, {button->anchoredPosition.x, kButtonsY}, 0.5f);
+            views->MoveRectTo(*button, {button->anchoredPosition().x, kButtonsY}, 0.5f);
     }
 }
 
@@ -85,7 +85,7 @@ void EndGameViewController::OnDisable() {
         if (views && rect) views->StopAnimation(*rect);
         return rect != nullptr;
     };
-    if (stop(topBarTrans.get())) topBarTrans->anchoredPosition.y = 200;
+    if (stop(topBarTrans.get())) topBarTrans->anchoredPosition({topBarTrans->anchoredPosition().x, 200});
     if (levelResultTxt) {
         auto* rect = levelResultTxt->gameObject().GetComponent<eng::RectTransform>();
         if (stop(rect)) rect->transform().localScale(eng::Vector3::zero());
@@ -96,7 +96,7 @@ void EndGameViewController::OnDisable() {
     }
     if (stop(playBtnTrans.get())) playBtnTrans->transform().localScale(eng::Vector3::zero());
     for (auto* button : {shareBtnTrans.get(), characterBtnTrans.get(), homeBtnTrans.get()})
-        if (stop(button)) button->anchoredPosition.y = kButtonsHiddenY;
+        if (stop(button)) button->anchoredPosition({button->anchoredPosition().x, kButtonsHiddenY});
 }
 
 void EndGameViewController::ClaimBtn() {

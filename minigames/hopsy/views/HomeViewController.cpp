@@ -30,11 +30,11 @@ constexpr float kRightOut = 150;
 SoundManager* Sound() { return ServicesManager::Instance ? ServicesManager::Instance->SoundManager() : nullptr; }
 
 void MoveX(eng::RectTransform* rect, float x, float time) {
-    if (rect && ViewManager::Instance) ViewManager::Instance->MoveRectTo(*rect, {x, rect->anchoredPosition.y}, time);
+    if (rect && ViewManager::Instance) ViewManager::Instance->MoveRectTo(*rect, {x, rect->anchoredPosition().y}, time);
 }
 
 void MoveY(eng::RectTransform* rect, float y, float time) {
-    if (rect && ViewManager::Instance) ViewManager::Instance->MoveRectTo(*rect, {rect->anchoredPosition.x, y}, time);
+    if (rect && ViewManager::Instance) ViewManager::Instance->MoveRectTo(*rect, {rect->anchoredPosition().x, y}, time);
 }
 
 void Scale(eng::RectTransform* rect, float from, float to, float time) {
@@ -45,13 +45,13 @@ void Scale(eng::RectTransform* rect, float from, float to, float time) {
 void PlaceX(eng::RectTransform* rect, float x) {
     if (!rect) return;
     if (ViewManager::Instance) ViewManager::Instance->StopAnimation(*rect);
-    rect->anchoredPosition.x = x;
+    rect->anchoredPosition({x, rect->anchoredPosition().y});
 }
 
 void PlaceY(eng::RectTransform* rect, float y) {
     if (!rect) return;
     if (ViewManager::Instance) ViewManager::Instance->StopAnimation(*rect);
-    rect->anchoredPosition.y = y;
+    rect->anchoredPosition({rect->anchoredPosition().x, y});
 }
 }  // namespace
 

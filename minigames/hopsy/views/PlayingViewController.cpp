@@ -19,8 +19,8 @@ void PlayingViewController::VisitFields(eng::FieldVisitor& f) {
 
 void PlayingViewController::OnShow() {
     if (ViewManager* views = ViewManager::Instance.get()) {
-        if (leftBarTrans) views->MoveRectTo(*leftBarTrans, {5, leftBarTrans->anchoredPosition.y}, 0.5f);
-        if (currentLevelTxtTrans) views->MoveRectTo(*currentLevelTxtTrans, {currentLevelTxtTrans->anchoredPosition.x, 0}, 0.5f);
+        if (leftBarTrans) views->MoveRectTo(*leftBarTrans, {5, leftBarTrans->anchoredPosition().y}, 0.5f);
+        if (currentLevelTxtTrans) views->MoveRectTo(*currentLevelTxtTrans, {currentLevelTxtTrans->anchoredPosition().x, 0}, 0.5f);
     }
     if (currentLevelTxt && IngameManager::Instance)
         currentLevelTxt->text = "LEVEL: " + std::to_string(IngameManager::Instance->CurrentLevel());
@@ -31,8 +31,8 @@ void PlayingViewController::OnDisable() {
         if (leftBarTrans) views->StopAnimation(*leftBarTrans);
         if (currentLevelTxtTrans) views->StopAnimation(*currentLevelTxtTrans);
     }
-    if (leftBarTrans) leftBarTrans->anchoredPosition.x = -60;
-    if (currentLevelTxtTrans) currentLevelTxtTrans->anchoredPosition.y = 60;
+    if (leftBarTrans) leftBarTrans->anchoredPosition({-60, leftBarTrans->anchoredPosition().y});
+    if (currentLevelTxtTrans) currentLevelTxtTrans->anchoredPosition({currentLevelTxtTrans->anchoredPosition().x, 60});
     m_fill = {};
 }
 

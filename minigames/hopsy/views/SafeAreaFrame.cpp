@@ -19,10 +19,10 @@ void SafeAreaFrame::Fit() {
     if (keepAboveBanner && ServicesManager::Instance && ServicesManager::Instance->AdManager())
         bottom = std::max(bottom, ServicesManager::Instance->AdManager()->BottomBannerHeightInPixels());
     const float top = std::max(bottom + 1, safe.yMax());
-    rect->anchorMin = {std::clamp(safe.x / w, 0.0f, 1.0f), std::clamp(bottom / h, 0.0f, 1.0f)};
-    rect->anchorMax = {std::clamp(safe.xMax() / w, 0.0f, 1.0f), std::clamp(top / h, 0.0f, 1.0f)};
-    rect->anchoredPosition = {0, 0};
-    rect->sizeDelta = {0, 0};
+    rect->anchorMin({std::clamp(safe.x / w, 0.0f, 1.0f), std::clamp(bottom / h, 0.0f, 1.0f)});
+    rect->anchorMax({std::clamp(safe.xMax() / w, 0.0f, 1.0f), std::clamp(top / h, 0.0f, 1.0f)});
+    rect->anchoredPosition({0, 0});
+    rect->sizeDelta({0, 0});
 }
 
 }  // namespace Tidewell

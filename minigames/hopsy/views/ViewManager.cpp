@@ -86,14 +86,14 @@ float Step(float t, float time) { return eng::Mathf::Clamp01(EasyType::EaseInOut
 }  // namespace
 
 void ViewManager::MoveRect(eng::RectTransform& rect, eng::Vector2 startPos, eng::Vector2 endPos, float movingTime) {
-    eng::Vector2 now(eng::Mathf::Round(rect.anchoredPosition.x), eng::Mathf::Round(rect.anchoredPosition.y));
+    eng::Vector2 now(eng::Mathf::Round(rect.anchoredPosition().x), eng::Mathf::Round(rect.anchoredPosition().y));
     if (now.x == endPos.x && now.y == endPos.y) return;
-    rect.anchoredPosition = startPos;
+    rect.anchoredPosition(startPos);
     Animate(rect, CRMove(eng::Ref<eng::RectTransform>(&rect), startPos, endPos, movingTime));
 }
 
 void ViewManager::MoveRectTo(eng::RectTransform& rect, eng::Vector2 endPos, float movingTime) {
-    MoveRect(rect, rect.anchoredPosition, endPos, movingTime);
+    MoveRect(rect, rect.anchoredPosition(), endPos, movingTime);
 }
 
 eng::Co ViewManager::CRMove(eng::Ref<eng::RectTransform> rect, eng::Vector2 start, eng::Vector2 end, float time) {
@@ -101,11 +101,11 @@ eng::Co ViewManager::CRMove(eng::Ref<eng::RectTransform> rect, eng::Vector2 star
     while (rect && t < time) {
         t += eng::Time::deltaTime();
         float f = Step(t, time);
-        rect->anchoredPosition = eng::Vector2(start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f);
+        rect->anchoredPosition(eng::Vector2(start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f));
         co_await eng::Wait::NextFrame();
     }
     if (rect) {
-        rect->anchoredPosition = end;
+        rect->anchoredPosition(end);
         m_running.erase(rect.get());
     }
 }

@@ -46,7 +46,7 @@ protected:
         GameObject* go = h.Create(name);
         go->transform().SetParent(&parent->transform(), false);
         auto* rt = go->AddComponent<RectTransform>();
-        rt->anchoredPosition = position;
+        rt->anchoredPosition(position);
         return go->AddComponent<Image>();
     }
 
@@ -161,10 +161,10 @@ TEST_F(EventSystemTest, MaskClipsHitsOfElementsBelowIt) {
     // A 40 x 40 masking panel at the screen's centre holds a large image: only the panel's part hits.
     Image* panel = AddImage(canvasObject, "Panel", {0, 0});
     panel->raycastTarget = false;
-    panel->GetComponent<RectTransform>()->sizeDelta = {40, 40};
+    panel->GetComponent<RectTransform>()->sizeDelta({40, 40});
     panel->gameObject().AddComponent<RectMask2D>();
     Image* big = AddImage(&panel->gameObject(), "Big", {0, 0});
-    big->GetComponent<RectTransform>()->sizeDelta = {400, 400};
+    big->GetComponent<RectTransform>()->sizeDelta({400, 400});
     image->gameObject().SetActive(false);
     EXPECT_TRUE(OverUiWithFingerAt({480, 800}));
     EXPECT_FALSE(OverUiWithFingerAt({480, 900}));
@@ -193,7 +193,7 @@ TEST_F(EventSystemTest, MovingTheElementThroughItsTransformMovesItsAnchoredPosit
     Vector3 local = image->transform().localPosition();
     image->transform().localPosition({local.x, -30, local.z});
     h.Step();
-    EXPECT_EQ(rt->anchoredPosition, Vector2(50, -30));
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(50, -30));
     EXPECT_EQ(image->transform().position(), Vector3(580, 740, 0));
 }
 

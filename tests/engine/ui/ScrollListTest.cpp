@@ -20,7 +20,8 @@ protected:
         scroll->gameObject().AddComponent<RectMask2D>();
         grid = Add<GridLayoutGroup>("Content", {0, 0}, {300, 0}, &scroll->gameObject());
         auto* rect = grid->gameObject().GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.0f};
+        rect->anchors({0.5f, 1.0f});
+        rect->pivot({0.5f, 1.0f});
         grid->cellSize = {100, 80};
         grid->spacing = {0, 10};
         grid->constraintCount = 3;
@@ -56,26 +57,26 @@ TEST_F(ScrollListTest, CellsFillRowsFromTheTopLeftAndTheContentGrowsWithThem) {
     for (auto [index, position] : {Expected{0, {-100, 0}}, Expected{2, {100, 0}}, Expected{3, {-100, -90}},
                                    Expected{6, {-100, -180}}}) {
         SCOPED_TRACE(index);
-        EXPECT_EQ(Cell(index)->anchoredPosition, position);
-        EXPECT_EQ(Cell(index)->sizeDelta, (Vector2{100, 80}));
+        EXPECT_EQ(Cell(index)->anchoredPosition(), position);
+        EXPECT_EQ(Cell(index)->sizeDelta(), (Vector2{100, 80}));
     }
-    EXPECT_FLOAT_EQ(grid->gameObject().GetComponent<RectTransform>()->sizeDelta.y, 3 * 80 + 2 * 10);
+    EXPECT_FLOAT_EQ(grid->gameObject().GetComponent<RectTransform>()->sizeDelta().y, 3 * 80 + 2 * 10);
 
     Cell(1)->gameObject().SetActive(false);
     h.Step();
-    EXPECT_EQ(Cell(2)->anchoredPosition, (Vector2{0, 0})) << "a hidden cell leaves no gap";
+    EXPECT_EQ(Cell(2)->anchoredPosition(), (Vector2{0, 0})) << "a hidden cell leaves no gap";
 }
 
 TEST_F(ScrollListTest, DraggingScrollsNoFurtherThanTheEnds) {
     MakeList(9);  // three rows: 260 units of content in a 200 unit view
     auto* content = grid->gameObject().GetComponent<RectTransform>();
     Drag({0, -50}, {0, 40});
-    EXPECT_NEAR(content->anchoredPosition.y, 40, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 40, 0.5f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 40.0f / 60, 0.01f);
     Drag({0, -80}, {0, 150});
-    EXPECT_NEAR(content->anchoredPosition.y, 60, 0.5f) << "stops at the bottom end";
+    EXPECT_NEAR(content->anchoredPosition().y, 60, 0.5f) << "stops at the bottom end";
     Drag({0, 80}, {0, -300});
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5f) << "stops at the top end";
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f) << "stops at the top end";
     EXPECT_FALSE(scroll->dragging());
 }
 
@@ -83,7 +84,7 @@ TEST_F(ScrollListTest, ContentThatFitsDoesNotMoveAndTheWheelScrollsOverTheView) 
     MakeList(3);
     auto* content = grid->gameObject().GetComponent<RectTransform>();
     Drag({0, 0}, {0, 60});
-    EXPECT_EQ(content->anchoredPosition.y, 0);
+    EXPECT_EQ(content->anchoredPosition().y, 0);
 
     for (int i = 3; i < 9; ++i) Add<Image>("More" + std::to_string(i), {0, 0}, {1, 1}, &grid->gameObject());
     h.Step();
@@ -91,7 +92,7 @@ TEST_F(ScrollListTest, ContentThatFitsDoesNotMoveAndTheWheelScrollsOverTheView) 
     input.MouseMove(Pixel({0, 0}));
     input.MouseScroll({0, -1});
     h.Step();
-    EXPECT_NEAR(content->anchoredPosition.y, 30, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 30, 0.5f);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(UiDrawListTest, TextIsLaidOutInsideItsRectangleAndWraps) {
     int fitted = text->EffectiveFontSize();
     EXPECT_GT(fitted, 8);
     EXPECT_LT(fitted, 60);
-    text->GetComponent<RectTransform>()->sizeDelta = {400, 200};
+    text->GetComponent<RectTransform>()->sizeDelta({400, 200});
     h.Step();
     EXPECT_GT(text->EffectiveFontSize(), fitted);
 }

@@ -31,8 +31,8 @@ public:
         GameObject* go = h.Create(name);
         go->transform().SetParent(&(parent ? parent : canvas)->transform(), false);
         auto* rt = go->AddComponent<RectTransform>();
-        rt->anchoredPosition = position;
-        rt->sizeDelta = size;
+        rt->anchoredPosition(position);
+        rt->sizeDelta(size);
         return go->AddComponent<T>();
     }
 

@@ -301,17 +301,17 @@ TEST_F(SceneMenus, APanelTooLargeForItsRoomIsScaledDownToFit) {
     canvas->AddComponent<eng::Canvas>();
     eng::GameObject* room = h.Create("Room");
     room->transform().SetParent(&canvas->transform(), false);
-    room->AddComponent<eng::RectTransform>()->sizeDelta = {300, 200};
+    room->AddComponent<eng::RectTransform>()->sizeDelta({300, 200});
     eng::GameObject* panel = h.Create("Panel");
     panel->transform().SetParent(&room->transform(), false);
     auto* rect = panel->AddComponent<eng::RectTransform>();
-    rect->sizeDelta = {400, 100};
+    rect->sizeDelta({400, 100});
     auto* fit = panel->AddComponent<PanelFit>();
     fit->Margin = 10;
     h.Step(2);
     EXPECT_NEAR(panel->transform().localScale().x, 0.7f, 1e-4f) << "(300 - 2 x 10) / 400";
     EXPECT_NEAR(panel->transform().localScale().y, 0.7f, 1e-4f);
-    rect->sizeDelta = {100, 50};
+    rect->sizeDelta({100, 50});
     h.Step(2);
     EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f);
 }

@@ -39,7 +39,7 @@ protected:
         panel->SetActive(false);
         auto* shotObject = eng::GameObject::Create("Shot");
         shotRect = shotObject->AddComponent<eng::RectTransform>();
-        shotRect->sizeDelta = {300, 100};
+        shotRect->sizeDelta({300, 100});
         button = eng::GameObject::Create("SaveButton");
         button->transform().localPosition({40, 0, 0});
         control = eng::GameObject::Create("ScreenShot")->AddComponent<ScreenShotControl>();
@@ -133,14 +133,14 @@ TEST_F(ScreenShotControlTest, AJpgNameHoldsJpegBytes) {
 
 TEST_F(ScreenShotControlTest, ThePanelIsLaidOutOnceForTheFirstCapture) {
     Capture();
-    const float firstHeight = shotRect->sizeDelta.y;
+    const float firstHeight = shotRect->sizeDelta().y;
     EXPECT_EQ(firstHeight, static_cast<int>(static_cast<float>(camera->pixelHeight()) / camera->pixelWidth() * 300));
     EXPECT_FLOAT_EQ(button->transform().localPosition().y, -(firstHeight * 0.5f - 10));
     EXPECT_FLOAT_EQ(button->transform().localPosition().x, 40);
     control->CloseScreenShot();
     control->renderSizeMultiplier = 0.5f;
     Capture();
-    EXPECT_EQ(shotRect->sizeDelta.y, firstHeight);
+    EXPECT_EQ(shotRect->sizeDelta().y, firstHeight);
 }
 
 TEST_F(ScreenShotControlTest, ShareAndCloseRestoreTheTimeScale) {

@@ -82,7 +82,7 @@ TEST_F(WindowRenderTest, FilledImageWidthFollowsItsFillAmount) {
     GameObject* bar = h.Create("Bar");
     bar->transform().SetParent(&canvas->transform(), false);
     auto* rt = bar->AddComponent<RectTransform>();
-    rt->sizeDelta = {400, 40};
+    rt->sizeDelta({400, 40});
     auto* image = bar->AddComponent<Image>();
     image->color = Color(1, 0, 0, 1);
     image->type = Image::Type::Filled;

@@ -226,6 +226,9 @@ TEST_F(LeaderboardClient, NoLogLineShowsACode) {
     PointAtBoard();
     eng::PlayerPrefs::SetString(StoredKeys::SAVED_USER_NAME_PPK, "Kit Cat");
     Open("Hopsy_Home");
+    // The home screen publishes the saved level as it opens; the list read only sees the entry
+    // once that has reached the board.
+    ASSERT_TRUE(WaitFor([&] { return board.Board() == "Kit Cat|1\n"; }));
     OpenBoard();
     ASSERT_TRUE(WaitFor([&] { return RowsShown() == 1; }));
     for (const eng::LogEntry& entry : eng::Log::Captured()) {

@@ -157,7 +157,7 @@ TEST_F(ViewsTest, OnlyTheClaimButtonMovesTheAttemptsCoinsIntoTheWallet) {
 
 TEST_F(ViewsTest, SettingsSlideOutThenBackIn) {
     Open("Hopsy_Home", 1.5f);
-    auto x = [&](const char* column) { return Get<eng::RectTransform>(std::string("HopsyViews/Home/Sides/") + column).anchoredPosition.x; };
+    auto x = [&](const char* column) { return Get<eng::RectTransform>(std::string("HopsyViews/Home/Sides/") + column).anchoredPosition().x; };
     EXPECT_EQ(x("RateColumn"), -150);
     EXPECT_EQ(x("ShareColumn"), 150);
     Press("HopsyViews/Home/SafeArea/SettingButton");
