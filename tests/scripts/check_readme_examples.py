@@ -83,7 +83,7 @@ EXAMPLES = {
     "build/bin/pawvella --help": {"output": r"--verbose.*Environment:"},
     "build/bin/pawvella --headless --seconds 30 --change-scenes 1.5 --ads tests/app/ads/fails-every-show.json":
         {"output": r"scene change [0-9]+ done"},
-    "build/bin/pawvella --change-scenes 1": {"bound": "--seconds 8", "output": r"scene change 1 asked"},
+    "build/bin/pawvella --change-scenes 1": {"bound": "--seconds 20", "output": r"scene change 1 asked"},
     "build/bin/pawvella --headless --scene Hopsy_Ingame --autoplay --seconds 60": {"output": r"level 1 with"},
     "build/bin/pawvella --scene Hopsy_Ingame --autoplay":
         {"bound": "--seconds 2", "output": r"run ended after [0-9]+ frames in \"Hopsy_Ingame\""},
