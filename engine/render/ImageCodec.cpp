@@ -75,9 +75,8 @@ void Append(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
-}  // namespace
-
-bool ImageCodec::Probe(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error) {
+// What both the header reader and the decoder refuse before stb sees the bytes.
+bool InputFits(const uint8_t* bytes, size_t size, std::string& error) {
     if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         error = "no image data";
         return false;
@@ -86,6 +85,13 @@ bool ImageCodec::Probe(const uint8_t* bytes, size_t size, int& width, int& heigh
         error = "a corrupt JPEG (a Huffman table of more than 256 codes)";
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool ImageCodec::Probe(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error) {
+    if (!InputFits(bytes, size, error)) return false;
     // Each decoder's own header reader, so that its reason (a size over the limit) is kept.
     static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
     const bool png = size >= 4 && std::equal(kPng, kPng + 4, bytes);
@@ -107,14 +113,7 @@ bool ImageCodec::Probe(const uint8_t* bytes, size_t size, int& width, int& heigh
 
 bool ImageCodec::Decode(const uint8_t* bytes, size_t size, int& width, int& height, std::vector<uint8_t>& rgba,
                         std::string& error) {
-    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
-        error = "no image data";
-        return false;
-    }
-    if (!JpegTablesFit(bytes, size)) {
-        error = "a corrupt JPEG (a Huffman table of more than 256 codes)";
-        return false;
-    }
+    if (!InputFits(bytes, size, error)) return false;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
     if (!pixels) {
