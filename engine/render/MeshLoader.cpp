@@ -1,6 +1,7 @@
 #include "engine/render/MeshLoader.h"
 
 #include <algorithm>
+#include <future>
 
 #include <nlohmann/json.hpp>
 
@@ -71,14 +72,36 @@ bool ReadRule(const json& def, ShapeRule& rule, std::string& error, const std::s
     return true;
 }
 
-// Normals of the moved surface, from the triangles, compared with those of the unmoved one
-// (before: worked out from the triangles too), so that the shape changes only what it bends
-// (seams of the built-in shapes stay as they are).
-std::vector<Vector3> NormalDeltas(const Mesh& base, const std::vector<Vector3>& before, const std::vector<Vector3>& moved) {
-    const std::vector<Vector3> after = base.NormalsFor(moved);
-    std::vector<Vector3> deltas(base.vertices.size());
-    for (size_t i = 0; i < deltas.size() && i < after.size() && i < before.size(); ++i) deltas[i] = after[i] - before[i];
-    return deltas;
+// A blend shape as read: its name, each vertex's move and the moved positions.
+struct ReadShape {
+    std::string name;
+    std::vector<Vector3> deltas;
+    std::vector<Vector3> moved;
+};
+
+// Meshes this large work out their shapes' normals on a thread per shape.
+constexpr size_t kThreadedNormalsVertices = 4096;
+
+// Each shape's normals change by the difference between the normals of the moved surface and
+// those of the unmoved one, both worked out from the triangles, so that a shape changes only
+// what it bends (seams of the built-in shapes stay as they are). The shapes are added in order.
+void AddShapes(Mesh& mesh, std::vector<ReadShape>& shapes) {
+    if (shapes.empty()) return;
+    const bool threaded = mesh.vertices.size() >= kThreadedNormalsVertices && shapes.size() > 1;
+    const auto policy = threaded ? std::launch::async : std::launch::deferred;
+    const Mesh& surface = mesh;
+    auto unmovedNormals = std::async(policy, [&surface] { return surface.NormalsFor(surface.vertices); });
+    std::vector<std::future<std::vector<Vector3>>> movedNormals;
+    for (const ReadShape& shape : shapes)
+        movedNormals.push_back(std::async(policy, [&surface, &shape] { return surface.NormalsFor(shape.moved); }));
+    const std::vector<Vector3> before = unmovedNormals.get();
+    std::vector<std::vector<Vector3>> after;
+    for (auto& normals : movedNormals) after.push_back(normals.get());
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        std::vector<Vector3> deltas(mesh.vertices.size());
+        for (size_t i = 0; i < deltas.size() && i < after[s].size() && i < before.size(); ++i) deltas[i] = after[s][i] - before[i];
+        mesh.AddBlendShapeFrame(shapes[s].name, std::move(shapes[s].deltas), std::move(deltas));
+    }
 }
 
 // One of the document's lists of numbers: taken out whole at parse, or as the document's value
@@ -272,7 +295,7 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& err
     if (mesh->normals.size() != mesh->vertices.size()) mesh->RecalculateNormals();
     if (auto shapes = doc->find("blendShapes"); shapes != doc->end()) {
         if (!shapes->is_array()) return fail("blendShapes: expected a list");
-        const std::vector<Vector3> unmovedNormals = mesh->NormalsFor(mesh->vertices);
+        std::vector<ReadShape> read;
         for (size_t i = 0; i < shapes->size(); ++i) {
             const json& def = (*shapes)[i];
             std::string field = "blendShapes[" + std::to_string(i) + "]";
@@ -291,8 +314,9 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& err
                     deltas[v] = moved[v] - mesh->vertices[v];
                 }
             }
-            mesh->AddBlendShapeFrame(def["name"].get<std::string>(), std::move(deltas), NormalDeltas(*mesh, unmovedNormals, moved));
+            read.push_back({def["name"].get<std::string>(), std::move(deltas), std::move(moved)});
         }
+        AddShapes(*mesh, read);
     }
     mesh->RecalculateBounds();
     return mesh;
