@@ -131,33 +131,87 @@ bool LongList(simdjson::dom::element element) {
     return element.get(items) == simdjson::SUCCESS && items.size() >= kParallelItems;
 }
 
-// The root, with its long lists (at the top or one level down) built in parallel.
-nlohmann::json FromSimdRoot(simdjson::dom::element root, size_t bytes) {
-    if (bytes < kParallelBytes || std::thread::hardware_concurrency() < 2) return FromSimd(root);
+// The numbers of a list holding numbers only, straight from the parser's DOM; false (and out
+// left empty) for a list holding anything else.
+bool TakeNumbers(simdjson::dom::element element, JsonNumberList& out) {
+    using simdjson::dom::element_type;
     simdjson::dom::array items;
-    if (LongList(root) && root.get(items) == simdjson::SUCCESS) return FromSimdShared(items);
+    if (element.get(items) != simdjson::SUCCESS) return false;
+    out.values.clear();
+    out.values.reserve(items.size());
+    out.wholeCount = 0;
+    bool whole = true;
+    for (simdjson::dom::element item : items) {
+        const element_type type = item.type();
+        double value = 0;
+        if (type == element_type::DOUBLE) {
+            whole = false;
+            value = double(item);
+        } else if (type == element_type::INT64) {
+            value = static_cast<double>(int64_t(item));
+        } else if (type == element_type::UINT64) {
+            value = static_cast<double>(uint64_t(item));
+        } else {
+            out.values.clear();
+            out.wholeCount = 0;
+            return false;
+        }
+        out.values.push_back(value);
+        if (whole) ++out.wholeCount;
+    }
+    return true;
+}
+
+// Which of the root's fields go into number lists, and where.
+struct ListTaking {
+    const std::vector<std::string>& keys;
+    JsonNumberLists& lists;
+
+    bool Wants(std::string_view key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+};
+
+// The root, with its long lists (at the top or one level down) built in parallel. Of two equal
+// keys the last counts, whether it became a number list or a value.
+nlohmann::json FromSimdRoot(simdjson::dom::element root, size_t bytes, const ListTaking* taking) {
+    // What is left once the lists are taken is small: not worth the threads.
+    const bool parallel = !taking && bytes >= kParallelBytes && std::thread::hardware_concurrency() >= 2;
+    if (!parallel && !taking) return FromSimd(root);
+    simdjson::dom::array items;
+    if (parallel && LongList(root) && root.get(items) == simdjson::SUCCESS) return FromSimdShared(items);
     simdjson::dom::object fields;
     if (root.get(fields) != simdjson::SUCCESS) return FromSimd(root);
     nlohmann::json object = nlohmann::json::object();
     for (simdjson::dom::key_value_pair field : fields) {
-        const bool shared = LongList(field.value) && field.value.get(items) == simdjson::SUCCESS;
-        object[std::string(field.key)] = shared ? FromSimdShared(items) : FromSimd(field.value);
+        std::string key(field.key);
+        if (taking && taking->Wants(key)) {
+            JsonNumberList list;
+            if (TakeNumbers(field.value, list)) {
+                object.erase(key);
+                taking->lists[key] = std::move(list);
+                continue;
+            }
+            taking->lists.erase(key);
+        }
+        const bool shared = parallel && LongList(field.value) && field.value.get(items) == simdjson::SUCCESS;
+        object[key] = shared ? FromSimdShared(items) : FromSimd(field.value);
     }
     return object;
 }
 
 // The fast path; nothing when simdjson refuses the text, which nlohmann then parses itself so
 // that every document means and every error reads as it always has.
-std::optional<nlohmann::json> ParseFast(std::string_view text) {
+std::optional<nlohmann::json> ParseFast(std::string_view text, const ListTaking* taking) {
     if (HasNegativeZero(text)) return std::nullopt;
     thread_local simdjson::dom::parser parser;
     simdjson::dom::element root;
     if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
-    return FromSimdRoot(root, text.size());
+    return FromSimdRoot(root, text.size(), taking);
 }
 
-std::optional<nlohmann::json> ParseText(std::string_view text, std::string_view sourceName, std::string& error) {
-    if (auto fast = ParseFast(text)) return fast;
+std::optional<nlohmann::json> ParseText(std::string_view text, std::string_view sourceName, std::string& error,
+                                        const ListTaking* taking = nullptr) {
+    if (auto fast = ParseFast(text, taking)) return fast;
+    if (taking) taking->lists.clear();
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
@@ -186,6 +240,19 @@ std::optional<Value> Json::ParseFile(const std::filesystem::path& path, std::str
 }
 
 template <class Value>
+std::optional<Value> Json::ParseFile(const std::filesystem::path& path, std::string& error,
+                                     const std::vector<std::string>& listKeys, JsonNumberLists& lists) {
+    lists.clear();
+    auto text = AtomicFile::ReadAll(path);
+    if (!text) {
+        error = path.string() + ": cannot read file";
+        return std::nullopt;
+    }
+    const ListTaking taking{listKeys, lists};
+    return ParseText(*text, path.string(), error, &taking);
+}
+
+template <class Value>
 bool Json::WriteFile(const std::filesystem::path& path, const Value& value, int indent, std::string* error) {
     std::string text;
     try {
@@ -202,6 +269,8 @@ bool Json::WriteFile(const std::filesystem::path& path, const Value& value, int 
 // The one value type these are built for.
 template std::optional<nlohmann::json> Json::Parse(std::string_view, std::string_view, std::string&);
 template std::optional<nlohmann::json> Json::ParseFile(const std::filesystem::path&, std::string&);
+template std::optional<nlohmann::json> Json::ParseFile(const std::filesystem::path&, std::string&,
+                                                       const std::vector<std::string>&, JsonNumberLists&);
 template bool Json::WriteFile(const std::filesystem::path&, const nlohmann::json&, int, std::string*);
 
 }  // namespace eng

@@ -79,21 +79,26 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
-    normals.assign(vertices.size(), Vector3::zero());
-    const int count = static_cast<int>(vertices.size());
+    normals = NormalsFor(vertices);
+    MarkChanged();
+}
+
+std::vector<Vector3> Mesh::NormalsFor(const std::vector<Vector3>& positions) const {
+    std::vector<Vector3> result(positions.size(), Vector3::zero());
+    const int count = static_cast<int>(positions.size());
     for (const auto& sub : m_subMeshes) {
         for (size_t i = 0; i + 2 < sub.size(); i += 3) {
             int a = sub[i], b = sub[i + 1], c = sub[i + 2];
             if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-            Vector3 n = Vector3::Cross(vertices[static_cast<size_t>(b)] - vertices[static_cast<size_t>(a)],
-                                       vertices[static_cast<size_t>(c)] - vertices[static_cast<size_t>(a)]);
-            normals[static_cast<size_t>(a)] += n;
-            normals[static_cast<size_t>(b)] += n;
-            normals[static_cast<size_t>(c)] += n;
+            Vector3 n = Vector3::Cross(positions[static_cast<size_t>(b)] - positions[static_cast<size_t>(a)],
+                                       positions[static_cast<size_t>(c)] - positions[static_cast<size_t>(a)]);
+            result[static_cast<size_t>(a)] += n;
+            result[static_cast<size_t>(b)] += n;
+            result[static_cast<size_t>(c)] += n;
         }
     }
-    for (Vector3& n : normals) n = n.normalized();
-    MarkChanged();
+    for (Vector3& n : result) n = n.normalized();
+    return result;
 }
 
 void Mesh::Clear() {

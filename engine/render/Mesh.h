@@ -72,6 +72,9 @@ public:
     const Bounds& bounds() const { return m_bounds; }
     void RecalculateBounds();
     void RecalculateNormals();
+    // The normals RecalculateNormals would give these positions (one per vertex) on this mesh's
+    // triangles; the mesh is left as it is.
+    std::vector<Vector3> NormalsFor(const std::vector<Vector3>& positions) const;
     void Clear();
 
     // Bumped whenever the mesh changes, so the renderer re-uploads it. Writers of the public

@@ -1,6 +1,7 @@
 #include "engine/render/MeshLoader.h"
 
 #include <algorithm>
+#include <future>
 
 #include <nlohmann/json.hpp>
 
@@ -71,73 +72,120 @@ bool ReadRule(const json& def, ShapeRule& rule, std::string& error, const std::s
     return true;
 }
 
-// Normals of the moved surface, from the triangles, compared with those of the unmoved one, so
-// that the shape changes only what it bends (seams of the built-in shapes stay as they are).
-std::vector<Vector3> NormalDeltas(const Mesh& base, const std::vector<Vector3>& moved) {
-    Mesh before(base), after(base);
-    before.RecalculateNormals();
-    after.vertices = moved;
-    after.RecalculateNormals();
-    std::vector<Vector3> deltas(base.vertices.size());
-    for (size_t i = 0; i < deltas.size() && i < after.normals.size() && i < before.normals.size(); ++i)
-        deltas[i] = after.normals[i] - before.normals[i];
-    return deltas;
+// A blend shape as read: its name, each vertex's move and the moved positions.
+struct ReadShape {
+    std::string name;
+    std::vector<Vector3> deltas;
+    std::vector<Vector3> moved;
+};
+
+// Meshes this large work out their shapes' normals on a thread per shape.
+constexpr size_t kThreadedNormalsVertices = 4096;
+
+// Each shape's normals change by the difference between the normals of the moved surface and
+// those of the unmoved one, both worked out from the triangles, so that a shape changes only
+// what it bends (seams of the built-in shapes stay as they are). The shapes are added in order.
+void AddShapes(Mesh& mesh, std::vector<ReadShape>& shapes) {
+    if (shapes.empty()) return;
+    const bool threaded = mesh.vertices.size() >= kThreadedNormalsVertices && shapes.size() > 1;
+    const auto policy = threaded ? std::launch::async : std::launch::deferred;
+    const Mesh& surface = mesh;
+    auto unmovedNormals = std::async(policy, [&surface] { return surface.NormalsFor(surface.vertices); });
+    std::vector<std::future<std::vector<Vector3>>> movedNormals;
+    for (const ReadShape& shape : shapes)
+        movedNormals.push_back(std::async(policy, [&surface, &shape] { return surface.NormalsFor(shape.moved); }));
+    const std::vector<Vector3> before = unmovedNormals.get();
+    std::vector<std::vector<Vector3>> after;
+    for (auto& normals : movedNormals) after.push_back(normals.get());
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        std::vector<Vector3> deltas(mesh.vertices.size());
+        for (size_t i = 0; i < deltas.size() && i < after[s].size() && i < before.size(); ++i) deltas[i] = after[s][i] - before[i];
+        mesh.AddBlendShapeFrame(shapes[s].name, std::move(shapes[s].deltas), std::move(deltas));
+    }
+}
+
+// One of the document's lists of numbers: taken out whole at parse, or as the document's value
+// holds it (anything but numbers in it, or a text the fast parser left to the library).
+class NumberField {
+public:
+    NumberField(const json& doc, const JsonNumberLists& lists, const char* key) {
+        if (auto taken = lists.find(key); taken != lists.end()) m_taken = &taken->second;
+        else if (auto it = doc.find(key); it != doc.end()) m_value = &*it;
+    }
+    bool present() const { return m_taken || m_value; }
+    bool isList() const { return m_taken || (m_value && m_value->is_array()); }
+    size_t size() const { return m_taken ? m_taken->values.size() : m_value->size(); }
+    bool IsNumber(size_t i) const { return m_taken || (*m_value)[i].is_number(); }
+    bool IsWhole(size_t i) const { return m_taken ? m_taken->IsWhole(i) : (*m_value)[i].is_number_integer(); }
+    double At(size_t i) const { return m_taken ? m_taken->values[i] : (*m_value)[i].get<double>(); }
+    float Float(size_t i) const { return m_taken ? static_cast<float>(m_taken->values[i]) : (*m_value)[i].get<float>(); }
+
+private:
+    const JsonNumberList* m_taken = nullptr;
+    const json* m_value = nullptr;
+};
+
+// The document's fields that are long lists of numbers, read without a value per number.
+const std::vector<std::string>& NumberListKeys() {
+    static const std::vector<std::string> keys{"vertices", "normals", "colors", "triangles", "boneIndices", "boneWeights"};
+    return keys;
 }
 
 // A mesh given whole: "vertices" as flat x, y, z triples, "triangles" as vertex indices, and
 // optionally "normals" (one triple per vertex; worked out from the faces when absent) and
 // "colors" (one r, g, b, a quadruple per vertex, multiplied into the material's colour).
-std::shared_ptr<Mesh> ReadTriangles(const json& doc, std::string& error) {
+std::shared_ptr<Mesh> ReadTriangles(const json& doc, const JsonNumberLists& lists, std::string& error) {
     auto refuse = [&error](const std::string& what) {
         error = what;
         return false;
     };
-    auto numbers = [&](const char* key, std::vector<float>& out) {
-        auto it = doc.find(key);
-        if (it == doc.end()) return true;
-        if (!it->is_array() || it->size() % 3 != 0) return refuse(std::string(key) + ": expected a list of x, y, z triples");
-        for (const json& n : *it) {
-            if (!n.is_number()) return refuse(std::string(key) + ": expected numbers");
-            out.push_back(n.get<float>());
-        }
+    auto triples = [&](const char* key, std::vector<Vector3>& out) {
+        NumberField field(doc, lists, key);
+        if (!field.present()) return true;
+        if (!field.isList() || field.size() % 3 != 0) return refuse(std::string(key) + ": expected a list of x, y, z triples");
+        for (size_t i = 0; i < field.size(); ++i)
+            if (!field.IsNumber(i)) return refuse(std::string(key) + ": expected numbers");
+        out.reserve(field.size() / 3);
+        for (size_t i = 0; i < field.size(); i += 3) out.emplace_back(field.Float(i), field.Float(i + 1), field.Float(i + 2));
         return true;
     };
-    std::vector<float> positions, normals;
-    if (!numbers("vertices", positions) || !numbers("normals", normals)) return nullptr;
     auto mesh = std::make_shared<Mesh>();
-    for (size_t i = 0; i + 2 < positions.size(); i += 3) mesh->vertices.emplace_back(positions[i], positions[i + 1], positions[i + 2]);
+    std::vector<Vector3> normals;
+    if (!triples("vertices", mesh->vertices) || !triples("normals", normals)) return nullptr;
     if (!normals.empty()) {
-        if (normals.size() != positions.size()) {
+        if (normals.size() != mesh->vertices.size()) {
             refuse("normals: expected one triple per vertex");
             return nullptr;
         }
-        for (size_t i = 0; i + 2 < normals.size(); i += 3) mesh->normals.emplace_back(normals[i], normals[i + 1], normals[i + 2]);
+        mesh->normals = std::move(normals);
     }
-    auto triangles = doc.find("triangles");
-    if (triangles == doc.end() || !triangles->is_array() || triangles->size() % 3 != 0) {
+    NumberField triangles(doc, lists, "triangles");
+    if (!triangles.isList() || triangles.size() % 3 != 0) {
         refuse("triangles: expected a list of vertex index triples");
         return nullptr;
     }
     std::vector<int> indices;
-    for (const json& index : *triangles) {
-        if (!index.is_number_integer() || index.get<int>() < 0 || index.get<size_t>() >= mesh->vertices.size()) {
+    indices.reserve(triangles.size());
+    const double vertexCount = static_cast<double>(mesh->vertices.size());
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        if (!triangles.IsWhole(i) || triangles.At(i) < 0 || triangles.At(i) >= vertexCount) {
             refuse("triangles: an index outside the vertices");
             return nullptr;
         }
-        indices.push_back(index.get<int>());
+        indices.push_back(static_cast<int>(triangles.At(i)));
     }
-    if (auto colors = doc.find("colors"); colors != doc.end()) {
-        if (!colors->is_array() || colors->size() != mesh->vertices.size() * 4) {
+    if (NumberField colors(doc, lists, "colors"); colors.present()) {
+        if (!colors.isList() || colors.size() != mesh->vertices.size() * 4) {
             refuse("colors: expected one r, g, b, a quadruple per vertex");
             return nullptr;
         }
-        for (size_t i = 0; i < colors->size(); i += 4) {
-            if (!(*colors)[i].is_number() || !(*colors)[i + 1].is_number() || !(*colors)[i + 2].is_number() || !(*colors)[i + 3].is_number()) {
+        mesh->colors.reserve(mesh->vertices.size());
+        for (size_t i = 0; i < colors.size(); i += 4) {
+            if (!colors.IsNumber(i) || !colors.IsNumber(i + 1) || !colors.IsNumber(i + 2) || !colors.IsNumber(i + 3)) {
                 refuse("colors: expected numbers");
                 return nullptr;
             }
-            mesh->colors.emplace_back((*colors)[i].get<float>(), (*colors)[i + 1].get<float>(), (*colors)[i + 2].get<float>(),
-                                      (*colors)[i + 3].get<float>());
+            mesh->colors.emplace_back(colors.Float(i), colors.Float(i + 1), colors.Float(i + 2), colors.Float(i + 3));
         }
     }
     mesh->uv.assign(mesh->vertices.size(), Vector2());
@@ -170,9 +218,10 @@ bool ReadDeltas(const json& def, std::vector<Vector3>& deltas, std::string& erro
 
 // A skinned mesh's bones and weights: "bones" as {"path", "bindPose": 16 numbers, column by
 // column}, "boneIndices" and "boneWeights" as four per vertex. Weights are scaled to sum to 1.
-bool ReadSkin(const json& doc, Mesh& mesh, std::string& error) {
+bool ReadSkin(const json& doc, const JsonNumberLists& lists, Mesh& mesh, std::string& error) {
     auto bones = doc.find("bones");
-    const bool hasIndices = doc.contains("boneIndices"), hasWeights = doc.contains("boneWeights");
+    NumberField indices(doc, lists, "boneIndices"), weights(doc, lists, "boneWeights");
+    const bool hasIndices = indices.present(), hasWeights = weights.present();
     if (bones == doc.end()) {
         if (hasIndices || hasWeights) return Refuse(error, "boneIndices, boneWeights: given without bones");
         return true;
@@ -192,25 +241,21 @@ bool ReadSkin(const json& doc, Mesh& mesh, std::string& error) {
         mesh.bones.push_back(std::move(bone));
     }
     const size_t expected = mesh.vertices.size() * 4;
-    auto indices = doc.find("boneIndices");
-    auto weights = doc.find("boneWeights");
-    if (indices == doc.end() || !indices->is_array() || indices->size() != expected)
-        return Refuse(error, "boneIndices: expected four bone indices per vertex");
-    if (weights == doc.end() || !weights->is_array() || weights->size() != expected)
-        return Refuse(error, "boneWeights: expected four weights per vertex");
+    if (!indices.isList() || indices.size() != expected) return Refuse(error, "boneIndices: expected four bone indices per vertex");
+    if (!weights.isList() || weights.size() != expected) return Refuse(error, "boneWeights: expected four weights per vertex");
+    const double boneCount = static_cast<double>(mesh.bones.size());
     mesh.boneWeights.resize(mesh.vertices.size());
     for (size_t v = 0; v < mesh.vertices.size(); ++v) {
         BoneWeight& w = mesh.boneWeights[v];
         float sum = 0;
         for (size_t k = 0; k < 4; ++k) {
-            const json& index = (*indices)[v * 4 + k];
-            const json& weight = (*weights)[v * 4 + k];
-            if (!index.is_number_integer() || index.get<long long>() < 0 || index.get<size_t>() >= mesh.bones.size())
+            const size_t at = v * 4 + k;
+            if (!indices.IsWhole(at) || indices.At(at) < 0 || indices.At(at) >= boneCount)
                 return Refuse(error, "boneIndices: vertex " + std::to_string(v) + " names a bone outside bones");
-            if (!weight.is_number() || weight.get<float>() < 0)
+            if (!weights.IsNumber(at) || weights.Float(at) < 0)
                 return Refuse(error, "boneWeights: vertex " + std::to_string(v) + ": expected weights of 0 or more");
-            w.boneIndex[k] = index.get<int>();
-            w.weight[k] = weight.get<float>();
+            w.boneIndex[k] = static_cast<int>(indices.At(at));
+            w.weight[k] = weights.Float(at);
             sum += w.weight[k];
         }
         if (sum <= 0) return Refuse(error, "boneWeights: vertex " + std::to_string(v) + " has no weight");
@@ -222,7 +267,8 @@ bool ReadSkin(const json& doc, Mesh& mesh, std::string& error) {
 }  // namespace
 
 std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& error) {
-    auto doc = Json::ParseFile<json>(file, error);
+    JsonNumberLists lists;
+    auto doc = Json::ParseFile<json>(file, error, NumberListKeys(), lists);
     if (!doc) return nullptr;
     auto fail = [&](const std::string& what) {
         error = file + ": " + what;
@@ -230,9 +276,9 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& err
     };
     if (!doc->is_object()) return fail("expected an object");
     std::shared_ptr<Mesh> mesh;
-    if (doc->contains("vertices")) {
+    if (NumberField(*doc, lists, "vertices").present()) {
         std::string what;
-        mesh = ReadTriangles(*doc, what);
+        mesh = ReadTriangles(*doc, lists, what);
         if (!mesh) return fail(what);
     } else {
         PrimitiveType type = PrimitiveType::None;
@@ -245,10 +291,11 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& err
         mesh = std::make_shared<Mesh>(*shape);
     }
     mesh->name = std::filesystem::path(file).stem().string();
-    if (std::string what; !ReadSkin(*doc, *mesh, what)) return fail(what);
+    if (std::string what; !ReadSkin(*doc, lists, *mesh, what)) return fail(what);
     if (mesh->normals.size() != mesh->vertices.size()) mesh->RecalculateNormals();
     if (auto shapes = doc->find("blendShapes"); shapes != doc->end()) {
         if (!shapes->is_array()) return fail("blendShapes: expected a list");
+        std::vector<ReadShape> read;
         for (size_t i = 0; i < shapes->size(); ++i) {
             const json& def = (*shapes)[i];
             std::string field = "blendShapes[" + std::to_string(i) + "]";
@@ -267,8 +314,9 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::string& file, std::string& err
                     deltas[v] = moved[v] - mesh->vertices[v];
                 }
             }
-            mesh->AddBlendShapeFrame(def["name"].get<std::string>(), std::move(deltas), NormalDeltas(*mesh, moved));
+            read.push_back({def["name"].get<std::string>(), std::move(deltas), std::move(moved)});
         }
+        AddShapes(*mesh, read);
     }
     mesh->RecalculateBounds();
     return mesh;

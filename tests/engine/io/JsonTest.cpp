@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -98,6 +99,51 @@ TEST(Json, ValuesAreThoseOfTheLibrarysOwnParser) {
         ++files;
     }
     EXPECT_GT(files, 50);
+}
+
+// Lists of numbers taken out of a document at parse: each holds the library's numbers and says
+// which are whole, and the value keeps everything else, whichever of two equal keys came last.
+TEST(Json, NumberListsAreTheLibrarysNumbersAndTheRestStaysInTheValue) {
+    test::TempDir dir;
+    const std::vector<std::string> keys{"v", "n", "s"};
+    const std::string cases[] = {
+        R"({"v": [1, 2.5, 3, -4], "n": [0, 18446744073709551615, -9223372036854775808], "s": "text", "o": [1]})",
+        R"({"v": [1, "a"], "n": [[1]], "s": [null]})",
+        R"({"v": [1, 2], "v": "last"})",
+        R"({"v": "first", "v": [1e2, 3]})",
+        R"({"v": [], "w": {"v": [1]}})",
+        R"([1, 2])",
+        R"({"v": [-0, 1]})",
+        R"({"v": [1, 2,]})",
+    };
+    int n = 0;
+    for (const std::string& text : cases) {
+        const std::string name = "case " + std::to_string(n);
+        const auto file = dir / ("lists" + std::to_string(n++) + ".json");
+        ASSERT_TRUE(AtomicFile::Write(file, text));
+        std::string error, theirError;
+        JsonNumberLists lists;
+        const auto ours = Json::ParseFile<nlohmann::json>(file, error, keys, lists);
+        const auto plain = Json::ParseFile<nlohmann::json>(file, theirError);
+        ASSERT_EQ(ours.has_value(), plain.has_value()) << name;
+        if (!ours) {
+            EXPECT_EQ(error, theirError) << name;
+            EXPECT_TRUE(lists.empty()) << name;
+            continue;
+        }
+        nlohmann::json theirs = *plain;
+        for (const auto& [key, list] : lists) {
+            ASSERT_TRUE(theirs.is_object() && theirs.contains(key) && theirs[key].is_array()) << name << ": " << key;
+            const nlohmann::json& items = theirs[key];
+            ASSERT_EQ(list.values.size(), items.size()) << name << ": " << key;
+            size_t whole = 0;
+            while (whole < items.size() && items[whole].is_number_integer()) ++whole;
+            EXPECT_EQ(list.wholeCount, whole) << name << ": " << key;
+            for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(list.values[i], items[i].get<double>()) << name << ": " << key;
+            theirs.erase(key);
+        }
+        EXPECT_EQ(*ours, theirs) << name;
+    }
 }
 
 TEST(Json, ParsesGoodTextAndLeavesErrorAlone) {
