@@ -176,7 +176,7 @@ Bounds SkinnedMeshRenderer::bounds() const {
     // Culling and visibility ask every frame; a skinned mesh answers from its bones alone, so
     // a frame nobody draws skins nothing.
     if (self->ResolveBones()) return self->SkinnedBounds();
-    return MeshBounds(self->bakedMesh());
+    return MeshBounds(self->bakedMesh().get());
 }
 
 Bounds SkinnedMeshRenderer::SkinnedBounds() {
@@ -203,7 +203,9 @@ Bounds SkinnedMeshRenderer::SkinnedBounds() {
             if (used[b]) m_boneBoxes[b].Expand(2 * reach);
         m_boxesFor = &mesh;
         m_boxesVersion = mesh.version();
+        m_boundsKnown = false;
     }
+    if (!BoundsStampsChanged() && m_boundsKnown) return m_boundsWorld;
     Bounds world;
     bool any = false;
     for (size_t b = 0; b < m_bones.size(); ++b) {
@@ -213,7 +215,23 @@ Bounds SkinnedMeshRenderer::SkinnedBounds() {
         else world.Encapsulate(moved);
         any = true;
     }
-    return any ? world : Bounds(transform().position(), Vector3::zero());
+    m_boundsWorld = any ? world : Bounds(transform().position(), Vector3::zero());
+    m_boundsKnown = true;
+    return m_boundsWorld;
+}
+
+bool SkinnedMeshRenderer::BoundsStampsChanged() {
+    bool changed = m_boundsStamps.size() != m_bones.size();
+    m_boundsStamps.resize(m_bones.size());
+    for (size_t b = 0; b < m_bones.size(); ++b) {
+        const uint64_t stamp = m_boneMoves[b] ? m_bones[b]->worldMatrixStamp() : 0;
+        changed = changed || stamp != m_boundsStamps[b];
+        m_boundsStamps[b] = stamp;
+    }
+    const uint64_t own = transform().worldMatrixStamp();
+    changed = changed || own != m_boundsOwnStamp;
+    m_boundsOwnStamp = own;
+    return changed;
 }
 
 void SkinnedMeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) {

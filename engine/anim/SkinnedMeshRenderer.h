@@ -70,7 +70,14 @@ private:
     std::vector<bool> m_boneMoves;  // false: no vertex follows the bone
     const Mesh* m_boxesFor = nullptr;
     uint64_t m_boxesVersion = 0;
+    // The last world box from the bones, kept while no bone's world matrix (nor this object's,
+    // for the box of a mesh no bone moves) was made again and the boxes stayed as they were.
+    std::vector<uint64_t> m_boundsStamps;
+    uint64_t m_boundsOwnStamp = 0;
+    bool m_boundsKnown = false;
+    Bounds m_boundsWorld;
     Bounds SkinnedBounds();
+    bool BoundsStampsChanged();
     std::vector<Matrix4x4> m_skin;  // the skin matrices of the last bake
     std::vector<Vector3> m_morphed, m_morphedNormals;  // blend shapes applied, before skinning
     std::shared_ptr<Mesh> m_shaped;

@@ -26,7 +26,9 @@ void CheckPrimitive(PrimitiveType& primitive, const Transform& transform) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> MeshFilter::current() {
+const std::shared_ptr<Mesh>& MeshFilter::current() {
+    // Asked for every frame: a mesh already resolved for the shape asked for stays as it is.
+    if (sharedMesh && m_resolved == primitive && m_resolvedSides == sides) return sharedMesh;
     CheckPrimitive(primitive, transform());
     // A mesh set by code wins; a primitive resolved earlier follows later changes of the shape.
     bool ours = !sharedMesh || (sharedMesh == m_resolvedMesh.lock() && !m_ownCopy);
@@ -34,6 +36,10 @@ std::shared_ptr<Mesh> MeshFilter::current() {
     if (ours && (!sharedMesh || stale) && primitive != PrimitiveType::None) {
         sharedMesh = PrimitiveMesh::Get(primitive, sides);
         m_resolvedMesh = sharedMesh;
+        m_resolved = primitive;
+        m_resolvedSides = sides;
+    } else if (primitive == PrimitiveType::None) {
+        // A mesh asset with no shape named: nothing to resolve while the fields stay as they are.
         m_resolved = primitive;
         m_resolvedSides = sides;
     }

@@ -21,7 +21,7 @@ class MeshFilter : public Component {
 
     void VisitFields(FieldVisitor& f) override;
     // The mesh drawn: sharedMesh, else the named primitive (resolved once).
-    std::shared_ptr<Mesh> current();
+    const std::shared_ptr<Mesh>& current();
     Mesh* mesh();
 
 private:

@@ -7,7 +7,7 @@ namespace eng {
 
 Bounds MeshRenderer::bounds() const {
     auto* filter = GetComponent<MeshFilter>();
-    return MeshBounds(filter ? filter->current() : nullptr);
+    return MeshBounds(filter ? filter->current().get() : nullptr);
 }
 
 void MeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera*) {

@@ -44,11 +44,17 @@ void RenderService::Register(Light* light) { m_lights.Add(light); }
 void RenderService::Unregister(Light* light) { m_lights.Remove(light); }
 
 template <class T>
-std::vector<T*> RenderService::Live(const RegistrationList<T>& list) {
-    std::vector<T*> out;
+void RenderService::Live(const RegistrationList<T>& list, std::vector<T*>& out) {
+    out.clear();
     list.ForEach([&](T* item) {
         if (item->isActiveAndEnabled()) out.push_back(item);
     });
+}
+
+template <class T>
+std::vector<T*> RenderService::Live(const RegistrationList<T>& list) {
+    std::vector<T*> out;
+    Live(list, out);
     return out;
 }
 
@@ -90,9 +96,11 @@ void RenderService::SendVisibility(GameObject& object, bool visible) {
 
 void RenderService::OnRender() {
     std::vector<Camera*> cameras = Cameras();
-    std::vector<Frustum> frustums;
+    std::vector<Frustum>& frustums = m_frustums;
+    frustums.clear();
     for (Camera* c : cameras) frustums.push_back(Frustum::FromMatrix(c->projectionMatrix() * c->worldToCameraMatrix()));
-    for (Renderer* renderer : Renderers()) {
+    Live(m_renderers, m_liveRenderers);
+    for (Renderer* renderer : m_liveRenderers) {
         bool seen = false;
         Bounds box = renderer->bounds();
         for (size_t i = 0; i < cameras.size() && !seen; ++i)

@@ -8,6 +8,7 @@
 
 #include "engine/core/AppService.h"
 #include "engine/render/DrawItem.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RegistrationList.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Ref.h"
@@ -59,6 +60,8 @@ public:
 private:
     template <class T>
     static std::vector<T*> Live(const RegistrationList<T>& list);
+    template <class T>
+    static void Live(const RegistrationList<T>& list, std::vector<T*>& out);
     // OnBecameVisible / OnBecameInvisible to the enabled behaviours of the renderer's object.
     static void SendVisibility(GameObject& object, bool visible);
 
@@ -67,6 +70,9 @@ private:
     RegistrationList<Light> m_lights;
     RenderBackend* m_backend = nullptr;
     std::unique_ptr<RenderBackend> m_default;
+    // OnRender's lists, kept between frames so that a frame allocates nothing.
+    std::vector<Renderer*> m_liveRenderers;
+    std::vector<Frustum> m_frustums;
 };
 
 }  // namespace eng

@@ -76,8 +76,8 @@ DrawItem Renderer::MakeDraw(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material
 
 void Renderer::AddMeshDraws(const std::shared_ptr<Mesh>& mesh, std::vector<DrawItem>& out) const {
     if (!mesh || mesh->vertices.empty()) return;
-    Matrix4x4 world = transform().localToWorldMatrix();
-    Bounds box = mesh->bounds().Transformed(world);
+    const Matrix4x4& world = transform().localToWorldMatrix();
+    const Bounds box = MeshBounds(mesh.get());
     for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
         size_t slot = sharedMaterials.empty() ? 0 : std::min(static_cast<size_t>(sub), sharedMaterials.size() - 1);
         DrawItem item = MakeDraw(mesh, SlotMaterial(slot), world, box);
@@ -86,9 +86,27 @@ void Renderer::AddMeshDraws(const std::shared_ptr<Mesh>& mesh, std::vector<DrawI
     }
 }
 
-Bounds Renderer::MeshBounds(const std::shared_ptr<Mesh>& mesh) const {
-    if (!mesh) return Bounds(transform().position(), Vector3::zero());
-    return mesh->bounds().Transformed(transform().localToWorldMatrix());
+namespace {
+
+// Bit for bit: Vector3's == allows a small difference.
+bool SameBox(const Bounds& a, const Bounds& b) {
+    return a.center.x == b.center.x && a.center.y == b.center.y && a.center.z == b.center.z &&
+           a.extents.x == b.extents.x && a.extents.y == b.extents.y && a.extents.z == b.extents.z;
+}
+
+}  // namespace
+
+Bounds Renderer::MeshBounds(const Mesh* mesh) const {
+    const uint64_t stamp = transform().worldMatrixStamp();
+    const Bounds local = mesh ? mesh->bounds() : Bounds();
+    if (stamp == m_kept.worldStamp && (mesh != nullptr) == m_kept.hasMesh && SameBox(local, m_kept.local))
+        return m_kept.world;
+    const Matrix4x4& world = transform().localToWorldMatrix();
+    m_kept.worldStamp = stamp;
+    m_kept.hasMesh = mesh != nullptr;
+    m_kept.local = local;
+    m_kept.world = mesh ? local.Transformed(world) : Bounds(transform().position(), Vector3::zero());
+    return m_kept.world;
 }
 
 }  // namespace eng

@@ -57,10 +57,19 @@ protected:
     // material (sub-meshes past the last slot use the last one); nothing for an empty mesh.
     void AddMeshDraws(const std::shared_ptr<Mesh>& mesh, std::vector<DrawItem>& out) const;
     // World-space box of mesh placed by this object's transform; an empty box at the object's
-    // position without a mesh.
-    Bounds MeshBounds(const std::shared_ptr<Mesh>& mesh) const;
+    // position without a mesh. Kept until the transform's world matrix or the mesh's own box
+    // changes, so a renderer that did not move costs a few compares per ask.
+    Bounds MeshBounds(const Mesh* mesh) const;
 
 private:
+    // What the kept world box was made from: the world matrix's stamp and the mesh's box.
+    struct KeptBounds {
+        uint64_t worldStamp = 0;
+        bool hasMesh = false;
+        Bounds local;
+        Bounds world;
+    };
+    mutable KeptBounds m_kept;
     std::vector<bool> m_instanced;  // slot already copied for this renderer
     bool m_visible = false;
 };

@@ -173,6 +173,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
         m_localToWorld = m_parent ? m_parent->localToWorldMatrix() * local : local;
         m_worldKnown = true;
+        m_worldStamp = ++s_worldStamps;
     }
     return m_localToWorld;
 }

@@ -63,6 +63,13 @@ class Transform final : public Component {
     void forward(const Vector3& dir) { rotation(Quaternion::LookRotation(dir)); }
     // Kept between calls and made again only after this transform or one above it moved.
     const Matrix4x4& localToWorldMatrix() const;
+    // Names the world matrix localToWorldMatrix() returns now: a new number each time the matrix
+    // is made again, so a cache of anything computed from it (a renderer's world bounds) knows
+    // whether it still holds. Makes the matrix first when it is out of date.
+    uint64_t worldMatrixStamp() const {
+        localToWorldMatrix();
+        return m_worldStamp;
+    }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
     Vector3 TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
@@ -118,10 +125,12 @@ private:
     // False while m_localToWorld is out of date. Whenever a transform's matrix is out of date, so
     // are those of all below it, which lets Moved stop at the first one already out of date.
     mutable bool m_worldKnown = false;
+    mutable uint64_t m_worldStamp = 0;
     bool m_watched = false;
     static inline WatchHandler s_watchHandler = nullptr;
     static inline uint64_t s_changeCount = 0;
     static inline uint64_t s_hierarchyChangeCount = 0;
+    static inline uint64_t s_worldStamps = 0;
 };
 
 }  // namespace eng

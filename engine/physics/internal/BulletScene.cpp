@@ -457,11 +457,25 @@ void BulletScene::SyncForQuery() {
     if (Transform::changeCount() != m_seenTransformChanges) SyncPoses();
 }
 
+namespace {
+
+// True when the transform's world matrix is the one seen at the last call with this stamp, so
+// its pose is the one compared then; otherwise remembers the new one.
+bool Unmoved(const Transform& t, uint64_t& comparedStamp) {
+    const uint64_t stamp = t.worldMatrixStamp();
+    if (stamp == comparedStamp) return true;
+    comparedStamp = stamp;
+    return false;
+}
+
+}  // namespace
+
 void BulletScene::SyncPoses() {
     for (auto& owned : m_colliders) {
         ColliderProxy& proxy = *owned;
         if (!proxy.object) continue;
         const Transform& t = proxy.collider->transform();
+        if (Unmoved(t, proxy.comparedStamp)) continue;
         Vector3 position = t.position();
         Quaternion rotation = t.rotation();
         if (SamePose(position, rotation, proxy.syncedPosition, proxy.syncedRotation)) continue;
@@ -474,6 +488,10 @@ void BulletScene::SyncPoses() {
         BodyProxy& proxy = *owned;
         if (!proxy.rigid) continue;
         const Transform& t = proxy.body->transform();
+        if (Unmoved(t, proxy.comparedStamp)) {
+            RefreshChildPoses(proxy);
+            continue;
+        }
         Vector3 position = t.position();
         Quaternion rotation = t.rotation();
         if (SamePose(position, rotation, proxy.writtenPosition, proxy.writtenRotation)) {
@@ -509,6 +527,7 @@ void BulletScene::RefreshChildPoses(BodyProxy& proxy) {
         ColliderProxy& child = *proxy.children[i];
         const Transform& t = child.collider->transform();
         if (&t == &proxy.body->transform()) continue;
+        if (Unmoved(t, child.comparedStamp)) continue;
         Vector3 position = t.position();
         Quaternion rotation = t.rotation();
         if (SamePose(position, rotation, child.syncedPosition, child.syncedRotation)) continue;

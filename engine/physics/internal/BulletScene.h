@@ -51,6 +51,9 @@ struct ColliderProxy {
     bool trigger = false;
     Vector3 syncedPosition;  // the transform pose the object was placed from
     Quaternion syncedRotation;
+    // The transform's world matrix stamp when its pose was last compared with the synced one:
+    // while it stays the same, the transform has not moved and the comparison is skipped.
+    uint64_t comparedStamp = 0;
 };
 
 struct BodyProxy {
@@ -64,6 +67,7 @@ struct BodyProxy {
     // The last two step poses (for smoothing) and what was last put on the transform.
     Vector3 previousPosition, currentPosition, writtenPosition;
     Quaternion previousRotation, currentRotation, writtenRotation;
+    uint64_t comparedStamp = 0;  // as ColliderProxy::comparedStamp, against the written pose
     Vector3 velocityBeforeStep;
     // Settings last given to Bullet.
     float appliedMass = -1;
