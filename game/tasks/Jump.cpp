@@ -1,7 +1,6 @@
 #include "game/tasks/Jump.h"
 
 #include "engine/core/Time.h"
-#include "game/tasks/StateController.h"
 
 namespace cat::tasks {
 
@@ -9,20 +8,11 @@ using eng::bt::TaskStatus;
 
 void Jump::VisitFields(eng::FieldVisitor& f) {
     CatMovement::VisitFields(f);
-    f("targetName", targetName);
-    f("targetPosition", targetPosition);
+    VisitTargetFields(f);
 }
-
-void Jump::OnAwake() {
-    CatMovement::OnAwake();
-    if (!target && !targetName.Value().empty() && StateController::Instance)
-        target = StateController::Instance->GetTargetTrans(targetName.Value());
-}
-
-eng::Vector3 Jump::Goal() const { return target ? target->position() : targetPosition.Value(); }
 
 void Jump::OnStart() {
-    CatMovement::OnStart();
+    CatSeekTarget::OnStart();
     IsJump = false;
     Addtime = 0;
     FollowGoal(Goal());
@@ -53,14 +43,12 @@ void Jump::OnEnd() {
         catAni->SetBool("Move", false);
         catAni->SetFloat("MoveSpeed", 0);
     }
-    CatMovement::OnEnd();
+    CatSeekTarget::OnEnd();
     if (navMeshAgent && navMeshAgent->enabled() && !navMeshAgent->isStopped()) Stop();
 }
 
 void Jump::OnReset() {
-    CatMovement::OnReset();
-    target = nullptr;
-    targetPosition = eng::Vector3{};
+    CatSeekTarget::OnReset();
 }
 
 }  // namespace cat::tasks

@@ -4,27 +4,20 @@
 // half second (so a standing start does not spin it), trots while walking and plays its jump on
 // the link.
 #include "engine/bt/SharedTypes.h"
-#include "game/tasks/CatMovement.h"
+#include "game/tasks/CatSeekTarget.h"
 
 namespace cat::tasks {
 
-class Jump : public CatMovement {
+class Jump : public CatSeekTarget {
     PAW_TASK(Jump)
-    eng::bt::SharedString targetName;
-    eng::bt::SharedVector3 targetPosition;
-    eng::Ref<eng::Transform> target;
     bool IsJump = false;
     float Addtime = 0;
 
     void VisitFields(eng::FieldVisitor& f) override;
-    void OnAwake() override;
     void OnStart() override;
     eng::bt::TaskStatus OnUpdate() override;
     void OnEnd() override;
     void OnReset() override;
-
-private:
-    eng::Vector3 Goal() const;
 };
 
 }  // namespace cat::tasks

@@ -1,7 +1,5 @@
 #include "game/tasks/Seek2.h"
 
-#include "game/tasks/StateController.h"
-
 namespace cat::tasks {
 
 using eng::bt::TaskStatus;
@@ -9,24 +7,15 @@ using eng::bt::TaskStatus;
 void Seek2::VisitFields(eng::FieldVisitor& f) {
     CatMovement::VisitFields(f);
     f("animatorSpeed", animatorSpeed);
-    f("targetName", targetName);
-    f("targetPosition", targetPosition);
+    VisitTargetFields(f);
 }
-
-void Seek2::OnAwake() {
-    CatMovement::OnAwake();
-    if (!target && !targetName.Value().empty() && StateController::Instance)
-        target = StateController::Instance->GetTargetTrans(targetName.Value());
-}
-
-eng::Vector3 Seek2::Goal() const { return target ? target->position() : targetPosition.Value(); }
 
 void Seek2::OnStart() {
     if (catAni) {
         catAni->SetFloat("MoveSpeed", animatorSpeed);
         catAni->SetBool("Move", true);
     }
-    CatMovement::OnStart();
+    CatSeekTarget::OnStart();
     FollowGoal(Goal());
 }
 
@@ -44,15 +33,13 @@ void Seek2::OnEnd() {
         catAni->SetFloat("RotateSpeed", 0);
         catAni->SetFloat("MoveSpeed", 0);
     }
-    CatMovement::OnEnd();
+    CatSeekTarget::OnEnd();
     if (navMeshAgent && navMeshAgent->enabled() && navMeshAgent->isOnNavMesh() && !navMeshAgent->isStopped()) Stop();
 }
 
 void Seek2::OnReset() {
-    CatMovement::OnReset();
+    CatSeekTarget::OnReset();
     animatorSpeed = 1;
-    target = nullptr;
-    targetPosition = eng::Vector3{};
 }
 
 }  // namespace cat::tasks
