@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -68,8 +69,10 @@ private:
     int m_level = 0;
 };
 
-// Fifty clients, each on its own kept-alive connection, each raising its own name's level.
-std::vector<double> ServerWrites(BoardTestServer& board, int perClient, int firstLevel, double& seconds) {
+// Fifty clients, each on its own kept-alive connection, each asking perClient paths in turn;
+// the latencies of the answered requests and, in seconds, how long the whole fan-out took.
+std::vector<double> FiftyClients(BoardTestServer& board, int perClient,
+                                 const std::function<std::string(int client, int request)>& pathFor, double& seconds) {
     std::vector<std::vector<double>> perThread(kClients);
     std::vector<std::thread> clients;
     auto start = Clock::now();
@@ -78,12 +81,9 @@ std::vector<double> ServerWrites(BoardTestServer& board, int perClient, int firs
             httplib::Client client("127.0.0.1", board.server->port());
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
-            std::string name = "Client";
-            name += static_cast<char>('a' + c / 26);
-            name += static_cast<char>('a' + c % 26);
             for (int i = 0; i < perClient; ++i) {
                 auto sent = Clock::now();
-                auto reply = client.Get(board.AddPath(name, std::to_string(firstLevel + i)).c_str());
+                auto reply = client.Get(pathFor(c, i).c_str());
                 if (reply && reply->status == 200) perThread[c].push_back(Micros(Clock::now() - sent));
             }
         });
@@ -93,6 +93,16 @@ std::vector<double> ServerWrites(BoardTestServer& board, int perClient, int firs
     std::vector<double> all;
     for (auto& v : perThread) all.insert(all.end(), v.begin(), v.end());
     return all;
+}
+
+// Each client raises its own name's level.
+std::vector<double> ServerWrites(BoardTestServer& board, int perClient, int firstLevel, double& seconds) {
+    return FiftyClients(board, perClient, [&](int c, int i) {
+        std::string name = "Client";
+        name += static_cast<char>('a' + c / 26);
+        name += static_cast<char>('a' + c % 26);
+        return board.AddPath(name, std::to_string(firstLevel + i));
+    }, seconds);
 }
 
 // The two take turns, a slice each, so that both meet the same disk and the same neighbours.
@@ -137,25 +147,7 @@ void BM_ServerReadsUnderFiftyClients(benchmark::State& state) {
     std::vector<double> latencies;
     double seconds = 0;
     for (auto _ : state) {
-        std::vector<std::vector<double>> perThread(kClients);
-        std::vector<std::thread> clients;
-        auto start = Clock::now();
-        for (int c = 0; c < kClients; ++c) {
-            clients.emplace_back([&, c] {
-                httplib::Client client("127.0.0.1", board.server->port());
-                client.set_keep_alive(true);
-            client.set_tcp_nodelay(true);
-                for (int i = 0; i < perClient; ++i) {
-                    auto sent = Clock::now();
-                    auto reply = client.Get(BoardTestServer::ReadPath(kReadCode).c_str());
-                    if (reply && reply->status == 200) perThread[c].push_back(Micros(Clock::now() - sent));
-                }
-            });
-        }
-        for (auto& t : clients) t.join();
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        latencies.clear();
-        for (auto& v : perThread) latencies.insert(latencies.end(), v.begin(), v.end());
+        latencies = FiftyClients(board, perClient, [](int, int) { return BoardTestServer::ReadPath(kReadCode); }, seconds);
     }
     state.counters["read_p50_us"] = Percentile(latencies, 0.5);
     state.counters["read_p99_us"] = Percentile(latencies, 0.99);
